@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "model/serie.h"
+
+// One open series without any window: the series data, the full file name
+// it is saved under and the caption it is shown with. The series window owns
+// one; the command-line tool and the tests work on it directly.
+namespace zq {
+
+class SeriesDocument {
+ public:
+  // Called by a reader that wants the user to review the series properties
+  // (a legacy file); returns normally whatever the user chose. Without one
+  // the values read stay.
+  using ReviewProperties = std::function<void(TSerie&)>;
+
+  TSerie Serie;
+  std::string FileName;  // full file name, UTF-8 as the system gives it
+  std::string Caption;   // what the window shows; normally the file name
+  ReviewProperties Review;
+
+  // The series name derived from the file name (Windows-1252).
+  std::string SeriesName() const { return SeriesNameOf(FileName); }
+  // Sets the file name and the caption together.
+  void SetFileName(const std::string& fileName) {
+    FileName = fileName;
+    Caption = fileName;
+  }
+};
+
+}  // namespace zq

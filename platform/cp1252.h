@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Records, the string table and files hold Windows-1252 text; the screen and
+// the command line show Unicode (UTF-8).
+namespace zq {
+
+// Windows-1252 bytes to UTF-8. The five bytes the code page leaves undefined
+// map to the C1 control of the same value, so nothing is lost.
+std::string Cp1252ToUtf8(std::string_view text);
+
+// UTF-8 to Windows-1252; a character the code page lacks, or a malformed
+// sequence, becomes "?".
+std::string Utf8ToCp1252(std::string_view text);
+
+}  // namespace zq

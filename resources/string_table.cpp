@@ -1,0 +1,212 @@
+#include "resources/string_table.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+namespace zq {
+namespace {
+
+// One numbered text, in Windows-1252 bytes.
+struct Entry {
+  int id;
+  const char* text;
+};
+
+// Every numbered text, sorted by id for the binary search below. A command,
+// its hint and its toolbar bitmap share one number; a popup's hint is one
+// below its first command.
+constexpr Entry kStrings[] = {
+    // Command and popup hints, shown in the status bar
+    {1000, "Crea, abre, guarda, imprime series de secciones o sale de Zenquil."},
+    {1001, "Crea una serie de secciones nueva."},
+    {1002, "Abre una serie de secciones existente."},
+    {1003, "Cierra todas las ventanas de la serie de secciones activa."},
+    {1004, "Guarda la serie de secciones activa."},
+    {1005, "Guarda una copia de la serie de secciones en un archivo diferente."},
+    {1006, "Importa archivos de diferentes formatos."},
+    {1201, "Cambia la configuraci\xF3n de la p\xE1gina."},
+    {1202, "Muestra las p\xE1ginas tal como se imprimir\xE1n."},
+    {1300, "Imprime la serie de secciones actual."},
+    {1901, "Muestra las propiedades de la serie de secciones activa."},
+    {2100, "Muestra u oculta barras de herramientas."},
+    {2101, "Muestra u oculta la barra de herramientas Est\xE1ndar."},
+    {2705, "Cambia las opciones de Zenquil."},
+    {3000, "Agrega, quita, edita, copia y ordena las secciones."},
+    {3001, "Agrega nuevas secciones."},
+    {3002, "Quita la secci\xF3n seleccionada."},
+    {3003, "Edita la secci\xF3n seleccionada."},
+    {3004, "Copia la secci\xF3n seleccionada."},
+    {3005, "Ordena las secciones."},
+    {3006, "Recalcula los t\xE9rminos de las secciones."},
+    {9101, "Muestra Temas de Ayuda."},
+    {9103, "Muestra el archivo L\xE9" "ame."},
+    {9105, "Muestra informaci\xF3n sobre el programa, n\xFAmero de versi\xF3n y copyright."},
+    {9200, "Obtiene ayuda e informaci\xF3n sobre otros productos en Internet."},
+    {9201, "Muestra la p\xE1gina de Zenquil en el Web."},
+    {9203, "Muestra el sitio de Dalvin & Orrest en el Web."},
+    // Print range message
+    {10300, "Rango imposible."},
+    // File dialog filters, default extensions and the untitled series name
+    {11007,
+     "Secciones Zenquil (*.zql)|*.zql|"
+     "Perfiles PRF (*.prf)|*.prf|"
+     "Archivos de texto (*.txt)|*.txt|"
+     "Todos los archivos (*.*)|*.*|"},
+    {11008, "zql"},
+    {11009, "Materiales Morvex (*.mvx)|*.mvx|Todos los archivos (*.*)|*.*|"},
+    {11010, "mvx"},
+    {11011, "Sec%d.zql"},
+    // File messages
+    {11020,
+     "Se ha cambiado la serie de secciones %s.\n\n"
+     "\xBF" "Desea guardar los cambios?"},
+    {11021, "Archivo de un formato desconocido."},
+    {11026, "Archivo de secciones de una versi\xF3n inferior a Zenquil %s."},
+    {11027, "Archivo de secciones de una versi\xF3n superior a Zenquil %s."},
+    {11028, "Archivo de materiales de una versi\xF3n inferior a Morvex %s."},
+    {11029, "Archivo de materiales de una versi\xF3n superior a Morvex %s."},
+    {11030, "No se puede abrir el archivo %s."},
+    {11031, "No se puede escribir el archivo %s."},
+    {11032, "El archivo %s est\xE1 da\xF1" "ado."},
+    // Report page texts
+    {11300, "%02d/%02d/%04d"},
+    {11301, "P\xE1gina %d"},
+    {11302,
+     "\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF"
+     "\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF"
+     "\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF"
+     "\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF\xAF"},
+    {11304, "Imprimir "},
+    // Toolbar and options captions
+    {12000, "Est\xE1ndar"},
+    {12004, "Opciones"},
+    // Shape type names
+    {15000, "Gen\xE9rica"},
+    {15001, "Rectangular"},
+    {15002, "Secci\xF3n T"},
+    {15003, "Secci\xF3n L"},
+    {15004, "Caj\xF3n"},
+    {15005, "Secci\xF3n I"},
+    {15006, "Circular"},
+    {15007, "Tubular"},
+    {15008, "Secci\xF3n U"},
+    {15009, "El\xEDptica"},
+    {15010, "El\xEDptica hueca"},
+    {15011, "Doble U tipo I"},
+    {15012, "Doble U tipo II"},
+    {15013, "Doble L"},
+    // Report heading, section sheet captions and print range labels
+    {15051, "Secciones de la serie"},
+    {15052, "Nueva Secci\xF3n"},
+    {15053, "Secci\xF3n %d"},
+    {15057, "De la secci\xF3n n\xFAmero"},
+    {15058, "A la secci\xF3n n\xFAmero"},
+    // Series list column headers
+    {15060, "Nombre"},
+    {15061, "a (cm)"},
+    {15062, "b (cm)"},
+    {15063, "c (cm)"},
+    {15064, "d (cm)"},
+    {15065, "e (cm)"},
+    {15066, "f (cm)"},
+    {15067, "g (cm)"},
+    {15068, "h (cm)"},
+    {15069, "A (cm\xB2)"},
+    {15070, "Avy (cm\xB2)"},
+    {15071, "Iy (cm4)"},
+    {15072, "Wy (cm\xB3)"},
+    {15073, "Avz (cm\xB2)"},
+    {15074, "Iz (cm4)"},
+    {15075, "Wz (cm\xB3)"},
+    {15076, "It (cm4)"},
+    {15077, "Wt (cm\xB3)"},
+    {15078, "p (kp/m)"},
+    // Report column header and the three lines of a section
+    {15079,
+     " Nombre                                "
+     "Eje   A(cm\xB2)    I(cm4)   W(cm\xB3)  p(kp/m)"},
+    {15080, " %-37.37s   x %8.1lf %9.1lf %8.1lf %8.1lf\xA0"},
+    {15081, "                                         y %8.1lf %9.1lf %8.1lf\xA0"},
+    {15082, "                                         z %8.1lf %9.1lf %8.1lf\xA0"},
+    // Material type names
+    {15100, "(Ninguno)"},
+    {15101, "Acero"},
+    {15102, "Hormig\xF3n"},
+    {15103, "F.Bloques"},
+    {15104, "F.Piedra"},
+    {15105, "F.Ladrillo"},
+    {15106, "Madera"},
+    {15107, "Metal"},
+    {15108, "Gen\xE9rico"},
+    // Material library dialog caption
+    {15180, "Materiales %s"},
+    // Recalculation question
+    {15200,
+     "Se recalcular\xE1n los t\xE9rminos de todas las secciones.\n\n"
+     "\xBF" "Desea continuar?"},
+    // Exit and window menu hints
+    {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
+    {24360, "Comandos para organizar ventanas."},
+    {24361, "Organiza ventanas."},
+    {24362, "Organiza ventanas."},
+    {24363, "Organiza ventanas."},
+    {24364, "Organiza iconos."},
+    {24365, "Cierra todas las ventanas."},
+    // Status bar lock indicators
+    {32530, "EXT|MAY\xDAS|N\xDAM|DESPL|SOB|GRB"},
+    // System menu hints
+    {61440, "Cambia el tama\xF1o de la ventana activa"},
+    {61456, "Mueve la ventana activa a una nueva posici\xF3n"},
+    {61472, "Reduce la ventana activa a un icono"},
+    {61488, "Expande la ventana activa a su tama\xF1o m\xE1ximo"},
+    {61504, "Activa la ventana siguiente"},
+    {61520, "Activa la ventana anterior"},
+    {61536, "Cierra la ventana activa"},
+    {61728, "Restaura la ventana activa a su tama\xF1o previo"},
+    {61744, "Abre la Lista de tareas"},
+};
+
+constexpr bool IdsStrictlyAscending() {
+  for (std::size_t i = 1; i < std::size(kStrings); ++i) {
+    if (kStrings[i - 1].id >= kStrings[i].id) return false;
+  }
+  return true;
+}
+static_assert(IdsStrictlyAscending(), "string ids must be unique and in ascending order");
+
+// The texts as strings, built once and kept for the whole run so that
+// callers may hold the references StringById hands out.
+const std::vector<std::string>& Texts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> all;
+    all.reserve(std::size(kStrings));
+    for (const Entry& entry : kStrings) all.emplace_back(entry.text);
+    return all;
+  }();
+  return texts;
+}
+
+// Position of the id in the table, or the table's size when it is absent.
+std::size_t Find(int id) {
+  const Entry* first = std::begin(kStrings);
+  const Entry* last = std::end(kStrings);
+  const Entry* it = std::lower_bound(
+      first, last, id, [](const Entry& entry, int wanted) { return entry.id < wanted; });
+  if (it == last || it->id != id) return std::size(kStrings);
+  return static_cast<std::size_t>(it - first);
+}
+
+}  // namespace
+
+const std::string& StringById(int id) {
+  static const std::string empty;
+  const std::size_t index = Find(id);
+  if (index == std::size(kStrings)) return empty;
+  return Texts()[index];
+}
+
+bool HasString(int id) { return Find(id) != std::size(kStrings); }
+
+}  // namespace zq

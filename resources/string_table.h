@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// The string table: every numbered text of the system, in Windows-1252.
+namespace zq {
+
+// The text of a string id, or the empty text for an id the table lacks.
+const std::string& StringById(int id);
+
+// Whether the table holds the id.
+bool HasString(int id);
+
+}  // namespace zq

@@ -1,0 +1,115 @@
+#include "model/serie.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/collation.h"
+
+namespace zq {
+namespace {
+
+TSerie WithNames(std::initializer_list<const char*> names) {
+  TSerie s;
+  for (const char* n : names) s.Secciones.Append(TSeccion("", n, 1, 0.1, 0.2));
+  return s;
+}
+
+TEST(Serie, NewSeriesStartsAsTheSystemMakesIt) {
+  TSerie s;
+  EXPECT_EQ(s.Tipo, 5);
+  EXPECT_TRUE(s.CalculoAutomatico);
+  EXPECT_EQ(s.Material.NombreText(), "A42");
+  EXPECT_EQ(s.Secciones.Count(), 0u);
+  EXPECT_EQ(s.Seleccion, 0);
+  EXPECT_TRUE(s.SinTitulo);
+  EXPECT_TRUE(s.Modificada);
+}
+
+TEST(Serie, AppendSelectsTheNewSectionAndKeepsOrderWhileGrowing) {
+  TSerie s;
+  s.Modificada = false;
+  for (int i = 0; i < 250; ++i) s.Append(TSeccion("", std::to_string(i)));
+  EXPECT_EQ(s.Secciones.Count(), 250u);
+  EXPECT_EQ(s.Seleccion, 249);
+  EXPECT_TRUE(s.Modificada);
+  for (int i = 0; i < 250; ++i) ASSERT_EQ(s.Secciones[i].NombreText(), std::to_string(i));
+  EXPECT_EQ(s.Secciones.At(250).NombreText(), "");  // beyond the end: the empty section
+}
+
+struct RemoveCase {
+  int count;
+  int selected;
+  int expectedSelection;
+  const char* expectedFirst;
+};
+
+class SerieRemove : public ::testing::TestWithParam<RemoveCase> {};
+
+TEST_P(SerieRemove, KeepsTheSelectionInsideTheList) {
+  const auto& c = GetParam();
+  TSerie s = WithNames({"a", "b", "c"});
+  while (static_cast<int>(s.Secciones.Count()) > c.count) s.Secciones.RemoveAt(s.Secciones.Count() - 1);
+  s.Seleccion = c.selected;
+  s.Modificada = false;
+  s.RemoveSelected();
+  EXPECT_EQ(s.Seleccion, c.expectedSelection);
+  EXPECT_EQ(static_cast<int>(s.Secciones.Count()), c.count - 1);
+  EXPECT_TRUE(s.Modificada);
+  if (c.expectedFirst) {
+    EXPECT_EQ(s.Secciones[0].NombreText(), c.expectedFirst);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SerieRemove,
+                         ::testing::Values(RemoveCase{3, 2, 1, "a"}, RemoveCase{3, 0, 0, "b"},
+                                           RemoveCase{1, 0, -1, nullptr}));
+
+TEST(Serie, RemoveWithNoSelectionChangesNothing) {
+  TSerie s = WithNames({"a", "b"});
+  s.Seleccion = 5;
+  s.Modificada = false;
+  s.RemoveSelected();
+  EXPECT_EQ(s.Secciones.Count(), 2u);
+  EXPECT_FALSE(s.Modificada);
+}
+
+TEST(Serie, SortOrdersByTheLocaleAndKeepsFlags) {
+  // Under es_ES the accented and lower-case names fall among their letters,
+  // unlike a byte order.
+  TSerie s = WithNames({"b", "\xC1rbol", "IPE 200", "a", "", "Z"});
+  s.Seleccion = 1;
+  s.Modificada = false;
+  s.Sort();
+  std::vector<std::string> names;
+  for (const auto& x : s.Secciones) names.emplace_back(x.NombreText());
+  for (size_t i = 1; i < names.size(); ++i)
+    EXPECT_LE(CompareNames(names[i - 1], names[i]), 0) << names[i - 1] << " / " << names[i];
+  EXPECT_EQ(names.front(), "");
+  EXPECT_EQ(s.Seleccion, 1);
+  EXPECT_FALSE(s.Modificada);
+}
+
+TEST(Serie, StampCutsTheSeriesNameAndLeavesNamesAlone) {
+  TSerie s = WithNames({"200"});
+  s.EstamparSerie(SeriesNameOf("/datos/Perfiles europeos largos.v2.zql"));
+  EXPECT_EQ(s.Secciones[0].SerieText(), "Perfiles europeos la");
+  EXPECT_EQ(s.Secciones[0].NombreText(), "200");
+  EXPECT_EQ(SeriesNameOf("C:\\Datos\\HEB.zql"), "HEB");
+  EXPECT_EQ(SeriesNameOf("/x/Secci\xC3\xB3n"), "Secci\xF3n");
+}
+
+TEST(Serie, ApplyPropertiesKeepsTheSections) {
+  TSerie s = WithNames({"a"});
+  s.Modificada = false;
+  TMaterial m("H25", 2, 1, 2, 0.2, 2.5);
+  s.ApplyProperties(9, false, m);
+  EXPECT_EQ(s.Tipo, 9);
+  EXPECT_FALSE(s.CalculoAutomatico);
+  EXPECT_EQ(s.Material.Pe, 2.5);
+  EXPECT_EQ(s.Secciones[0].Tipo, 1);
+  EXPECT_TRUE(s.Modificada);
+}
+
+}  // namespace
+}  // namespace zq

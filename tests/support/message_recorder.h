@@ -1,0 +1,28 @@
+#pragma once
+#include <deque>
+#include <vector>
+
+#include "platform/messages.h"
+
+// Records every message shown while it lives and answers with queued buttons
+// (OK, or Yes for questions, when none is queued).
+namespace zq::test {
+
+class MessageRecorder {
+ public:
+  MessageRecorder();
+  ~MessageRecorder();
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+  void QueueAnswer(int answer) { answers_.push_back(answer); }
+  const std::vector<Message>& Messages() const { return messages_; }
+  void Clear() { messages_.clear(); }
+
+ private:
+  std::vector<Message> messages_;
+  std::deque<int> answers_;
+  MessagePresenter previous_;
+};
+
+}  // namespace zq::test
