@@ -1,0 +1,16 @@
+#pragma once
+
+// What a reader did with a file, shared by every format.
+namespace zq {
+
+// kFailed: the reader has shown its message (11030, 11021, 11026...) and left
+// the series untouched.
+// kDamaged: the reader has shown 11032 "El archivo %s está dañado." (flags 48);
+// for kOpen the series keeps what was read, for kImport nothing was appended
+// (readers merge into a copy and commit only on success).
+enum class ReadOutcome { kOk, kFailed, kDamaged };
+
+// Whether a reader opens a file into a series or merges it into one.
+enum class ReadPurpose { kOpen, kImport };
+
+}  // namespace zq
