@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds Zenquil and runs every test: the whole program in build/, then the
+# standard C++ core alone with AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-asan/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j2
+(cd build && ctest --output-on-failure -j2 --timeout 300)
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZENQUIL_CORE_ONLY=ON -DZENQUIL_SANITIZE=ON
+cmake --build build-asan -j2
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 --timeout 300)
