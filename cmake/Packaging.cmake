@@ -1,0 +1,18 @@
+# The executables and the Debian package (cpack -G DEB).
+foreach(exe zenquil zenquil-cli)
+  if(TARGET ${exe})
+    install(TARGETS ${exe} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+set(CPACK_PACKAGE_NAME zenquil)
+set(CPACK_PACKAGE_VENDOR "Zenquil developers")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Series of structural cross-sections and their section terms")
+set(CPACK_PACKAGE_CONTACT "Zenquil developers <zenquil@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)
