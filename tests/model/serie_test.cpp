@@ -99,6 +99,34 @@ TEST(Serie, StampCutsTheSeriesNameAndLeavesNamesAlone) {
   EXPECT_EQ(SeriesNameOf("/x/Secci\xC3\xB3n"), "Secci\xF3n");
 }
 
+TEST(Serie, RecalculateBringsTheCentroidUpToDateAndFollowsPe) {
+  // Sections as an exchange file leaves them: centroid (0, 0), old weights.
+  TSerie s;
+  s.Secciones.Append(TSeccion("", "U", 8, 0.1, 0.3, 0.02, 0.01));
+  for (int32_t tipo = 1; tipo <= 13; ++tipo) {
+    TSeccion x("", "", tipo, 0.3, 0.1, 0.02, 0.01, 0.02);
+    CalcularCentro(x);
+    CalcularTerminos(x, 7.85);
+    s.Secciones.Append(x);
+  }
+  const TSeccion generic("", "G", 0, 1, 2, 0, 0, 0, 0, 0, 0, 5, 1, 1, 1, 1, 1, 1, 1, 1, 39.25);
+  s.Secciones.Append(generic);
+  s.Material.Pe = 2.5;
+  s.Modificada = false;
+
+  s.Recalculate();
+
+  EXPECT_NEAR(s.Secciones[0].Iz, 6.54590909e-06, 5e-15);
+  for (size_t i = 1; i <= 13; ++i) {
+    const TSeccion& x = s.Secciones[i];
+    EXPECT_GT(x.A, 0) << "type " << x.Tipo;
+    EXPECT_EQ(x.p, x.A * 2.5) << "type " << x.Tipo;
+  }
+  EXPECT_EQ(s.Secciones[14], generic);
+  EXPECT_EQ(s.Secciones[14].p, 39.25);
+  EXPECT_FALSE(s.Modificada);
+}
+
 TEST(Serie, ApplyPropertiesKeepsTheSections) {
   TSerie s = WithNames({"a"});
   s.Modificada = false;
