@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "files/read_outcome.h"
+#include "model/material.h"
+#include "model/record_list.h"
+
+// The materials library written by the Morvex program (".mvx"): signature
+// "Morvex", a version from "2.00" to "2.10", a count and 102-byte material
+// images. Read only.
+namespace zq {
+
+// Reads library bytes into list. On kOk the list holds exactly the file's
+// materials; otherwise the message has been shown and the list is unchanged
+// (a count larger than the data is damage: 11032).
+ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>& list,
+                                  const std::string& fileName);
+
+// Opens and reads a library file (11030 when it cannot be opened). True on
+// success; on failure the list is unchanged.
+bool ReadMaterialsLibrary(const std::string& fileName, RecordList<TMaterial>& list);
+
+}  // namespace zq
