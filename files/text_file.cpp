@@ -1,0 +1,229 @@
+#include "files/text_file.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "files/file_bytes.h"
+#include "files/text_scanner.h"
+#include "platform/c_numbers.h"
+#include "platform/messages.h"
+#include "platform/safe_write.h"
+#include "platform/settings.h"
+#include "platform/wait_cursor.h"
+
+namespace zq {
+namespace {
+
+constexpr std::string_view kEol = "\r\n";
+constexpr size_t kSectionNameMax = 20;
+constexpr size_t kMaterialNameMax = 25;
+
+// A name as one field of a line: spaces become "_" (the reader turns them
+// back) and "," becomes ";" because a "," would end the name when read.
+void AppendName(std::string& out, std::string_view name) {
+  for (char c : name) out += c == ' ' ? '_' : c == ',' ? ';' : c;
+}
+
+void AppendNumber(std::string& out, double value) {
+  out += ',';
+  out += FormatG(value);
+}
+
+// The values of a section line, in the order of the list's columns, with
+// their factors from memory units to the file's and back.
+struct SectionField {
+  double TSeccion::*field;
+  double toFile;
+  double toMemory;
+};
+constexpr SectionField kSectionFields[18] = {
+    {&TSeccion::a, 100, 0.01},   {&TSeccion::b, 100, 0.01},   {&TSeccion::c, 100, 0.01},
+    {&TSeccion::d, 100, 0.01},   {&TSeccion::e, 100, 0.01},   {&TSeccion::f, 100, 0.01},
+    {&TSeccion::g, 100, 0.01},   {&TSeccion::h, 100, 0.01},   {&TSeccion::A, 10000, 0.0001},
+    {&TSeccion::Avy, 10000, 0.0001},       {&TSeccion::Iy, 100000000, 0.00000001},
+    {&TSeccion::Wy, 1000000, 0.000001},    {&TSeccion::Avz, 10000, 0.0001},
+    {&TSeccion::Iz, 100000000, 0.00000001}, {&TSeccion::Wz, 1000000, 0.000001},
+    {&TSeccion::It, 100000000, 0.00000001}, {&TSeccion::Wt, 1000000, 0.000001},
+    {&TSeccion::p, 1000, 0.001}};
+
+struct MaterialField {
+  double TMaterial::*field;
+  double toFile;
+  double toMemory;
+};
+constexpr MaterialField kMaterialFields[9] = {
+    {&TMaterial::E, 0.1, 10},  {&TMaterial::G, 0.1, 10},       {&TMaterial::Poisson, 1, 1},
+    {&TMaterial::Pe, 1000, 0.001}, {&TMaterial::at, 1, 1},     {&TMaterial::fk, 0.1, 10},
+    {&TMaterial::ft, 0.1, 10}, {&TMaterial::ff, 0.1, 10},      {&TMaterial::fv, 0.1, 10}};
+
+// Type, flag and material as the header of a file gives them.
+struct TextHeader {
+  int32_t tipo = 0;
+  bool calculoAutomatico = false;
+  TMaterial material;
+};
+
+// "," or another separator, then a number.
+ScanResult SeparatedNumber(TextScanner& in, double& value) {
+  char separator;
+  const ScanResult r = in.Char(separator);
+  return r == ScanResult::kOk ? in.Number(value) : r;
+}
+
+ScanResult ReadHeader(TextScanner& in, TextHeader& header) {
+  int64_t n = 0;
+  if (in.Word().empty()) return ScanResult::kEnd;  // "[Tipo]"
+  if (auto r = in.Integer(n); r != ScanResult::kOk) return r;
+  if (n < INT32_MIN || n > INT32_MAX) return ScanResult::kBad;
+  header.tipo = static_cast<int32_t>(n);
+
+  if (in.Word().empty()) return ScanResult::kEnd;  // "[Cálculo_Automático]"
+  if (auto r = in.Integer(n); r != ScanResult::kOk) return r;
+  if (n != 0 && n != 1) return ScanResult::kBad;
+  header.calculoAutomatico = n == 1;
+
+  if (in.Word().empty()) return ScanResult::kEnd;  // "[Material]"
+  std::string name;
+  if (auto r = in.Name(name, kMaterialNameMax); r != ScanResult::kOk) return r;
+  header.material.SetNombre(name);
+  // The type is written as an unsigned 32-bit number.
+  if (auto r = in.Integer(n); r != ScanResult::kOk) return r;
+  if (n < INT32_MIN || n > UINT32_MAX) return ScanResult::kBad;
+  header.material.Tipo = static_cast<int32_t>(static_cast<uint32_t>(n));
+  for (const MaterialField& f : kMaterialFields) {
+    double v = 0;
+    if (auto r = SeparatedNumber(in, v); r != ScanResult::kOk) return r;
+    header.material.*f.field = v * f.toMemory;
+  }
+
+  if (in.Word().empty()) return ScanResult::kEnd;  // "[Secciones]"
+  return ScanResult::kOk;
+}
+
+// One section line. kEnd: the text ended inside the line (the normal end of
+// the file); kBad: a number that does not read.
+ScanResult ReadSection(TextScanner& in, std::string& name, TSeccion& s) {
+  if (auto r = in.Name(name, kSectionNameMax); r != ScanResult::kOk) return r;
+  s = TSeccion();
+  s.SetNombre(name);
+  for (size_t i = 0; i < 18; ++i) {
+    double v = 0;
+    const ScanResult r = i == 0 ? in.Number(v) : SeparatedNumber(in, v);
+    if (r != ScanResult::kOk) return r;
+    s.*kSectionFields[i].field = v * kSectionFields[i].toMemory;
+  }
+  return ScanResult::kOk;
+}
+
+}  // namespace
+
+std::string FormatTextFile(const TSerie& serie) {
+  const AppInfoRecord& info = AppInfo();
+  std::string out;
+  out.reserve(256 + serie.Secciones.Count() * 160);
+  out += '[';
+  out += info.ProgramName;
+  out += ']';
+  out += kEol;
+  out += info.Version;
+  out += kEol;
+  out += kEol;
+  out += "[Tipo]";
+  out += kEol;
+  out += std::to_string(serie.Tipo);
+  out += kEol;
+  out += kEol;
+  out += "[C\xE1lculo_Autom\xE1tico]";
+  out += kEol;
+  out += serie.CalculoAutomatico ? '1' : '0';
+  out += kEol;
+  out += kEol;
+  out += "[Material]";
+  out += kEol;
+  const TMaterial& m = serie.Material;
+  AppendName(out, m.NombreText());
+  out += ',';
+  out += std::to_string(static_cast<uint32_t>(m.Tipo));
+  for (const MaterialField& f : kMaterialFields) AppendNumber(out, m.*f.field * f.toFile);
+  out += kEol;
+  out += kEol;
+  out += "[Secciones]";
+  out += kEol;
+  for (const TSeccion& s : serie.Secciones) {
+    AppendName(out, s.NombreText());
+    for (const SectionField& f : kSectionFields) AppendNumber(out, s.*f.field * f.toFile);
+    out += kEol;
+  }
+  return out;
+}
+
+ReadOutcome ParseTextFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
+                          const std::string& fileName) {
+  TextScanner in(bytes);
+  if (in.Word() != "[Zenquil]") {
+    MessageById(11021, {}, kFlagsFileError);
+    return ReadOutcome::kFailed;
+  }
+  const std::string_view version = in.Word();
+  const std::string_view current = AppInfo().Version;
+  if (version != current) {
+    MessageById(version < current ? 11026 : 11027, current, kFlagsFileError);
+    return ReadOutcome::kFailed;
+  }
+
+  TextHeader header;
+  const bool headerRead = ReadHeader(in, header) == ScanResult::kOk;
+  bool damaged = !headerRead;
+  std::vector<TSeccion> read;
+  if (headerRead) {
+    std::string name;
+    TSeccion s;
+    for (;;) {
+      const ScanResult r = ReadSection(in, name, s);
+      if (r == ScanResult::kEnd) break;
+      if (r == ScanResult::kBad) {
+        damaged = true;
+        break;
+      }
+      read.push_back(s);
+    }
+  }
+
+  if (damaged) {
+    MessageById(11032, fileName, kFlagsFileError);
+    // An import takes all of a file or nothing of it.
+    if (purpose == ReadPurpose::kImport) return ReadOutcome::kDamaged;
+  }
+  TSerie& serie = doc.Serie;
+  const bool wasEmpty = serie.Secciones.Empty();
+  serie.Secciones.Reserve(serie.Secciones.Count() + read.size());
+  for (const TSeccion& s : read) serie.Secciones.Append(s);
+  if (wasEmpty && headerRead) {
+    serie.Tipo = header.tipo;
+    serie.CalculoAutomatico = header.calculoAutomatico;
+    serie.Material = header.material;
+  }
+  for (TSeccion& s : serie.Secciones) s.Tipo = serie.Tipo;
+  return damaged ? ReadOutcome::kDamaged : ReadOutcome::kOk;
+}
+
+ReadOutcome ReadTextFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
+  WaitCursor wait;
+  std::string bytes;
+  if (!ReadFileBytes(fileName, bytes)) {
+    MessageById(11030, fileName, kFlagsFileError);
+    return ReadOutcome::kFailed;
+  }
+  return ParseTextFile(bytes, doc, purpose, fileName);
+}
+
+bool WriteTextFile(const SeriesDocument& doc, const std::string& fileName) {
+  WaitCursor wait;
+  if (!WriteFileSafely(fileName, FormatTextFile(doc.Serie))) {
+    MessageById(11031, fileName, kFlagsFileError);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zq
