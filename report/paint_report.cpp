@@ -1,0 +1,151 @@
+#include "report/paint_report.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/settings.h"
+#include "report/c_printf.h"
+#include "resources/string_table.h"
+
+namespace zq {
+
+namespace {
+
+constexpr int kHeadingLines = 7;
+constexpr int kColumns = 82;  // the heading is centred over 82 columns
+
+// trunc toward zero, kept inside int for sizes no page has.
+int TruncToInt(double v) {
+  if (!(v == v)) return 0;  // NaN
+  v = std::clamp(v, -1e9, 1e9);
+  return static_cast<int>(std::trunc(v));
+}
+
+int Centred(int left, const std::string& text, int cw) {
+  return left + TruncToInt((kColumns - static_cast<double>(text.size())) * cw * 0.5);
+}
+
+}  // namespace
+
+ReportPageArea A4PageArea() {
+  // 210 x 297 mm at 96 per inch, rounded to whole logical units.
+  return {static_cast<int>(std::lround(210 / 25.4 * 96)),
+          static_cast<int>(std::lround(297 / 25.4 * 96)), 210, 297};
+}
+
+std::string SectionLineX(const TSeccion& s) {
+  std::string name(s.SerieText());
+  name += ' ';
+  name += s.NombreText();
+  return FormatInCLocale(StringById(15080).c_str(), name.c_str(), s.A * 10000.0,
+                         s.It * 100000000.0, s.Wt * 1000000.0, s.p * 1000.0);
+}
+
+std::string SectionLineY(const TSeccion& s) {
+  return FormatInCLocale(StringById(15081).c_str(), s.Avy * 10000.0, s.Iy * 100000000.0,
+                         s.Wy * 1000000.0);
+}
+
+std::string SectionLineZ(const TSeccion& s) {
+  return FormatInCLocale(StringById(15082).c_str(), s.Avz * 10000.0, s.Iz * 100000000.0,
+                         s.Wz * 1000000.0);
+}
+
+ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
+                        const ReportContent& content, const ReportDate& date, ReportJob& job,
+                        ReportPageRange& pages) {
+  ReportFrame frame;
+  const int H = area.Height;
+  const int W = area.Width;
+  const ReportFont normal = ReportNormalFont();
+  const ReportFont bold = ReportBoldFont();
+  const FontMetrics m = surface.Metrics(normal);
+  frame.LineHeight = m.Height + m.ExternalLeading;
+  frame.CharWidth = m.AverageWidth;
+  const int lh = frame.LineHeight;
+  const int cw = frame.CharWidth;
+
+  // A sheet without size or a font without height leaves no line.
+  const bool usable = H > 0 && W > 0 && area.HeightMm > 0 && area.WidthMm > 0 && lh > 0;
+  if (usable) {
+    const double vu = H / area.HeightMm;
+    const double hu = W / area.WidthMm;
+    frame.Left = TruncToInt((content.Margins.Left / 100) * hu);
+    frame.Top = TruncToInt((content.Margins.Top / 100) * vu);
+    const int bottom = TruncToInt((content.Margins.Bottom / 100) * vu);
+    frame.Lines = static_cast<int>(
+        std::lround((static_cast<double>(H) - frame.Top - bottom) / lh));
+  }
+  const int L = frame.Lines;
+  const int left = frame.Left;
+  const int top = frame.Top;
+
+  if (L > 0) {
+    const std::string dateText =
+        FormatInCLocale(StringById(11300).c_str(), date.Day, date.Month, date.Year);
+    const AppInfoRecord& info = AppInfo();
+    const std::string title = FormatInCLocale("%s %s %s", info.ProgramName, info.Version,
+                                              info.VersionSuffix);
+    const bool secciones = job.ReportKind == kReportSecciones;
+    const std::string heading = secciones ? StringById(15051) : std::string();
+    const std::string columns = secciones ? StringById(15079) : std::string();
+    const int linesPerItem = secciones ? 3 : 1;
+
+    // Fewer lines than the heading and one item: a page with the heading
+    // alone, and the job ends with it.
+    frame.Body = std::max(0, (L - kHeadingLines) / linesPerItem * linesPerItem);
+    const int64_t count =
+        static_cast<int64_t>(job.RangeLast) - static_cast<int64_t>(job.RangeFirst) + 1;
+    int64_t total = 1;
+    if (frame.Body > 0 && count > 0)
+      total = (linesPerItem * count + frame.Body - 1) / frame.Body;
+    pages.FirstPage = 1;
+    pages.LastPage = static_cast<int>(std::clamp<int64_t>(total, 1, 1000000000));
+
+    const int from = pages.FromPage == -1 ? 1 : pages.FromPage;
+    const int to = pages.ToPage == -1 ? 1 : pages.ToPage;
+    const uint32_t sectionCount =
+        content.Secciones ? static_cast<uint32_t>(content.Secciones->Count()) : 0;
+    for (int n = from; n <= to; ++n) {
+      uint32_t i = static_cast<uint32_t>(job.ReportCursor);
+      auto lineY = [&](int k) { return top + k * lh; };
+
+      surface.DrawText(left, lineY(0), normal, dateText);
+      surface.DrawText(Centred(left, title, cw), lineY(0), bold, title);
+      const std::string pageText = FormatInCLocale(StringById(11301).c_str(), n);
+      surface.DrawText(left + (kColumns - static_cast<int>(pageText.size())) * cw, lineY(0),
+                       normal, pageText);
+      if (!heading.empty()) surface.DrawText(Centred(left, heading, cw), lineY(2), bold, heading);
+      surface.DrawText(Centred(left, content.FileTitle, cw), lineY(3), normal,
+                       content.FileTitle);
+      if (!columns.empty()) {
+        surface.DrawText(left, lineY(5), bold, columns);
+        surface.DrawText(left, lineY(6), bold, StringById(11302));
+      }
+
+      if (frame.Body == 0) {
+        pages.LastPage = n;
+        break;
+      }
+      for (int k = kHeadingLines; k - kHeadingLines < frame.Body; ++k) {
+        // The list bound keeps a range reaching past the sections from
+        // reading beyond them.
+        if (secciones && i < sectionCount && i <= static_cast<uint32_t>(job.RangeLast)) {
+          const TSeccion& s = content.Secciones->At(i);
+          surface.DrawText(left, lineY(k), normal, SectionLineX(s));
+          surface.DrawText(left, lineY(k + 1), normal, SectionLineY(s));
+          surface.DrawText(left, lineY(k + 2), normal, SectionLineZ(s));
+          k += 2;
+        }
+        ++i;
+        job.ReportCursor = static_cast<int32_t>(static_cast<uint32_t>(job.ReportCursor) + 1);
+      }
+    }
+  }
+
+  if (static_cast<uint32_t>(job.ReportCursor) > static_cast<uint32_t>(job.RangeLast))
+    pages.LastPage = pages.FromPage == -1 ? 1 : pages.FromPage;
+  return frame;
+}
+
+}  // namespace zq

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// What the report draws on: a surface that measures the report font and
+// places text at positions in logical units (96 per inch on the page). A
+// printer, a PDF, a print preview and a recording surface in the tests all
+// stand behind it.
+namespace zq {
+
+// A font chosen by face, character height (logical units) and weight.
+struct ReportFont {
+  std::string Face;
+  int Height = 12;
+  int Weight = 400;  // 400 normal, 700 bold
+
+  friend bool operator==(const ReportFont&, const ReportFont&) = default;
+};
+
+// The two fonts of the report.
+ReportFont ReportNormalFont();  // "Courier New", 12, normal
+ReportFont ReportBoldFont();    // "Courier New", 12, bold
+
+// Text metrics of a font in logical units.
+struct FontMetrics {
+  int Height = 0;           // ascent + descent
+  int ExternalLeading = 0;  // space the font asks for between lines
+  int AverageWidth = 0;     // average character width
+
+  friend bool operator==(const FontMetrics&, const FontMetrics&) = default;
+};
+
+// The metrics of the report font as Qt reports them for Liberation Mono (the
+// "Courier New" of this platform) at a character height of 12: a cell 14
+// high with no leading, characters 7 wide. Used wherever no device measures.
+inline constexpr FontMetrics kReportFontMetrics{14, 0, 7};
+
+// A drawing surface for the report.
+class ReportSurface {
+ public:
+  virtual ~ReportSurface() = default;
+  virtual FontMetrics Metrics(const ReportFont& font) = 0;
+  // Text in Windows-1252 with its top-left corner at (x, y).
+  virtual void DrawText(int x, int y, const ReportFont& font, std::string_view text) = 0;
+};
+
+}  // namespace zq
