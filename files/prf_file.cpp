@@ -1,0 +1,267 @@
+#include "files/prf_file.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "files/byte_cursor.h"
+#include "files/file_bytes.h"
+#include "platform/messages.h"
+#include "platform/safe_write.h"
+#include "platform/wait_cursor.h"
+
+namespace zq {
+namespace {
+
+constexpr size_t kNameSize = 8;
+
+// Material kinds of the header.
+constexpr unsigned char kKindConcrete = 0, kKindSteel = 1, kKindOther = 2;
+// Material types of the system they correspond to.
+constexpr int32_t kMaterialAcero = 1, kMaterialHormigon = 2;
+
+void PutU16(std::string& out, uint16_t v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>(v >> 8);
+}
+
+// Single precision as the format stores it; a finite value beyond its range
+// becomes an infinity of the same sign (the conversion would otherwise be
+// undefined).
+void PutF32(std::string& out, double v) {
+  float f;
+  if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())
+    f = v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+  else
+    f = static_cast<float>(v);
+  const auto bits = std::bit_cast<uint32_t>(f);
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+// Metres to whole millimetres, cut toward zero. What 16 bits cannot hold is
+// clamped: negative dimensions and NaN to 0, more than 65.535 m to 65535.
+uint16_t Millimetres(double metres) {
+  const double mm = metres * 1000;
+  if (!(mm > 0)) return 0;
+  if (mm >= 65535) return 65535;
+  return static_cast<uint16_t>(mm);
+}
+
+// The four dimensions of a record, as the series type maps them.
+struct PrfDimensions {
+  double d8, d10, d12, d14;
+};
+
+PrfDimensions DimensionsOf(const TSeccion& s, int32_t tipo) {
+  switch (tipo) {
+    case kRectangular:
+    case kEliptica: return {s.b, s.a, s.b, s.a};
+    case kCircular: return {s.a, s.a, s.a, s.a};
+    case kTubular: return {s.a, s.a, s.b, s.b};
+    case kElipticaHueca: return {s.b, s.a, s.c, s.c};
+    case kDobleUTipoI:
+    case kDobleUTipoII:
+    case kDobleL: return {s.b, 2 * s.a + s.e, s.c, s.d};
+    default: return {s.b, s.a, s.c, s.d};
+  }
+}
+
+// The ten terms in record order (z axis before y), with their factors from
+// memory units to the file's and back.
+struct PrfTerm {
+  double TSeccion::*field;
+  double toFile;
+  double toMemory;
+};
+constexpr PrfTerm kTerms[10] = {
+    {&TSeccion::A, 10000, 0.0001},         {&TSeccion::Avz, 10000, 0.0001},
+    {&TSeccion::Avy, 10000, 0.0001},       {&TSeccion::It, 100000000, 0.00000001},
+    {&TSeccion::Iz, 100000000, 0.00000001}, {&TSeccion::Iy, 100000000, 0.00000001},
+    {&TSeccion::Wt, 1000000, 0.000001},    {&TSeccion::Wz, 1000000, 0.000001},
+    {&TSeccion::Wy, 1000000, 0.000001},    {&TSeccion::p, 1000, 0.001}};
+
+// What the header of a file gives a series.
+struct PrfHeader {
+  unsigned shape = 0;
+  TMaterial material;
+};
+
+PrfHeader ReadHeader(ByteCursor& in) {
+  float modulus = 0, poisson = 0, expansion = 0;
+  uint8_t kind = 0, shape = 0;
+  in.ReadF32(modulus);
+  in.ReadF32(poisson);
+  in.ReadF32(expansion);
+  in.ReadU8(kind);
+  in.ReadU8(shape);
+  PrfHeader h;
+  h.shape = shape;
+  TMaterial& m = h.material;
+  if (kind == kKindConcrete) {
+    m.Tipo = kMaterialHormigon;
+    m.Pe = 2.5;
+  } else if (kind == kKindSteel) {
+    m.Tipo = kMaterialAcero;
+    m.Pe = 7.85;
+  }
+  m.E = static_cast<double>(modulus) * 10;
+  m.Poisson = poisson;
+  m.at = expansion;
+  m.G = m.E / ((1 + m.Poisson) * 2);
+  return h;
+}
+
+// One 56-byte record as a section, by the header's shape code. A hollow
+// rectangle or circle changes the working type for the rest of the file.
+TSeccion ReadRecord(ByteCursor& in, unsigned shape, int32_t& tipo) {
+  char name[kNameSize];
+  uint16_t d8 = 0, d10 = 0, d12 = 0, d14 = 0;
+  in.ReadBytes(kNameSize, name);
+  in.ReadU16(d8);
+  in.ReadU16(d10);
+  in.ReadU16(d12);
+  in.ReadU16(d14);
+  TSeccion s;
+  s.SetNombre(std::string_view(name, strnlen(name, kNameSize)));
+  switch (shape) {
+    case kPrfRectangle:
+      s.a = d10 * 0.001;
+      s.b = d8 * 0.001;
+      if (d10 != d14 && d8 != d12) {
+        s.c = d12 * 0.001;
+        s.d = d14 * 0.001;
+        tipo = kCajon;
+      }
+      break;
+    case kPrfT:
+    case kPrfL:
+    case kPrfU:
+    case kPrfI:
+      s.a = d10 * 0.001;
+      s.b = d8 * 0.001;
+      s.c = d12 * 0.001;
+      s.d = d14 * 0.001;
+      break;
+    case kPrfCircle:
+      s.a = d8 * 0.001;
+      if (d8 != d14) {
+        s.b = d14 * 0.001;
+        tipo = kTubular;
+      }
+      break;
+    default: break;
+  }
+  for (const PrfTerm& t : kTerms) {
+    float v = 0;
+    in.ReadF32(v);
+    s.*t.field = static_cast<double>(v) * t.toMemory;
+  }
+  return s;
+}
+
+}  // namespace
+
+unsigned char PrfShapeOf(int32_t tipo) {
+  switch (tipo) {
+    case kSeccionT:
+    case kDobleL: return kPrfT;
+    case kCircular:
+    case kTubular:
+    case kEliptica:
+    case kElipticaHueca: return kPrfCircle;
+    case kSeccionL: return kPrfL;
+    case kSeccionU: return kPrfU;
+    case kSeccionI:
+    case kDobleUTipoI: return kPrfI;
+    default: return kPrfRectangle;  // Generica, Rectangular, Cajon, DobleUTipoII, unknown codes
+  }
+}
+
+int32_t TipoOfPrfShape(unsigned shape) {
+  switch (shape) {
+    case kPrfRectangle: return kRectangular;
+    case kPrfT: return kSeccionT;
+    case kPrfCircle: return kCircular;
+    case kPrfL: return kSeccionL;
+    case kPrfU: return kSeccionU;
+    case kPrfI: return kSeccionI;
+    default: return kGenerica;
+  }
+}
+
+std::string FormatPrfFile(const TSerie& serie) {
+  std::string out;
+  out.reserve(kPrfHeaderSize + serie.Secciones.Count() * kPrfRecordSize);
+  const TMaterial& m = serie.Material;
+  PutF32(out, m.E * 0.1);
+  PutF32(out, m.Poisson);
+  PutF32(out, m.at);
+  out += static_cast<char>(m.Tipo == kMaterialAcero      ? kKindSteel
+                           : m.Tipo == kMaterialHormigon ? kKindConcrete
+                                                         : kKindOther);
+  out += static_cast<char>(PrfShapeOf(serie.Tipo));
+  for (const TSeccion& s : serie.Secciones) {
+    char name[kNameSize] = {};
+    const std::string_view nombre = s.NombreText();
+    std::memcpy(name, nombre.data(), nombre.size() < kNameSize ? nombre.size() : kNameSize);
+    out.append(name, kNameSize);
+    const PrfDimensions d = DimensionsOf(s, serie.Tipo);
+    PutU16(out, Millimetres(d.d8));
+    PutU16(out, Millimetres(d.d10));
+    PutU16(out, Millimetres(d.d12));
+    PutU16(out, Millimetres(d.d14));
+    for (const PrfTerm& t : kTerms) PutF32(out, s.*t.field * t.toFile);
+  }
+  return out;
+}
+
+ReadOutcome ParsePrfFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose,
+                         const std::string&) {
+  // No signature: any file that holds a header is read as PRF.
+  if (bytes.size() < kPrfHeaderSize) {
+    MessageById(11021, {}, kFlagsFileError);
+    return ReadOutcome::kFailed;
+  }
+  ByteCursor in(bytes);
+  const PrfHeader header = ReadHeader(in);
+  int32_t tipo = TipoOfPrfShape(header.shape);
+  // Records run to the end of the file; a partial last one is dropped.
+  std::vector<TSeccion> read;
+  read.reserve(in.Remaining() / kPrfRecordSize);
+  while (in.Remaining() >= kPrfRecordSize) read.push_back(ReadRecord(in, header.shape, tipo));
+
+  TSerie& serie = doc.Serie;
+  if (serie.Secciones.Empty()) {
+    serie.Tipo = tipo;
+    serie.CalculoAutomatico = false;
+    serie.Material = header.material;
+  }
+  serie.Secciones.Reserve(serie.Secciones.Count() + read.size());
+  for (const TSeccion& s : read) serie.Secciones.Append(s);
+  for (TSeccion& s : serie.Secciones) s.Tipo = serie.Tipo;
+  return ReadOutcome::kOk;
+}
+
+ReadOutcome ReadPrfFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
+  WaitCursor wait;
+  std::string bytes;
+  if (!ReadFileBytes(fileName, bytes)) {
+    MessageById(11030, fileName, kFlagsFileError);
+    return ReadOutcome::kFailed;
+  }
+  return ParsePrfFile(bytes, doc, purpose, fileName);
+}
+
+bool WritePrfFile(const SeriesDocument& doc, const std::string& fileName) {
+  WaitCursor wait;
+  if (!WriteFileSafely(fileName, FormatPrfFile(doc.Serie))) {
+    MessageById(11031, fileName, kFlagsFileError);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zq
