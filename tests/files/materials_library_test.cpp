@@ -1,0 +1,126 @@
+#include "files/materials_library.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/files/file_fixtures.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/temp_dir.h"
+
+namespace zq {
+namespace {
+
+using test::Bytes;
+using test::MessageRecorder;
+using test::TempDir;
+using test::WriteAll;
+
+// signature(7) version(5) N(4), then N 102-byte materials.
+std::string Library(std::string_view version, int count, std::string_view signature = "Morvex") {
+  Bytes b;
+  b.Text(signature, 7).Text(version, 5).U32(static_cast<uint32_t>(count));
+  for (int i = 0; i < count; ++i)
+    b.Material("Material " + std::to_string(i), i % 9, {2.1e7 + i, 8e6, 0.3, 7.85, 1.2e-5, 2.6e4});
+  return b;
+}
+
+RecordList<TMaterial> Sentinel() {
+  RecordList<TMaterial> list;
+  list.Append(TMaterial("sentinel"));
+  return list;
+}
+
+struct LibraryCase {
+  const char* name;
+  std::string bytes;
+  bool ok;
+  int message;
+  const char* argument;
+};
+
+void PrintTo(const LibraryCase& c, std::ostream* os) { *os << c.name; }
+
+class LibraryHeader : public ::testing::TestWithParam<LibraryCase> {};
+
+TEST_P(LibraryHeader, AcceptsVersions200To210) {
+  const LibraryCase& c = GetParam();
+  MessageRecorder rec;
+  auto list = Sentinel();
+  const auto outcome = ParseMaterialsLibrary(c.bytes, list, "/m/lib.mvx");
+  EXPECT_EQ(outcome == ReadOutcome::kOk, c.ok);
+  if (c.ok) {
+    EXPECT_TRUE(rec.Messages().empty());
+    return;
+  }
+  ASSERT_EQ(rec.Messages().size(), 1u);
+  EXPECT_EQ(rec.Messages()[0].id, c.message);
+  EXPECT_EQ(rec.Messages()[0].argument, c.argument);
+  EXPECT_EQ(rec.Messages()[0].flags, 48u);
+  ASSERT_EQ(list.Count(), 1u);  // unchanged on failure
+  EXPECT_EQ(list[0].NombreText(), "sentinel");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LibraryHeader,
+    ::testing::Values(
+        LibraryCase{"V200", Library("2.00", 1), true, 0, ""},
+        LibraryCase{"V205", Library("2.05", 1), true, 0, ""},
+        LibraryCase{"V210", Library("2.10", 1), true, 0, ""},
+        LibraryCase{"SeventhByteNotCompared", "Morvex!" + Library("2.10", 1).substr(7), true, 0, ""},
+        LibraryCase{"V199", Library("1.99", 1), false, 11028, "2.00"},
+        LibraryCase{"V211", Library("2.11", 1), false, 11029, "2.10"},
+        LibraryCase{"V300", Library("3.00", 1), false, 11029, "2.10"},
+        LibraryCase{"Empty", "", false, 11021, ""},
+        LibraryCase{"SeriesFile", Bytes().NativeHeader().I32(5).U8(1).str(), false, 11021, ""},
+        LibraryCase{"TextFile", "[Zenquil]\r\n3.01\r\n", false, 11021, ""},
+        LibraryCase{"CountBeyondData", Library("2.10", 3).substr(0, 16 + 102 * 2), false, 11032, "/m/lib.mvx"},
+        LibraryCase{"HugeCount", Bytes().Text("Morvex", 7).Text("2.10", 5).U32(4000000000u).Raw(std::string(200, 'x')), false, 11032, "/m/lib.mvx"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MaterialsLibrary, ReadsMaterialsInFileOrder) {
+  TempDir dir;
+  WriteAll(dir.File("lib.mvx"), Library("2.05", 12));
+  MessageRecorder rec;
+  auto list = Sentinel();
+  ASSERT_TRUE(ReadMaterialsLibrary(dir.File("lib.mvx"), list));
+  ASSERT_EQ(list.Count(), 12u);
+  for (size_t k = 0; k < 12; ++k) {
+    EXPECT_EQ(list[k].NombreText(), "Material " + std::to_string(k));
+    EXPECT_EQ(list[k].Tipo, static_cast<int32_t>(k % 9));
+    EXPECT_EQ(list[k].E, 2.1e7 + static_cast<double>(k));
+  }
+}
+
+TEST(MaterialsLibrary, EmptyLibraryEmptiesTheList) {
+  MessageRecorder rec;
+  auto list = Sentinel();
+  EXPECT_EQ(ParseMaterialsLibrary(Library("2.00", 0), list, "l"), ReadOutcome::kOk);
+  EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST(MaterialsLibrary, MissingFileShows11030AndKeepsTheList) {
+  TempDir dir;
+  MessageRecorder rec;
+  auto list = Sentinel();
+  EXPECT_FALSE(ReadMaterialsLibrary(dir.File("none.mvx"), list));
+  ASSERT_EQ(rec.Messages().size(), 1u);
+  EXPECT_EQ(rec.Messages()[0].id, 11030);
+  EXPECT_EQ(rec.Messages()[0].argument, dir.File("none.mvx"));
+  EXPECT_EQ(list.Count(), 1u);
+}
+
+TEST(MaterialsLibrary, EveryCutOfAGoodLibraryEndsCleanly) {
+  const std::string good = Library("2.10", 3);
+  for (size_t n = 0; n < good.size(); ++n) {
+    MessageRecorder rec;
+    auto list = Sentinel();
+    const auto outcome = ParseMaterialsLibrary(good.substr(0, n), list, "l");
+    ASSERT_EQ(outcome, n < 12 ? ReadOutcome::kFailed : ReadOutcome::kDamaged) << "cut at " << n;
+    ASSERT_EQ(rec.Messages().size(), 1u);
+    ASSERT_EQ(list.Count(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,149 @@
+#include "files/series_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/native_file.h"
+#include "tests/files/file_fixtures.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/temp_dir.h"
+
+namespace zq {
+namespace {
+
+using test::Bytes;
+using test::MessageRecorder;
+using test::ReadAll;
+using test::TempDir;
+using test::WriteAll;
+
+struct FormatCase {
+  const char* name;
+  SeriesFormat format;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+class Dispatch : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(Dispatch, ChoosesFormatByLastDotOfTheWholeName) {
+  EXPECT_EQ(SeriesFormatOf(GetParam().name), GetParam().format) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Dispatch,
+    ::testing::Values(FormatCase{"/d/serie.txt", SeriesFormat::kText},
+                      FormatCase{"/d/SERIE.TXT", SeriesFormat::kText},
+                      FormatCase{"perfiles.Prf", SeriesFormat::kPrf},
+                      FormatCase{"tabla.mTp", SeriesFormat::kMtp},
+                      FormatCase{"/d/serie.zql", SeriesFormat::kNative},
+                      FormatCase{"/d/serie.txt.zql", SeriesFormat::kNative},
+                      FormatCase{"/d/serie.zql.txt", SeriesFormat::kText},
+                      FormatCase{"/d/serie.text", SeriesFormat::kNative},
+                      FormatCase{"/d/serie", SeriesFormat::kNative},
+                      FormatCase{"/datos.txt/serie", SeriesFormat::kNative},
+                      FormatCase{"/v1.2/IPE", SeriesFormat::kNative},
+                      FormatCase{"serie.", SeriesFormat::kNative}));
+
+std::string NativeWith(std::initializer_list<double> dims) {
+  return Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {}).U32(1)
+      .Section("", "s", 5, dims).str();
+}
+
+TEST(SeriesFiles, OpenOkClearsBothFlags) {
+  TempDir dir;
+  WriteAll(dir.File("a.zql"), NativeWith({0.1}));
+  MessageRecorder rec;
+  SeriesDocument doc;
+  ASSERT_TRUE(ReadSeriesFile(doc, dir.File("a.zql")));
+  EXPECT_FALSE(doc.Serie.SinTitulo);
+  EXPECT_FALSE(doc.Serie.Modificada);
+}
+
+TEST(SeriesFiles, OpenDamagedOpensWhatWasReadUntitledAndModified) {
+  TempDir dir;
+  std::string bytes = NativeWith({0.1});
+  bytes.replace(120, 4, Bytes().U32(3).str());
+  WriteAll(dir.File("a.zql"), bytes);
+  MessageRecorder rec;
+  SeriesDocument doc;
+  doc.Serie.SinTitulo = doc.Serie.Modificada = false;
+  ASSERT_TRUE(ReadSeriesFile(doc, dir.File("a.zql")));
+  EXPECT_TRUE(doc.Serie.SinTitulo);
+  EXPECT_TRUE(doc.Serie.Modificada);
+  EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);
+  ASSERT_EQ(rec.Messages().size(), 1u);
+  EXPECT_EQ(rec.Messages()[0].id, 11032);
+}
+
+TEST(SeriesFiles, FailedOpenKeepsFlags) {
+  TempDir dir;
+  WriteAll(dir.File("a.zql"), "not a series");
+  MessageRecorder rec;
+  SeriesDocument doc;
+  doc.Serie.Modificada = false;
+  EXPECT_FALSE(ReadSeriesFile(doc, dir.File("a.zql")));
+  EXPECT_TRUE(doc.Serie.SinTitulo);
+  EXPECT_FALSE(doc.Serie.Modificada);
+  ASSERT_EQ(rec.Messages().size(), 1u);
+  EXPECT_EQ(rec.Messages()[0].id, 11021);
+}
+
+TEST(SeriesFiles, ImportOfZqlMergesSetsModificadaAndKeepsSinTitulo) {
+  TempDir dir;
+  WriteAll(dir.File("a.zql"), NativeWith({0.1}));
+  MessageRecorder rec;
+  SeriesDocument doc;
+  doc.Serie.SinTitulo = false;
+  doc.Serie.Modificada = false;
+  ASSERT_TRUE(ImportSeriesFile(doc, dir.File("a.zql")));
+  ASSERT_TRUE(ImportSeriesFile(doc, dir.File("a.zql")));
+  EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);  // the merging reader dropped the duplicate
+  EXPECT_FALSE(doc.Serie.SinTitulo);
+  EXPECT_TRUE(doc.Serie.Modificada);
+}
+
+TEST(SeriesFiles, DamagedImportAddsNothingAndFails) {
+  TempDir dir;
+  std::string bytes = NativeWith({0.1});
+  bytes.resize(bytes.size() - 1);
+  WriteAll(dir.File("a.zql"), bytes);
+  MessageRecorder rec;
+  SeriesDocument doc;
+  doc.Serie.Modificada = false;
+  EXPECT_FALSE(ImportSeriesFile(doc, dir.File("a.zql")));
+  EXPECT_EQ(doc.Serie.Secciones.Count(), 0u);
+  EXPECT_FALSE(doc.Serie.Modificada);
+}
+
+TEST(SeriesFiles, SavingUnderMtpOrUnknownNameWritesNative) {
+  TempDir dir;
+  MessageRecorder rec;
+  SeriesDocument doc;
+  doc.Serie.Secciones.Append(TSeccion("S", "x", 5, 0.1));
+  for (const char* name : {"a.mtp", "b.MTP", "c.dat", "d"}) {
+    doc.Serie.SinTitulo = doc.Serie.Modificada = true;
+    ASSERT_TRUE(WriteSeriesFile(doc, dir.File(name))) << name;
+    EXPECT_FALSE(doc.Serie.SinTitulo);
+    EXPECT_FALSE(doc.Serie.Modificada);
+    const std::string bytes = ReadAll(dir.File(name));
+    EXPECT_EQ(bytes.size(), 124u + 206u);
+    EXPECT_EQ(bytes.substr(0, 13), std::string("Zenquil\0" "3.01\0", 13));
+  }
+  EXPECT_TRUE(rec.Messages().empty());
+}
+
+TEST(SeriesFiles, ProposedSaveName) {
+  SeriesDocument doc;
+  doc.SetFileName("/home/ana/Perfiles/IPE.v2.zql");
+  EXPECT_EQ(ProposedSaveName(doc), "IPE.v2.zql");
+  doc.SetFileName("Sec1.zql");
+  EXPECT_EQ(ProposedSaveName(doc), "Sec1.zql");
+  // A caption that is not the file name (an MTP title) is no path.
+  doc.Caption = "Perfiles/IPE \\ europeos";
+  EXPECT_EQ(ProposedSaveName(doc), "Perfiles_IPE _ europeos.zql");
+}
+
+}  // namespace
+}  // namespace zq
