@@ -1,0 +1,91 @@
+#include "files/mtp_file.h"
+
+#include <limits>
+#include <vector>
+
+#include "files/file_bytes.h"
+#include "files/text_scanner.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "platform/wait_cursor.h"
+
+namespace zq {
+namespace {
+
+// Where each of the ten numbers of a record goes (none for the two unused)
+// and its factor from the file's units to memory units.
+struct MtpField {
+  double TSeccion::*field;
+  double toMemory;
+};
+constexpr MtpField kFields[10] = {
+    {&TSeccion::A, 0.0001},       {&TSeccion::Iy, 0.00000001}, {&TSeccion::Wy, 0.000001},
+    {&TSeccion::Iz, 0.00000001},  {&TSeccion::Wz, 0.000001},   {&TSeccion::a, 0.001},
+    {nullptr, 0},                 {&TSeccion::b, 0.001},       {&TSeccion::d, 0.001},
+    {nullptr, 0}};
+
+// One record: a name word, then ten numbers each after one separator.
+// kEnd: the text ended inside the record (the normal end of the file).
+ScanResult ReadRecord(TextScanner& in, TSeccion& s) {
+  const std::string_view name = in.Word();
+  if (name.empty()) return ScanResult::kEnd;
+  s = TSeccion();
+  s.SetNombre(name);
+  for (const MtpField& f : kFields) {
+    char separator;
+    if (auto r = in.Char(separator); r != ScanResult::kOk) return r;
+    double v = 0;
+    if (auto r = in.Number(v); r != ScanResult::kOk) return r;
+    if (f.field) s.*f.field = v * f.toMemory;
+  }
+  return ScanResult::kOk;
+}
+
+}  // namespace
+
+ReadOutcome ParseMtpFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
+                         const std::string& fileName) {
+  TextScanner in(bytes);
+  // The title runs to the first ","; without one the file holds no records.
+  std::string title;
+  const bool titled =
+      in.Name(title, std::numeric_limits<size_t>::max(), /*dropQuotes=*/true) == ScanResult::kOk;
+  std::vector<TSeccion> read;
+  bool damaged = false;
+  if (titled) {
+    in.Word();  // a word the system does not use
+    TSeccion s;
+    for (;;) {
+      const ScanResult r = ReadRecord(in, s);
+      if (r == ScanResult::kEnd) break;
+      if (r == ScanResult::kBad) {
+        damaged = true;
+        break;
+      }
+      read.push_back(s);
+    }
+  }
+
+  if (damaged) {
+    MessageById(11032, fileName, kFlagsFileError);
+    if (purpose == ReadPurpose::kImport) return ReadOutcome::kDamaged;
+  }
+  if (purpose == ReadPurpose::kOpen && titled && !title.empty()) doc.Caption = Cp1252ToUtf8(title);
+  TSerie& serie = doc.Serie;
+  serie.Secciones.Reserve(serie.Secciones.Count() + read.size());
+  for (const TSeccion& s : read) serie.Secciones.Append(s);
+  for (TSeccion& s : serie.Secciones) s.Tipo = serie.Tipo;
+  return damaged ? ReadOutcome::kDamaged : ReadOutcome::kOk;
+}
+
+ReadOutcome ReadMtpFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
+  WaitCursor wait;
+  std::string bytes;
+  if (!ReadFileBytes(fileName, bytes)) {
+    MessageById(11030, fileName, kFlagsFileError);
+    return ReadOutcome::kFailed;
+  }
+  return ParseMtpFile(bytes, doc, purpose, fileName);
+}
+
+}  // namespace zq
