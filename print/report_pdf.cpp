@@ -1,0 +1,52 @@
+#include "print/report_pdf.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "platform/safe_write.h"
+#include "platform/settings.h"
+#include "print/report_painter.h"
+
+namespace zq {
+
+bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path,
+                    ReportClock clock) {
+  const PageMargins margins;  // 25 mm all round
+  // Full sheet: the report applies the margins itself.
+  const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                           QPageLayout::Millimeter);
+  const ReportPageArea area = PageAreaOf(layout);
+  const std::string title = doc.SeriesName();
+  const ReportContent content{&doc.Serie.Secciones, title, margins};
+  job.ReportCursor = job.RangeFirst;
+  const ReportLayout report = LayoutReport(area, content, job, MeasureReportFont(), std::move(clock));
+
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(layout);
+    writer.setTitle(QString::fromStdString(Cp1252ToUtf8(title)));
+    writer.setCreator(QString::fromLatin1(AppInfo().ProgramName) + ' ' +
+                      QString::fromLatin1(AppInfo().Version));
+    QPainter painter;
+    if (painter.begin(&writer)) {
+      PaintReportPages(painter, writer, report.Pages, area);
+      painter.end();
+    }
+  }
+  if (bytes.isEmpty() ||
+      !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+    MessageById(11031, path, kFlagsFileError);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zq

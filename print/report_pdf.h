@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "model/series_document.h"
+#include "report/report_printout.h"
+
+// The series report written as a PDF file: A4, 25 mm margins, the same
+// pages as the printer gets. Needs a running QGuiApplication (the fonts).
+namespace zq {
+
+// Lays out sections job.RangeFirst..job.RangeLast of the document and writes
+// them to path; the file is replaced only once the PDF is complete. A file
+// that cannot be written is reported (11031) and gives false.
+bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path,
+                    ReportClock clock = UtcToday);
+
+}  // namespace zq
