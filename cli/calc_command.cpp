@@ -1,0 +1,97 @@
+#include "cli/calc_command.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/arguments.h"
+#include "cli/json_writer.h"
+#include "cli/record_json.h"
+#include "model/seccion.h"
+#include "platform/c_numbers.h"
+
+namespace zq::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "zenquil-cli calc --type N --dims a,b,c,d,e,f,g,h [--pe PE] [--centroid YG,ZG] [--json]";
+
+// Specific weight of the default material, kp/m3.
+constexpr double kDefaultPe = 7850;
+// kp/m3 -> t/m3
+constexpr double kFactorSpecificWeight = 0.001;
+
+// The ten terms as the section page labels and shows them.
+void PrintTerms(const TSeccion& s) {
+  const struct {
+    const char* label;  // UTF-8
+    double shown;
+  } rows[] = {
+      {"A (cm\u00B2):", s.A / kFactorArea},        {"Avy (cm\u00B2):", s.Avy / kFactorArea},
+      {"Avz (cm\u00B2):", s.Avz / kFactorArea},    {"It (cm4):", s.It / kFactorInertia},
+      {"Iy (cm4):", s.Iy / kFactorInertia},        {"Iz (cm4):", s.Iz / kFactorInertia},
+      {"Wt (cm\u00B3):", s.Wt / kFactorModulus},   {"Wy (cm\u00B3):", s.Wy / kFactorModulus},
+      {"Wz (cm\u00B3):", s.Wz / kFactorModulus},   {"p (kp/m):", s.p / kFactorWeight},
+  };
+  for (const auto& row : rows) std::printf("%s %s\n", row.label, FormatG(row.shown).c_str());
+}
+
+int RunCalc(std::span<const std::string> args) {
+  std::string error;
+  const auto parsed = Arguments::Parse(args, {"--type", "--dims", "--pe", "--centroid"},
+                                       {"--json"}, &error);
+  if (!parsed) return UsageError(kUsage, error);
+  if (!parsed->Positional().empty())
+    return UsageError(kUsage, "unexpected argument " + parsed->Positional().front());
+
+  const auto typeText = parsed->Value("--type");
+  if (!typeText) return UsageError(kUsage, "--type is missing");
+  const auto tipo = IntegerArgument(*typeText);
+  if (!tipo || *tipo < 0 || *tipo >= kShapeTypeCount)
+    return UsageError(kUsage, "--type must be a shape type code from 0 to 13, not \"" +
+                                  *typeText + "\"");
+
+  const auto dimsText = parsed->Value("--dims");
+  if (!dimsText) return UsageError(kUsage, "--dims is missing");
+  const auto dims = NumberListArgument(*dimsText, 8);
+  if (!dims) return UsageError(kUsage, "malformed --dims \"" + *dimsText + "\"");
+
+  double pe = kDefaultPe;
+  if (const auto peText = parsed->Value("--pe")) {
+    const auto value = NumberArgument(*peText);
+    if (!value) return UsageError(kUsage, "malformed number \"" + *peText + "\" for --pe");
+    pe = *value;
+  }
+
+  TSeccion s;
+  s.Tipo = *tipo;
+  double* fields[] = {&s.a, &s.b, &s.c, &s.d, &s.e, &s.f, &s.g, &s.h};
+  for (size_t i = 0; i < dims->size(); ++i) *fields[i] = (*dims)[i] * kFactorLength;
+
+  if (const auto centroidText = parsed->Value("--centroid")) {
+    // A stored centroid, as Recalculate of a series finds it.
+    const auto centroid = NumberListArgument(*centroidText, 2);
+    if (!centroid || centroid->size() != 2)
+      return UsageError(kUsage, "--centroid needs two numbers YG,ZG, not \"" + *centroidText + "\"");
+    s.yG = (*centroid)[0] * kFactorLength;
+    s.zG = (*centroid)[1] * kFactorLength;
+  } else {
+    // As the section page does it: centroid from (0, 0), then the terms.
+    CalcularCentro(s);
+  }
+  CalcularTerminos(s, pe * kFactorSpecificWeight);
+
+  if (parsed->Has("--json")) {
+    JsonWriter json;
+    WriteSeccion(json, s);
+    std::fputs(json.Text().c_str(), stdout);
+  } else {
+    PrintTerms(s);
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+const CliCommand kCalcCommand{"calc", kUsage, RunCalc};
+
+}  // namespace zq::cli

@@ -1,0 +1,9 @@
+#pragma once
+#include "cli/command.h"
+
+namespace zq::cli {
+
+// calc: the terms of one section from its type and dimensions.
+extern const CliCommand kCalcCommand;
+
+}  // namespace zq::cli

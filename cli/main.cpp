@@ -1,0 +1,47 @@
+// zenquil-cli: Zenquil's core for scripts and for checking without a screen.
+#include <clocale>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/calc_command.h"
+#include "cli/command.h"
+
+namespace {
+
+using zq::cli::CliCommand;
+
+// Every command, in the order the usage lists them.
+const CliCommand* const kCommands[] = {
+    &zq::cli::kCalcCommand,
+};
+
+void PrintUsage(std::FILE* to) {
+  std::fputs("usage:\n", to);
+  for (const CliCommand* c : kCommands)
+    std::fprintf(to, "  %.*s\n", static_cast<int>(c->usage.size()), c->usage.data());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Names are ordered by the user's locale; numbers never go through it.
+  std::setlocale(LC_ALL, "");
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (args.empty()) {
+    PrintUsage(stderr);
+    return zq::cli::kExitUsage;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintUsage(stdout);
+    return zq::cli::kExitOk;
+  }
+  for (const CliCommand* c : kCommands) {
+    if (c->name == args[0]) return c->run(std::span<const std::string>(args).subspan(1));
+  }
+  std::fprintf(stderr, "zenquil-cli: unknown command %s\n", args[0].c_str());
+  PrintUsage(stderr);
+  return zq::cli::kExitUsage;
+}

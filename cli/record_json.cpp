@@ -1,0 +1,25 @@
+#include "cli/record_json.h"
+
+namespace zq::cli {
+
+void WriteSeccion(JsonWriter& json, const TSeccion& s) {
+  json.BeginObject();
+  json.Key("Tipo");
+  json.Integer(s.Tipo);
+  const std::pair<const char*, double> numbers[] = {
+      {"a", s.a},   {"b", s.b},   {"c", s.c},   {"d", s.d},     {"e", s.e},
+      {"f", s.f},   {"g", s.g},   {"h", s.h},   {"A", s.A},     {"Avy", s.Avy},
+      {"Avz", s.Avz}, {"It", s.It}, {"Iy", s.Iy}, {"Iz", s.Iz},   {"Wt", s.Wt},
+      {"Wy", s.Wy}, {"Wz", s.Wz}, {"p", s.p},   {"yG", s.yG},   {"zG", s.zG}};
+  for (const auto& [key, value] : numbers) {
+    json.Key(key);
+    json.Number(value);
+  }
+  json.Key("Serie");
+  json.Cp1252String(s.SerieText());
+  json.Key("Nombre");
+  json.Cp1252String(s.NombreText());
+  json.EndObject();
+}
+
+}  // namespace zq::cli
