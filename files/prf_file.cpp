@@ -41,12 +41,17 @@ void PutF32(std::string& out, double v) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xFF);
 }
 
-// Metres to whole millimetres, cut toward zero. What 16 bits cannot hold is
-// clamped: negative dimensions and NaN to 0, more than 65.535 m to 65535.
+// Metres to whole millimetres, cut toward zero. A value within a hair of a
+// whole millimetre is that millimetre: 4.007 m times 1000 gives
+// 4006.9999999999995 in binary, which is 4007 mm, not 4006. What 16 bits
+// cannot hold is clamped: negative dimensions and NaN to 0, more than
+// 65.535 m to 65535.
 uint16_t Millimetres(double metres) {
-  const double mm = metres * 1000;
+  double mm = metres * 1000;
   if (!(mm > 0)) return 0;
   if (mm >= 65535) return 65535;
+  const double nearest = std::nearbyint(mm);
+  if (std::fabs(mm - nearest) < 1e-6) mm = nearest;
   return static_cast<uint16_t>(mm);
 }
 

@@ -247,6 +247,20 @@ TEST(PrfFile, DimensionsBeyondSixteenBitsAreClamped) {
   EXPECT_EQ(doc.Serie.Secciones[1].p, -std::numeric_limits<double>::infinity());
 }
 
+TEST(PrfFile, EveryWholeMillimetreSurvivesReadAndWrite) {
+  // Read as metres (D x 0.001) and written back (x 1000), some millimetres
+  // land a hair below the whole number in binary; they must not lose 1 mm.
+  std::string bytes = PrfHeader(0, 0, 0, 1, 3);
+  for (unsigned d = 0; d < 65536; d += 4) bytes += PrfRecord("d", d, d + 1, d + 2, d + 3);
+  const SeriesDocument doc = Read(bytes);
+  EXPECT_EQ(FormatPrfFile(doc.Serie), bytes);
+  // A true fraction of a millimetre is still cut toward zero.
+  TSerie serie;
+  serie.Tipo = kSeccionL;
+  serie.Secciones.Append(TSeccion("", "f", kSeccionL, 0.0057, 0.0999999, 4.007, 0.0010000001));
+  EXPECT_EQ(FormatPrfFile(serie).substr(14 + 8, 8), U16(99) + U16(5) + U16(4007) + U16(1));
+}
+
 TEST(PrfFile, ReadingIntoASeriesWithSectionsKeepsItsHeader) {
   const std::string bytes = PrfHeader(2100000, 0.3f, 0, 1, 2) + PrfRecord("tube", 100, 0, 0, 5);
   for (ReadPurpose purpose : {ReadPurpose::kOpen, ReadPurpose::kImport}) {
