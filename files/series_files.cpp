@@ -1,58 +1,15 @@
 #include "files/series_files.h"
 
+#include "files/mtp_file.h"
 #include "files/native_file.h"
+#include "files/prf_file.h"
 #include "files/read_outcome.h"
+#include "files/text_file.h"
 #include "platform/cp1252.h"
 #include "platform/file_names.h"
 #include "platform/messages.h"
 #include "resources/string_table.h"
 
-// The text, PRF and MTP formats are built separately; until their headers
-// exist the dispatch refuses those files as unreadable.
-#if __has_include("files/text_file.h")
-#include "files/text_file.h"
-#else
-namespace zq {
-namespace {
-ReadOutcome ReadTextFile(SeriesDocument&, const std::string& fileName, ReadPurpose) {
-  MessageById(11030, fileName);
-  return ReadOutcome::kFailed;
-}
-bool WriteTextFile(const SeriesDocument&, const std::string& fileName) {
-  MessageById(11031, fileName);
-  return false;
-}
-}  // namespace
-}  // namespace zq
-#endif
-#if __has_include("files/prf_file.h")
-#include "files/prf_file.h"
-#else
-namespace zq {
-namespace {
-ReadOutcome ReadPrfFile(SeriesDocument&, const std::string& fileName, ReadPurpose) {
-  MessageById(11030, fileName);
-  return ReadOutcome::kFailed;
-}
-bool WritePrfFile(const SeriesDocument&, const std::string& fileName) {
-  MessageById(11031, fileName);
-  return false;
-}
-}  // namespace
-}  // namespace zq
-#endif
-#if __has_include("files/mtp_file.h")
-#include "files/mtp_file.h"
-#else
-namespace zq {
-namespace {
-ReadOutcome ReadMtpFile(SeriesDocument&, const std::string& fileName, ReadPurpose) {
-  MessageById(11030, fileName);
-  return ReadOutcome::kFailed;
-}
-}  // namespace
-}  // namespace zq
-#endif
 
 namespace zq {
 namespace {
