@@ -8,6 +8,7 @@
 
 #include "cli/calc_command.h"
 #include "cli/command.h"
+#include "cli/file_commands.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ using zq::cli::CliCommand;
 // Every command, in the order the usage lists them.
 const CliCommand* const kCommands[] = {
     &zq::cli::kCalcCommand,
+    &zq::cli::kShowCommand,
+    &zq::cli::kConvertCommand,
+    &zq::cli::kImportCommand,
+    &zq::cli::kRecalcCommand,
+    &zq::cli::kMaterialsCommand,
 };
 
 void PrintUsage(std::FILE* to) {

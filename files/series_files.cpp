@@ -10,7 +10,6 @@
 #include "platform/messages.h"
 #include "resources/string_table.h"
 
-
 namespace zq {
 namespace {
 

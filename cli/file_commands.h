@@ -1,0 +1,14 @@
+#pragma once
+#include "cli/command.h"
+
+// The commands that open, convert, merge, recalculate and list series files
+// and materials libraries, each as the desktop program does it.
+namespace zq::cli {
+
+extern const CliCommand kShowCommand;       // show FILE [--json]
+extern const CliCommand kConvertCommand;    // convert IN OUT
+extern const CliCommand kImportCommand;     // import BASE FROM... -o OUT
+extern const CliCommand kRecalcCommand;     // recalc IN -o OUT
+extern const CliCommand kMaterialsCommand;  // materials LIB.mvx [--json]
+
+}  // namespace zq::cli

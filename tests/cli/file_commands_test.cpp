@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/native_file.h"
+#include "platform/ini_file.h"
+#include "platform/settings.h"
+#include "tests/cli/run_cli.h"
+#include "tests/files/file_fixtures.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/temp_dir.h"
+
+namespace zq::test {
+namespace {
+
+// One I section whose values show as the list's examples do; the names hold
+// a Windows-1252 "ñ".
+std::string SeriesFile() {
+  return Bytes()
+      .NativeHeader()
+      .I32(5)
+      .U8(1)
+      .Material("Acero espa\xF1ol", 1, {21000000, 8076920, 0.3, 7.85})
+      .U32(2)
+      .Section("x", "Ca\xF1o 1", 5, {0.2, 0.3, 0.01, 0.006, 0, 0, 0, 0, 0.0068, 0.001, 0.002, 3e-9, 1.2345e-07, 4e-8, 5e-7, 6e-6, 7e-7, 0.05338})
+      .Section("x", "2", 1, {0.1, 0.1})
+      .str();
+}
+
+SeriesDocument Opened(const std::string& path) {
+  MessageRecorder rec;
+  SeriesDocument doc;
+  EXPECT_EQ(ReadNativeFile(doc, path), ReadOutcome::kOk);
+  return doc;
+}
+
+TEST(CliShow, PrintsHeaderAndTheListColumnsInCLocale) {
+  TempDir dir;
+  WriteAll(dir.File("Perfiles.zql"), SeriesFile());
+  const CliResult r = RunCli({"show", dir.File("Perfiles.zql")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "Serie: Perfiles\n"
+            "Tipo: 5 Secci\u00F3n I\n"
+            "CalculoAutomatico: 1\n"
+            "Material: Acero espa\u00F1ol\n"
+            "Nombre\ta (cm)\tb (cm)\tc (cm)\td (cm)\te (cm)\tf (cm)\tg (cm)\th (cm)\t"
+            "A (cm\u00B2)\tAvy (cm\u00B2)\tIy (cm4)\tWy (cm\u00B3)\tAvz (cm\u00B2)\tIz (cm4)\t"
+            "Wz (cm\u00B3)\tIt (cm4)\tWt (cm\u00B3)\tp (kp/m)\n"
+            "Perfiles Ca\u00F1o 1\t20.00\t30.00\t1.00\t0.60\t0.00\t0.00\t0.00\t0.00\t"
+            "68.000\t10.000\t12.345\t6.000\t20.000\t4.000\t0.700\t0.300\t0.500\t53.380\n"
+            "Perfiles 2\t10.00\t10.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t"
+            "0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\n");
+}
+
+TEST(CliShow, JsonHoldsStoredValuesAndUtf8Names) {
+  TempDir dir;
+  WriteAll(dir.File("S.zql"), SeriesFile());
+  const CliResult r = RunCli({"show", "--json", dir.File("S.zql")});
+  EXPECT_EQ(r.exitCode, 0);
+  for (const std::string& piece :
+       {"\"title\": \"" + dir.File("S.zql") + "\"", std::string("\"Tipo\": 5"),
+        std::string("\"CalculoAutomatico\": 1"), std::string("\"Nombre\": \"Acero espa\u00F1ol\""),
+        std::string("\"Serie\": \"S\""), std::string("\"Nombre\": \"Ca\u00F1o 1\""),
+        std::string("\"Iy\": 1.2345e-07"), std::string("\"p\": 0.05338"),
+        std::string("\"Secciones\": [")})
+    EXPECT_NE(r.out.find(piece), std::string::npos) << piece << "\n" << r.out;
+}
+
+TEST(CliShow, FileThatDoesNotOpenExits1WithTheMessage) {
+  TempDir dir;
+  WriteAll(dir.File("bad.zql"), "Zenquil\0" "9.99\0");
+  CliResult r = RunCli({"show", dir.File("none.zql")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "No se puede abrir el archivo " + dir.File("none.zql") + ".\n");
+  r = RunCli({"show", dir.File("bad.zql")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Archivo de un formato desconocido.\n");
+}
+
+TEST(CliShow, DamagedFileShowsWhatWasReadAndExits0) {
+  TempDir dir;
+  const std::string good = SeriesFile();
+  WriteAll(dir.File("cut.zql"), good.substr(0, good.size() - 1));
+  const CliResult r = RunCli({"show", dir.File("cut.zql")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "El archivo " + dir.File("cut.zql") + " est\u00E1 da\u00F1ado.\n");
+  EXPECT_NE(r.out.find("cut Ca\u00F1o 1\t20.00"), std::string::npos);
+}
+
+TEST(CliShow, LegacyFileWithoutLibraryKeepsMaterialAndExits0) {
+  TempDir dir;
+  WriteProfileString(kSettingsFile, kSectionFiles, kKeyMaterials, dir.Path() + "/");
+  WriteAll(dir.File("old.zql"),
+           Bytes().NativeHeader("2.40").I32(0).I32(7).U32(1)
+               .Text("X", 10).Text("R 10", 24).F32s({5, 4.5, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const CliResult r = RunCli({"show", dir.File("old.zql")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "No se puede abrir el archivo " + dir.File("Quidol106.mvx") + ".\n");
+  EXPECT_NE(r.out.find("Tipo: 6 Circular\nCalculoAutomatico: 0\nMaterial: A42\n"), std::string::npos);
+  EXPECT_NE(r.out.find("old R 10\t10.00\t0.00"), std::string::npos);
+}
+
+TEST(CliConvert, SavesUnderTheNewNameStampedInEverySection) {
+  TempDir dir;
+  WriteAll(dir.File("in.zql"), SeriesFile());
+  CliResult r = RunCli({"convert", dir.File("in.zql"), dir.File("Salida.txt")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadAll(dir.File("Salida.txt")).substr(0, 17), "[Zenquil]\r\n3.01\r\n");
+  r = RunCli({"convert", dir.File("Salida.txt"), dir.File("Vuelta.mtp")});  // MTP saves native
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const SeriesDocument back = Opened(dir.File("Vuelta.mtp"));
+  ASSERT_EQ(back.Serie.Secciones.Count(), 2u);
+  EXPECT_EQ(back.Serie.Secciones[0].SerieText(), "Vuelta");
+  EXPECT_EQ(back.Serie.Secciones[0].NombreText(), "Ca\xF1o 1");
+  EXPECT_EQ(back.Serie.Material.NombreText(), "Acero espa\xF1ol");
+}
+
+TEST(CliConvert, SaveThatFailsExits1AndLeavesNothing) {
+  TempDir dir;
+  WriteAll(dir.File("in.zql"), SeriesFile());
+  const std::string target = dir.File("missing/out.zql");
+  const CliResult r = RunCli({"convert", dir.File("in.zql"), target});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "No se puede escribir el archivo " + target + ".\n");
+}
+
+TEST(CliImport, MergesEachFileInOrderThenSaves) {
+  TempDir dir;
+  WriteAll(dir.File("base.zql"), SeriesFile());
+  WriteAll(dir.File("more.zql"),
+           Bytes().NativeHeader().I32(5).U8(0).Material("m", 1, {}).U32(2)
+               .Section("", "dup", 5, {0.2, 0.3, 0.01, 0.006, 0, 0, 0, 0, 0.0068, 0.001, 0.002, 3e-9, 1.2345e-07, 4e-8, 5e-7, 6e-6, 7e-7, 0.05338})
+               .Section("", "nueva", 5, {0.4}));
+  const CliResult r = RunCli({"import", dir.File("base.zql"), dir.File("more.zql"),
+                              dir.File("more.zql"), "-o", dir.File("all.zql")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const SeriesDocument all = Opened(dir.File("all.zql"));
+  std::vector<std::string> names;
+  for (const auto& s : all.Serie.Secciones) names.emplace_back(s.NombreText());
+  EXPECT_EQ(names, (std::vector<std::string>{"Ca\xF1o 1", "2", "nueva"}));
+  for (const auto& s : all.Serie.Secciones) {
+    EXPECT_EQ(s.Tipo, 5);
+    EXPECT_EQ(s.SerieText(), "all");
+  }
+}
+
+TEST(CliImport, FileThatCannotBeMergedExits1WithoutWriting) {
+  TempDir dir;
+  WriteAll(dir.File("base.zql"), SeriesFile());
+  WriteAll(dir.File("old.zql"), Bytes().NativeHeader("2.50").I32(0).I32(1).U32(0));
+  const CliResult r = RunCli({"import", dir.File("base.zql"), dir.File("old.zql"), "-o", dir.File("o.zql")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Archivo de secciones de una versi\u00F3n inferior a Zenquil 3.01.\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("o.zql")));
+}
+
+TEST(CliRecalc, RecomputesTermsWithoutAsking) {
+  TempDir dir;
+  WriteAll(dir.File("in.zql"), SeriesFile());
+  const CliResult r = RunCli({"recalc", dir.File("in.zql"), "-o", dir.File("out.zql")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const SeriesDocument out = Opened(dir.File("out.zql"));
+  const TSeccion& rect = out.Serie.Secciones[1];
+  EXPECT_DOUBLE_EQ(rect.A, 0.01);
+  EXPECT_DOUBLE_EQ(rect.p, 0.01 * 7.85);
+}
+
+TEST(CliMaterials, ListsTheLibraryInFileOrder) {
+  TempDir dir;
+  WriteAll(dir.File("lib.mvx"), Bytes().Text("Morvex", 7).Text("2.10", 5).U32(2)
+                                    .Material("Hormig\xF3n", 2, {2.7e6, 1.1e6, 0.2, 2.5})
+                                    .Material("A42", 1, {2.1e7, 8.07692e6, 0.3, 7.85}));
+  CliResult r = RunCli({"materials", dir.File("lib.mvx")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("\nHormig\u00F3n\t2 Hormig\u00F3n\t270000\t110000\t0.2\t2500\t"), std::string::npos) << r.out;
+  r = RunCli({"materials", "--json", dir.File("lib.mvx")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.front(), '[');
+  EXPECT_LT(r.out.find("\"Nombre\": \"Hormig\u00F3n\""), r.out.find("\"Nombre\": \"A42\""));
+  EXPECT_NE(r.out.find("\"Pe\": 2.5"), std::string::npos);
+  r = RunCli({"materials", dir.File("none.mvx")});
+  EXPECT_EQ(r.exitCode, 1);
+}
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class CliFileUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliFileUsage, Exits2) {
+  TempDir dir;
+  const CliResult r = RunCli(GetParam().args);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("usage: zenquil-cli " + GetParam().args[0]), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliFileUsage,
+    ::testing::Values(UsageCase{"ShowNoFile", {"show"}},
+                      UsageCase{"ShowTwoFiles", {"show", "a", "b"}},
+                      UsageCase{"ShowUnknownOption", {"show", "a", "--csv"}},
+                      UsageCase{"ConvertOneName", {"convert", "a"}},
+                      UsageCase{"ImportNoOut", {"import", "a", "b"}},
+                      UsageCase{"ImportNoFrom", {"import", "a", "-o", "c"}},
+                      UsageCase{"RecalcNoOut", {"recalc", "a"}},
+                      UsageCase{"MaterialsNoLibrary", {"materials"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zq::test
