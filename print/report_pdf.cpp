@@ -1,6 +1,7 @@
 #include "print/report_pdf.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -21,7 +22,7 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                            QPageLayout::Millimeter);
   const ReportPageArea area = PageAreaOf(layout);
-  const std::string title = doc.SeriesName();
+  const std::string title = ReportFileTitle(doc);
   const ReportContent content{&doc.Serie.Secciones, title, margins};
   job.ReportCursor = job.RangeFirst;
   const ReportLayout report = LayoutReport(area, content, job, MeasureReportFont(), std::move(clock));
@@ -47,6 +48,17 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
     return false;
   }
   return true;
+}
+
+bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job,
+                                  const std::string& path) {
+  if (QGuiApplication::instance()) return WriteReportPdf(doc, job, path);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "zenquil-cli";
+  static char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  return WriteReportPdf(doc, job, path);
 }
 
 }  // namespace zq

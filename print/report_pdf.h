@@ -14,4 +14,9 @@ namespace zq {
 bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path,
                     ReportClock clock = UtcToday);
 
+// The same for a process without a QGuiApplication (the command-line tool):
+// one is created on Qt's offscreen platform, so no display is needed.
+bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job,
+                                  const std::string& path);
+
 }  // namespace zq

@@ -11,6 +11,10 @@ ReportDate UtcToday() {
   return {utc.tm_mday, utc.tm_mon + 1, utc.tm_year + 1900};
 }
 
+std::string ReportFileTitle(const SeriesDocument& doc) {
+  return SeriesNameOf(doc.Caption.empty() ? doc.FileName : doc.Caption);
+}
+
 TApxPrintout::TApxPrintout(const ReportPageArea& area, const ReportContent& content,
                            ReportJob& job, ReportClock clock)
     : area_(area), content_(content), job_(job), clock_(std::move(clock)) {}

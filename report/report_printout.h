@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/series_document.h"
 #include "report/paint_report.h"
 #include "report/recording_surface.h"
 
@@ -16,6 +17,10 @@ using ReportClock = std::function<ReportDate()>;
 
 // Today's date in Coordinated Universal Time.
 ReportDate UtcToday();
+
+// The file title a report shows: the series window's title (the caption)
+// without directory and extension, in Windows-1252.
+std::string ReportFileTitle(const SeriesDocument& doc);
 
 // Drives PaintReport page by page for one print job.
 class TApxPrintout {

@@ -1,0 +1,80 @@
+#include "cli/report_command.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/arguments.h"
+#include "files/series_files.h"
+#include "platform/messages.h"
+#include "report/report_printout.h"
+#include "report/report_text.h"
+#ifdef ZENQUIL_CLI_PDF
+#include "print/report_pdf.h"
+#endif
+
+namespace zq::cli {
+namespace {
+
+constexpr std::string_view kUsage = "zenquil-cli report IN [-o OUT.pdf] [--from N] [--to M]";
+
+// A section number of --from or --to, counted from 1.
+std::optional<int32_t> SectionNumber(const Arguments& parsed, std::string_view option,
+                                     int32_t fallback, std::string* error) {
+  const auto text = parsed.Value(option);
+  if (!text) return fallback;
+  const auto value = IntegerArgument(*text);
+  if (!value) *error = "malformed " + std::string(option) + " \"" + *text + "\"";
+  return value;
+}
+
+int RunReport(std::span<const std::string> args) {
+  std::string error;
+  const auto parsed = Arguments::Parse(args, {"-o", "--from", "--to"}, {}, &error);
+  if (!parsed) return UsageError(kUsage, error);
+  if (parsed->Positional().size() != 1)
+    return UsageError(kUsage, parsed->Positional().empty() ? "IN is missing"
+                                                           : "more than one input file");
+#ifndef ZENQUIL_CLI_PDF
+  if (parsed->Has("-o")) return UsageError(kUsage, "this build writes no PDF");
+#endif
+
+  // Opened as the Open command does: the series name stamped into every section.
+  SeriesDocument doc;
+  const std::string& in = parsed->Positional().front();
+  doc.SetFileName(in);
+  if (!ReadSeriesFile(doc, in)) return kExitFailed;
+  doc.Serie.EstamparSerie(doc.SeriesName());
+
+  const auto count = static_cast<int32_t>(doc.Serie.Secciones.Count());
+  const auto from = SectionNumber(*parsed, "--from", 1, &error);
+  const auto to = SectionNumber(*parsed, "--to", count, &error);
+  if (!from || !to) return UsageError(kUsage, error);
+  // The range dialog's rule: 1 <= N <= M <= the number of sections. An empty
+  // series with no range asked for prints the heading alone.
+  const bool wholeEmptySeries = count == 0 && !parsed->Has("--from") && !parsed->Has("--to");
+  if (!wholeEmptySeries && !(1 <= *from && *from <= *to && *to <= count)) {
+    MessageById(10300, {}, kFlagsStop);
+    return kExitUsage;
+  }
+
+  ReportJob job;
+  job.ReportKind = kReportSecciones;
+  job.RangeFirst = *from - 1;
+  job.RangeLast = *to - 1;
+  job.ReportCursor = job.RangeFirst;
+
+#ifdef ZENQUIL_CLI_PDF
+  if (const auto out = parsed->Value("-o"))
+    return WriteReportPdfWithoutDisplay(doc, job, *out) ? kExitOk : kExitFailed;
+#endif
+  const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{}};
+  const std::string text = ReportText(LayoutReport(A4PageArea(), content, job));
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return kExitOk;
+}
+
+}  // namespace
+
+const CliCommand kReportCommand{"report", kUsage, RunReport};
+
+}  // namespace zq::cli
