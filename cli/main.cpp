@@ -9,6 +9,7 @@
 #include "cli/calc_command.h"
 #include "cli/command.h"
 #include "cli/file_commands.h"
+#include "cli/report_command.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ const CliCommand* const kCommands[] = {
     &zq::cli::kConvertCommand,
     &zq::cli::kImportCommand,
     &zq::cli::kRecalcCommand,
+    &zq::cli::kReportCommand,
     &zq::cli::kMaterialsCommand,
 };
 

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cstdio>
 
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -54,6 +55,12 @@ bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& jo
                                   const std::string& path) {
   if (QGuiApplication::instance()) return WriteReportPdf(doc, job, path);
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Standard error carries the system's own messages only, not Qt's notes
+  // about the missing desktop session.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+      std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  });
   static int argc = 1;
   static char name[] = "zenquil-cli";
   static char* argv[] = {name, nullptr};
