@@ -1,0 +1,27 @@
+// The MTP reader, opened and merged: an import that does not succeed appends
+// nothing and never touches the caption or the file name.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "files/mtp_file.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  zq::fuzz::SilenceMessages();
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  zq::SeriesDocument doc;
+  doc.SetFileName("fuzz.mtp");
+  zq::ParseMtpFile(bytes, doc, zq::ReadPurpose::kOpen, "fuzz.mtp");
+  if (doc.FileName != "fuzz.mtp") std::abort();
+
+  zq::SeriesDocument merged;
+  merged.SetFileName("own.zql");
+  merged.Serie.Secciones.Append(zq::TSeccion("", "own", 5));
+  const auto imported = zq::ParseMtpFile(bytes, merged, zq::ReadPurpose::kImport, "fuzz.mtp");
+  if (merged.FileName != "own.zql" || merged.Caption != "own.zql") std::abort();
+  if (imported != zq::ReadOutcome::kOk && merged.Serie.Secciones.Count() != 1) std::abort();
+  return 0;
+}
