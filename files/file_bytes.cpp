@@ -1,6 +1,8 @@
 #include "files/file_bytes.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -8,14 +10,24 @@
 namespace zq {
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!f) return false;
-  std::string out;
+  // Only regular files are read: a device or a pipe could block the open or
+  // never end (/dev/zero). O_NONBLOCK keeps a pipe without writer from
+  // blocking the open itself.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st;
-  if (fstat(fileno(f.get()), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return false;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
   }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(fdopen(fd, "rb"), &std::fclose);
+  if (!f) {
+    close(fd);
+    return false;
+  }
+  std::string out;
+  if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  // Read to the end, whatever the size said: the file may have changed.
   char chunk[1 << 16];
   for (;;) {
     const size_t n = std::fread(chunk, 1, sizeof chunk, f.get());

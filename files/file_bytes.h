@@ -6,8 +6,8 @@
 // headers share.
 namespace zq {
 
-// Reads every byte of a file. False when it cannot be opened or read (a
-// directory, no rights). Memory grows with what is actually read, never with
+// Reads every byte of a regular file. False when it cannot be opened or read
+// (missing, no rights) or is no regular file (a directory, a device, a pipe). Memory grows with what is actually read, never with
 // what a header claims.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 

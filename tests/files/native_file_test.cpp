@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 #include <cmath>
@@ -309,7 +310,11 @@ TEST(NativeFile, MissingFileShows11030) {
   SeriesDocument doc;
   EXPECT_EQ(ReadNativeFile(doc, dir.File("none.zql")), kFailed);
   EXPECT_EQ(ImportNativeFile(doc, dir.Path()), kFailed);  // a directory
-  ASSERT_EQ(rec.Messages().size(), 2u);
+  // Neither an endless device nor a pipe without writer hangs the reader.
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(ReadNativeFile(doc, dir.File("pipe")), kFailed);
+  EXPECT_EQ(ReadNativeFile(doc, "/dev/zero"), kFailed);
+  ASSERT_EQ(rec.Messages().size(), 4u);
   EXPECT_EQ(rec.Messages()[0].id, 11030);
   EXPECT_EQ(rec.Messages()[0].argument, dir.File("none.zql"));
   EXPECT_EQ(rec.Messages()[1].argument, dir.Path());
