@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 #include "files/byte_cursor.h"
@@ -41,19 +40,71 @@ bool HashOf(const TSeccion& s, uint64_t& hash) {
     if (std::isnan(v)) return false;
     h = Mix(h, std::bit_cast<uint64_t>(v == 0 ? 0.0 : v));
   }
+  // Finalise so that the low bits, which pick the slot, depend on all bits.
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  h *= 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 33;
   hash = h;
   return true;
 }
 
-// Appends the sections not equal to one already in the list, then gives
-// every section the series' type.
+// The positions of the hashable sections of a list, found by hash: open
+// addressing over a power-of-two table, so a merge costs no allocation per
+// section and stays near-linear.
+class SectionIndex {
+ public:
+  SectionIndex(const RecordList<TSeccion>& list, size_t expected) : list_(list) {
+    size_t size = 16;
+    while (size < 2 * expected) size *= 2;
+    slots_.assign(size, Slot{});
+  }
+  // Whether a section equal to s is indexed.
+  bool Contains(const TSeccion& s, uint64_t hash) const {
+    for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& slot = slots_[i];
+      if (slot.position == kEmpty) return false;
+      if (slot.hash == hash && list_[slot.position] == s) return true;
+    }
+  }
+  void Add(size_t position, uint64_t hash) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    Place(Slot{hash, position});
+    ++used_;
+  }
+
+ private:
+  static constexpr size_t kEmpty = static_cast<size_t>(-1);
+  struct Slot {
+    uint64_t hash = 0;
+    size_t position = kEmpty;
+  };
+  void Place(const Slot& slot) {
+    size_t i = slot.hash & (slots_.size() - 1);
+    while (slots_[i].position != kEmpty) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = slot;
+  }
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.position != kEmpty) Place(slot);
+  }
+
+  const RecordList<TSeccion>& list_;
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
+};
+
+// Appends the sections not equal to one already in the list (those appended
+// by this merge included), then gives every section the series' type.
 void MergeSections(TSerie& serie, std::string_view images, uint32_t count) {
   auto& list = serie.Secciones;
-  std::unordered_multimap<uint64_t, size_t> index;
-  index.reserve(list.Count() + count);
+  SectionIndex index(list, list.Count() + count);
   for (size_t i = 0; i < list.Count(); ++i) {
     uint64_t h;
-    if (HashOf(list[i], h)) index.emplace(h, i);
+    if (HashOf(list[i], h)) index.Add(i, h);
   }
   list.Reserve(list.Count() + count);
   for (uint32_t k = 0; k < count; ++k) {
@@ -61,13 +112,11 @@ void MergeSections(TSerie& serie, std::string_view images, uint32_t count) {
         reinterpret_cast<const unsigned char*>(images.data()) + size_t{k} * kSeccionImageSize);
     uint64_t h;
     if (!HashOf(s, h)) {
-      list.Append(s);
+      list.Append(s);  // a NaN equals nothing
       continue;
     }
-    const auto [first, last] = index.equal_range(h);
-    if (std::any_of(first, last, [&](const auto& entry) { return list[entry.second] == s; }))
-      continue;
-    index.emplace(h, list.Count());
+    if (index.Contains(s, h)) continue;
+    index.Add(list.Count(), h);
     list.Append(s);
   }
   for (auto& s : list) s.Tipo = serie.Tipo;
