@@ -1,7 +1,9 @@
 #include "model/serie.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/collation.h"
@@ -34,18 +36,74 @@ void TSerie::RemoveSelected() {
   if (Seleccion > last) Seleccion = last;
 }
 
+namespace {
+
+// Eight bytes of a collation key from a position, most significant first,
+// zero-padded: comparing these heads orders most names without reading the
+// keys themselves.
+uint64_t KeyHead(std::string_view key, size_t from) {
+  uint64_t head = 0;
+  for (size_t i = from; i < from + 8; ++i)
+    head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  return head;
+}
+
+struct SortEntry {
+  uint64_t head[3];  // bytes 0..23 of the key
+  uint32_t index;    // position before sorting
+};
+
+}  // namespace
+
 void TSerie::Sort() {
-  // One collation key per name, then the records permuted in place.
+  // One collation key per name, all in one buffer; the positions are sorted
+  // by key (equal names keep their order) and the records moved into place.
   const size_t n = Secciones.Count();
-  std::vector<std::string> keys(n);
-  for (size_t i = 0; i < n; ++i) keys[i] = CollationKey(Secciones[i].NombreText());
-  std::vector<size_t> order(n);
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return keys[x] < keys[y]; });
-  std::vector<TSeccion> sorted;
-  sorted.reserve(n);
-  for (size_t i : order) sorted.push_back(Secciones[i]);
-  std::copy(sorted.begin(), sorted.end(), Secciones.begin());
+  if (n < 2) return;
+  std::string keys;
+  size_t estimate = 0;
+  for (const TSeccion& s : Secciones) estimate += s.NombreText().size() * 8 + 32;
+  keys.reserve(estimate);  // address space only: untouched pages cost nothing
+  std::vector<size_t> offsets(n + 1);
+  for (size_t i = 0; i < n; ++i) {
+    offsets[i] = keys.size();
+    AppendCollationKey(Secciones[i].NombreText(), keys);
+  }
+  offsets[n] = keys.size();
+  const std::string_view all(keys);
+  auto key = [&](uint32_t i) { return all.substr(offsets[i], offsets[i + 1] - offsets[i]); };
+
+  std::vector<SortEntry> order(n);
+  for (size_t i = 0; i < n; ++i) {
+    const auto k = key(static_cast<uint32_t>(i));
+    order[i] = {{KeyHead(k, 0), KeyHead(k, 8), KeyHead(k, 16)}, static_cast<uint32_t>(i)};
+  }
+  std::sort(order.begin(), order.end(), [&](const SortEntry& x, const SortEntry& y) {
+    for (int h = 0; h < 3; ++h)
+      if (x.head[h] != y.head[h]) return x.head[h] < y.head[h];
+    const int c = key(x.index).compare(key(y.index));
+    return c != 0 ? c < 0 : x.index < y.index;
+  });
+
+  // Apply the permutation cycle by cycle: position j receives the record at
+  // order[j].index. Each record is read once, with no second list.
+  TSeccion* records = Secciones.begin();
+  constexpr uint32_t kPlaced = UINT32_MAX;
+  for (size_t start = 0; start < n; ++start) {
+    if (order[start].index == kPlaced || order[start].index == start) continue;
+    const TSeccion first = records[start];
+    size_t j = start;
+    while (true) {
+      const uint32_t from = order[j].index;
+      order[j].index = kPlaced;
+      if (from == start) {
+        records[j] = first;
+        break;
+      }
+      records[j] = records[from];
+      j = from;
+    }
+  }
 }
 
 void TSerie::Recalculate() {

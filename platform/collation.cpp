@@ -12,15 +12,29 @@ int CompareNames(std::string_view a, std::string_view b) {
 }
 
 std::string CollationKey(std::string_view name) {
-  const std::string utf8 = Cp1252ToUtf8(name);
-  std::string key(utf8.size() * 4 + 16, '\0');
-  size_t n = std::strxfrm(key.data(), utf8.c_str(), key.size());
-  if (n >= key.size()) {
-    key.resize(n + 1);
-    n = std::strxfrm(key.data(), utf8.c_str(), key.size());
-  }
-  key.resize(n);
+  std::string key;
+  AppendCollationKey(name, key);
   return key;
+}
+
+void AppendCollationKey(std::string_view name, std::string& out) {
+  // Most names are plain ASCII, the same bytes in UTF-8: no conversion.
+  thread_local std::string utf8;
+  bool ascii = true;
+  for (unsigned char c : name) ascii = ascii && c < 0x80;
+  if (ascii) utf8.assign(name);
+  else utf8 = Cp1252ToUtf8(name);
+  // Keys run to several bytes per character; one call is usually enough.
+  const size_t start = out.size();
+  size_t room = utf8.size() * 8 + 32;
+  out.resize(start + room);
+  size_t n = std::strxfrm(out.data() + start, utf8.c_str(), room);
+  if (n >= room) {
+    room = n + 1;
+    out.resize(start + room);
+    n = std::strxfrm(out.data() + start, utf8.c_str(), room);
+  }
+  out.resize(start + n);
 }
 
 }  // namespace zq

@@ -90,6 +90,26 @@ TEST(Serie, SortOrdersByTheLocaleAndKeepsFlags) {
   EXPECT_FALSE(s.Modificada);
 }
 
+TEST(Serie, SortMatchesTheCollationAndKeepsEqualNamesInTheirOrder) {
+  // Names sharing long beginnings, so that the order is decided deep in the
+  // collation keys; equal names told apart by their type.
+  TSerie s;
+  const char* names[] = {"Perfil laminado 1000", "perfil laminado 100", "Perfil laminado 1000",
+                         "Perfil laminad\xF3 999", "Perfil laminado 10", "Perfil laminado 1000",
+                         "PERFIL LAMINADO 100", "Perfil laminado  100", "Perfil-laminado 100"};
+  int32_t tipo = 0;
+  for (const char* n : names) s.Secciones.Append(TSeccion("", n, tipo++));
+  s.Sort();
+  ASSERT_EQ(s.Secciones.Count(), std::size(names));
+  for (size_t i = 1; i < s.Secciones.Count(); ++i) {
+    const TSeccion& x = s.Secciones[i - 1];
+    const TSeccion& y = s.Secciones[i];
+    const int c = CompareNames(x.NombreText(), y.NombreText());
+    EXPECT_LE(c, 0) << x.NombreText() << " / " << y.NombreText();
+    if (c == 0) EXPECT_LT(x.Tipo, y.Tipo) << x.NombreText();
+  }
+}
+
 TEST(Serie, StampCutsTheSeriesNameAndLeavesNamesAlone) {
   TSerie s = WithNames({"200"});
   s.EstamparSerie(SeriesNameOf("/datos/Perfiles europeos largos.v2.zql"));
