@@ -1,0 +1,6 @@
+#pragma once
+
+// Makes the core's WaitCursor show Qt's busy cursor.
+namespace zq {
+void InstallWaitCursorHooks();
+}

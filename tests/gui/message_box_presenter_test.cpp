@@ -1,0 +1,58 @@
+#include "gui/message_box_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include "tests/gui/gui_test_support.h"
+
+namespace zq {
+namespace {
+
+struct BoxCase {
+  unsigned flags;
+  int press;
+  QMessageBox::Icon icon;
+  int buttons;
+};
+
+class MessageBoxPresenterTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(MessageBoxPresenterTest, TitleIconButtonsAndAnswerFollowTheFlags) {
+  const BoxCase c = GetParam();
+  const MessagePresenter previous = InstallMessageBoxPresenter();
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  int answer = 0;
+  {
+    test::ModalCloser closer(c.press, [&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      icon = box->icon();
+      buttons = static_cast<int>(box->buttons().size());
+    });
+    answer = MessageById(11020, "Sec1.zql", c.flags);
+    EXPECT_EQ(closer.Title(), QStringLiteral("Zenquil"));
+    EXPECT_EQ(closer.Text(), QStringLiteral("Se ha cambiado la serie de secciones Sec1.zql.\n\n"
+                                            "\u00bfDesea guardar los cambios?"));
+  }
+  SetMessagePresenter(previous);
+  EXPECT_EQ(answer, c.press);
+  EXPECT_EQ(icon, c.icon);
+  EXPECT_EQ(buttons, c.buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, MessageBoxPresenterTest,
+    ::testing::Values(BoxCase{kFlagsSaveQuestion, kIdYes, QMessageBox::Question, 3},
+                      BoxCase{kFlagsSaveQuestion, kIdNo, QMessageBox::Question, 3},
+                      BoxCase{kFlagsSaveQuestion, kIdCancel, QMessageBox::Question, 3},
+                      BoxCase{kFlagsYesNoQuestion, kIdNo, QMessageBox::Question, 2},
+                      BoxCase{kFlagsFileError, kIdOk, QMessageBox::Warning, 1},
+                      BoxCase{kFlagsStop, kIdOk, QMessageBox::Critical, 1}),
+    [](const auto& info) {
+      return "Flags" + std::to_string(info.param.flags) + "Answer" + std::to_string(info.param.press);
+    });
+
+}  // namespace
+}  // namespace zq
