@@ -1,0 +1,142 @@
+// The native series file against the plain byte work it must stay close to:
+// opening a million sections against reading the same bytes into memory,
+// saving them against saving the same bytes the same safe way, and the
+// merging import growing with the size of the series and of the file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "files/file_bytes.h"
+#include "files/native_file.h"
+#include "platform/messages.h"
+#include "platform/safe_write.h"
+
+namespace zq {
+namespace {
+
+// A scratch directory for the benchmark files, removed at exit.
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zenquil-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    dir_ = pattern;
+  }
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string File(const std::string& name) const { return dir_ + "/" + name; }
+
+ private:
+  std::string dir_;
+};
+
+const Scratch& Dir() {
+  static const Scratch scratch;
+  return scratch;
+}
+
+// Section k of a family: distinct terms for distinct k.
+TSeccion Section(size_t k) {
+  const double x = 0.001 * static_cast<double>(k + 1);
+  return TSeccion("Serie", "S" + std::to_string(k), kSeccionI, 0.1 + x, 0.2, 0.01, 0.006, 0, 0,
+                  0, 0, x * 0.01, x * 0.002, x * 0.003, x * 1e-8, x * 2e-6, x * 3e-7, x * 1e-7,
+                  x * 1e-5, x * 2e-6, x * 0.0785);
+}
+
+SeriesDocument Series(size_t first, size_t count) {
+  SeriesDocument doc;
+  doc.Serie.Secciones.Reserve(count);
+  for (size_t k = first; k < first + count; ++k) doc.Serie.Secciones.Append(Section(k));
+  return doc;
+}
+
+constexpr size_t kMillion = 1'000'000;
+
+// The million-section file, written once.
+const std::string& MillionFile() {
+  static const std::string path = [] {
+    const std::string p = Dir().File("million.zql");
+    if (!WriteNativeFile(Series(0, kMillion), p)) std::abort();
+    return p;
+  }();
+  return path;
+}
+
+void BM_ReadBytes_Million(benchmark::State& state) {
+  const std::string& path = MillionFile();
+  for (auto _ : state) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_ReadBytes_Million)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenNative_Million(benchmark::State& state) {
+  const std::string& path = MillionFile();
+  for (auto _ : state) {
+    SeriesDocument doc;
+    if (ReadNativeFile(doc, path) != ReadOutcome::kOk) state.SkipWithError("open failed");
+    benchmark::DoNotOptimize(doc.Serie.Secciones.begin());
+  }
+}
+BENCHMARK(BM_OpenNative_Million)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baselines for saving: the file's bytes written plainly, and written through
+// the same write-beside-and-replace path (with its flush to disk) a save takes.
+void BM_WriteBytesPlain_Million(benchmark::State& state) {
+  std::string bytes;
+  ReadFileBytes(MillionFile(), bytes);
+  const std::string path = Dir().File("plain.zql");
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) state.SkipWithError("write failed");
+    if (f) std::fclose(f);
+  }
+}
+BENCHMARK(BM_WriteBytesPlain_Million)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WriteBytesSafely_Million(benchmark::State& state) {
+  std::string bytes;
+  ReadFileBytes(MillionFile(), bytes);
+  const std::string path = Dir().File("safe.zql");
+  for (auto _ : state)
+    if (!WriteFileSafely(path, bytes)) state.SkipWithError("write failed");
+}
+BENCHMARK(BM_WriteBytesSafely_Million)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WriteNative_Million(benchmark::State& state) {
+  const SeriesDocument doc = Series(0, kMillion);
+  const std::string path = Dir().File("written.zql");
+  for (auto _ : state)
+    if (!WriteNativeFile(doc, path)) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_WriteNative_Million)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Importing n sections into a series of n, half of them equal to sections
+// already there: the time must grow about linearly with n.
+void BM_ImportHalfEqual(benchmark::State& state) {
+  const auto n = static_cast<size_t>(state.range(0));
+  const SeriesDocument base = Series(0, n);
+  const std::string path = Dir().File("import" + std::to_string(n) + ".zql");
+  if (!WriteNativeFile(Series(n / 2, n), path)) std::abort();
+  for (auto _ : state) {
+    state.PauseTiming();
+    SeriesDocument doc = base;
+    state.ResumeTiming();
+    if (ImportNativeFile(doc, path) != ReadOutcome::kOk) state.SkipWithError("import failed");
+    if (doc.Serie.Secciones.Count() != n + n / 2) state.SkipWithError("wrong merge");
+  }
+}
+BENCHMARK(BM_ImportHalfEqual)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace zq
