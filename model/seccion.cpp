@@ -14,14 +14,18 @@ void CopyName(char (&field)[21], std::string_view name) {
   std::memcpy(field, name.data(), name.size() < 20 ? name.size() : 20);
 }
 
+// Little-endian images; on a little-endian host a plain copy (a million
+// sections are decoded when a large series opens).
 void PutDouble(unsigned char* at, double v) {
-  const auto bits = std::bit_cast<uint64_t>(v);
-  for (int i = 0; i < 8; ++i) at[i] = static_cast<unsigned char>(bits >> (8 * i));
+  auto bits = std::bit_cast<uint64_t>(v);
+  if constexpr (std::endian::native == std::endian::big) bits = __builtin_bswap64(bits);
+  std::memcpy(at, &bits, 8);
 }
 
 double GetDouble(const unsigned char* at) {
-  uint64_t bits = 0;
-  for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(at[i]) << (8 * i);
+  uint64_t bits;
+  std::memcpy(&bits, at, 8);
+  if constexpr (std::endian::native == std::endian::big) bits = __builtin_bswap64(bits);
   return std::bit_cast<double>(bits);
 }
 
