@@ -1,0 +1,33 @@
+#pragma once
+#include "model/series_document.h"
+#include "report/paint_report.h"
+
+class QPrinter;
+class QWidget;
+
+// The printing commands of a series window: Page set-up (1201), Print
+// (1300) and Print preview (1202), and their enablers.
+namespace zq {
+
+inline constexpr int kCmdPageSetup = 1201;
+inline constexpr int kCmdPrintPreview = 1202;
+inline constexpr int kCmdPrint = 1300;
+
+// Page set-up is enabled when a printer is available (it creates the
+// printer object when there is none).
+bool PageSetupEnabled();
+// Print and Print preview also need at least one section.
+bool PrintEnabled(const SeriesDocument& doc);
+
+// Runs the page set-up dialog on the application's printer.
+void RunPageSetup(QWidget* window);
+// Asks for the range, shows the print dialog and prints every page.
+void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job);
+// Asks for the range and shows the pages as they will be printed.
+void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job);
+
+// Lays out the job's range from its first section and paints every page on
+// the printer, with the margins of its page set-up.
+void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job);
+
+}  // namespace zq
