@@ -93,7 +93,8 @@ void CommandRouter::WatchMenu(QMenu* menu) {
 }
 
 void CommandRouter::UpdateAll() {
-  for (QAction* action : actions_) UpdateAction(action);
+  for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
+    if (!menuOnly_.contains(it.key())) UpdateAction(it.value());
 }
 
 }  // namespace zq

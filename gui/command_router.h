@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QObject>
+#include <QSet>
 #include <functional>
 #include <map>
 #include <optional>
@@ -77,8 +78,11 @@ class CommandRouter : public QObject {
   // Runs the enablers of the menu's actions whenever it is about to show.
   void WatchMenu(QMenu* menu);
   // Runs the enablers of every action (the active window or its series
-  // changed).
+  // changed), except those of menu-only commands.
   void UpdateAll();
+  // A command whose enabler runs only when its menu shows (an enabler with
+  // an effect beyond the action's state).
+  void SetMenuOnly(int id) { menuOnly_.insert(id); }
   void UpdateAction(QAction* action);
 
  signals:
@@ -90,6 +94,7 @@ class CommandRouter : public QObject {
 
   Chain chain_;
   QHash<int, QAction*> actions_;
+  QSet<int> menuOnly_;
 };
 
 }  // namespace zq

@@ -138,6 +138,14 @@ BuiltControls BuildControls(QWidget* parent, const DialogTemplate& t) {
           label->setBuddy(built.controls[j]);
           break;
         }
+      // Without a control to reach, the text shows its "&&" as one "&".
+      if (!label->buddy()) {
+        QString text = label->text();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove('&');
+        text.replace(QChar(1), QChar('&'));
+        label->setText(text);
+      }
     }
     if (!TakesFocus(w)) continue;
     if (!built.firstFocus) built.firstFocus = w;

@@ -1,0 +1,161 @@
+#include "app/application.h"
+
+#include <QDesktopServices>
+#include <QMetaObject>
+#include <QScreen>
+#include <QToolBar>
+
+#include "app/about_dialog.h"
+#include "app/main_frame.h"
+#include "app/mdi_client.h"
+#include "app/options_sheet.h"
+#include "gui/app_state.h"
+#include "gui/qt_text.h"
+#include "platform/recent_files.h"
+#include "platform/settings.h"
+#include "seriewin/series_window.h"
+
+namespace zq {
+
+ZenquilApp::ZenquilApp(std::string commandLineFile)
+    : commandLineFile_(std::move(commandLineFile)),
+      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+  RecentFiles(kSettingsFile).WriteCount();
+  LoadSettings(Data().settings);
+
+  client_ = new MdiClient;
+  frame_ = new MainFrame(client_, router_);
+  frame_->setAttribute(Qt::WA_DeleteOnClose, false);
+  MdiClient::SetupRecords(Data());
+  router_.SetChain([this] { return Chain(); });
+  // The toolbar toggle's enabler reads the toolbar into the setting; it runs
+  // only when its menu shows, so the setting follows the toolbar there.
+  router_.SetMenuOnly(2101);
+
+  OnCommand(2101, [this] { ToggleToolbar(); }, [this](CommandState& s) {
+    Data().settings.ToolbarVisible = frame_->ToolbarShown();
+    s.checked = Data().settings.ToolbarVisible;
+  });
+  OnCommand(2705, [this] { Options(); });
+  OnCommand(9101, [this] { HelpContents(); });
+  OnCommand(9103, [this] { ReadMe(); });
+  OnCommand(9201, [this] { WebPage(true); });
+  OnCommand(9203, [this] { WebPage(false); });
+  OnCommand(9105, [this] { About(); });
+
+  frame_->SetCloseQuery([this] { return CanClose(); });
+  frame_->SetDropHandler([this](const std::vector<std::string>& names) { OpenFiles(names); });
+  frame_->SetRecentFilesSource([] { return RecentFiles(kSettingsFile).Entries(); },
+                               [this](int id) { OpenRecentFile(id); });
+
+  connect(client_, &QMdiArea::subWindowActivated, this, [this] { router_.UpdateAll(); });
+  connect(client_, &MdiClient::SeriesWindowAdded, this, [this](SeriesWindow* w) {
+    connect(w, &SeriesWindow::SeriesChanged, this, [this] { router_.UpdateAll(); });
+    connect(w, &QObject::destroyed, this, [this] {
+      QMetaObject::invokeMethod(this, [this] { router_.UpdateAll(); }, Qt::QueuedConnection);
+    });
+  });
+  connect(&router_, &CommandRouter::CommandDone, this, [this] { router_.UpdateAll(); });
+  router_.UpdateAll();
+}
+
+ZenquilApp::~ZenquilApp() {
+  SaveSettings(Data().settings);
+  delete frame_;
+}
+
+AppData& ZenquilApp::Data() const { return SharedAppData(); }
+
+std::vector<CommandTarget*> ZenquilApp::Chain() const {
+  return {client_->ActiveSeriesWindow(), client_, frame_, const_cast<ZenquilApp*>(this)};
+}
+
+void ZenquilApp::Start() {
+  // Always the normal state, three quarters of the screen.
+  if (const QScreen* screen = frame_->screen()) {
+    const QRect available = screen->availableGeometry();
+    frame_->resize(available.width() * 3 / 4, available.height() * 3 / 4);
+    frame_->move(available.center() - frame_->rect().center());
+  }
+  frame_->showNormal();
+  // Both run once the main window is up, in this order.
+  QMetaObject::invokeMethod(this, [this] { ApplyToolbarSetting(); }, Qt::QueuedConnection);
+  if (!commandLineFile_.empty())
+    QMetaObject::invokeMethod(this, [this] { OpenCommandLineFile(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, [this] { emit Started(); }, Qt::QueuedConnection);
+}
+
+void ZenquilApp::ApplyToolbarSetting() {
+  frame_->ShowToolbar(Data().settings.ToolbarVisible);
+  router_.UpdateAll();
+}
+
+void ZenquilApp::OpenCommandLineFile() { client_->OpenSeriesFile(commandLineFile_); }
+
+void ZenquilApp::OpenFiles(const std::vector<std::string>& names) {
+  for (const std::string& name : names) client_->OpenSeriesFile(name);
+}
+
+void ZenquilApp::OpenRecentFile(int id) {
+  if (const auto name = RecentFiles(kSettingsFile).EntryForCommand(id)) client_->OpenSeriesFile(*name);
+}
+
+bool ZenquilApp::CanClose() {
+  // Every window is asked before any closes; one refusal keeps them all.
+  // (There is no help engine to tell to close here.)
+  return client_->CloseAll();
+}
+
+void ZenquilApp::ToggleToolbar() {
+  Settings& s = Data().settings;
+  s.ToolbarVisible = !s.ToolbarVisible;
+  ApplyToolbarSetting();
+  SaveSettings(s);
+}
+
+void ZenquilApp::Options() {
+  Settings& s = Data().settings;
+  std::string program = s.ProgramDir, series = s.SeriesDir, materials = s.MaterialsDir;
+  bool standard = frame_->ToolbarShown();
+  PropertySheet sheet(frame_, StringText(12004));
+  sheet.AddPage(new OpciArchivosPage(&program, &series, &materials));
+  sheet.AddPage(new OpciBarrasHerramientasPage(&standard));
+  if (!sheet.Run()) return;
+  s.ProgramDir = program;
+  s.SeriesDir = series;
+  s.MaterialsDir = materials;
+  s.ToolbarVisible = standard;
+  // OK always brings a shown toolbar back to the top edge.
+  frame_->ShowToolbar(false);
+  ApplyToolbarSetting();
+  SaveSettings(s);
+}
+
+void ZenquilApp::HelpContents() {
+  helpEngineUsed_ = openUrl_(QUrl::fromLocalFile(FileNameToQt(Data().settings.ProgramDir + "Zenquil.html")));
+}
+
+void ZenquilApp::ReadMe() {
+  openUrl_(QUrl::fromLocalFile(FileNameToQt(Data().settings.ProgramDir + "Leame.txt")));
+}
+
+void ZenquilApp::WebPage(bool product) {
+  const std::string& address = product ? Data().settings.WebProduct : Data().settings.WebMaker;
+  if (address.empty()) return;
+  // The address comes from the settings file: only web addresses are opened,
+  // never a local program or file.
+  const QUrl url(FromUtf8(address), QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    helpEngineUsed_ = false;
+    return;
+  }
+  helpEngineUsed_ = openUrl_(url);
+}
+
+void ZenquilApp::About() {
+  AcercaDeDialog dialog(frame_, AppInfo().Version, AppInfo().VersionSuffix);
+  dialog.Run();
+}
+
+}  // namespace zq

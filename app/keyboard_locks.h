@@ -1,0 +1,7 @@
+#pragma once
+
+// The keyboard's lock state: bit 0 Caps Lock, bit 1 Num Lock, bit 2 Scroll
+// Lock; 0 where it cannot be read.
+namespace zq {
+unsigned ReadKeyboardLocks();
+}

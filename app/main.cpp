@@ -1,0 +1,34 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <clocale>
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "gui/message_box_presenter.h"
+#include "gui/wait_cursor_hooks.h"
+#include "app/startup_hooks.h"
+
+int main(int argc, char** argv) {
+  const std::string commandLineFile = zq::JoinCommandLine(argc, argv);
+  QApplication app(argc, argv);
+  // Numbers are written and read in the C locale whatever the user's is.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(QStringLiteral("Zenquil"));
+  // Qt's own dialogs (files, printing) speak the program's language.
+  QTranslator qtTexts;
+  if (qtTexts.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
+
+  zq::InstallMessageBoxPresenter();
+  zq::InstallWaitCursorHooks();
+  zq::InstallStartupHooks();
+
+  int result = 0;
+  {
+    zq::ZenquilApp zenquil(commandLineFile);
+    zenquil.Start();
+    result = QApplication::exec();
+  }
+  return result;
+}

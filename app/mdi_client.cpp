@@ -1,0 +1,198 @@
+#include "app/mdi_client.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStyle>
+#include <algorithm>
+#include <cstdio>
+
+#include "files/series_files.h"
+#include "gui/app_state.h"
+#include "gui/qt_text.h"
+#include "gui/series_hooks.h"
+#include "platform/recent_files.h"
+#include "platform/settings.h"
+#include "resources/string_table.h"
+#include "seriewin/series_list_view.h"
+#include "seriewin/series_window.h"
+
+namespace zq {
+
+MdiClient::MdiClient(QWidget* parent) : QMdiArea(parent) {
+  setObjectName(QStringLiteral("MdiClient"));
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  OnCommand(1001, [this] { NewSeries(); });
+  OnCommand(1002, [this] { Open(); });
+  OnCommand(1003, [this] {
+    if (SeriesWindow* w = ActiveSeriesWindow()) w->close();
+  }, [this](CommandState& s) { s.enabled = ActiveSeriesWindow() != nullptr; });
+  const auto anyWindow = [this](CommandState& s) { s.enabled = !SeriesWindows().isEmpty(); };
+  OnCommand(24361, [this] { cascadeSubWindows(); }, anyWindow);
+  OnCommand(24362, [this] { TileSideBySide(); }, anyWindow);
+  OnCommand(24363, [this] { TileOneAboveAnother(); }, anyWindow);
+  OnCommand(24364, [this] { ArrangeIcons(); }, anyWindow);
+  OnCommand(24365, [this] { CloseAll(); }, anyWindow);
+}
+
+void MdiClient::SetupRecords(AppData& data) {
+  const unsigned flags = kOfnOverwritePrompt | kOfnHideReadOnly | kOfnFileMustExist | kOfnLongNames;
+  data.SeriesFileData.Flags |= flags;
+  data.SeriesFileData.Filter = StringById(11007);
+  data.SeriesFileData.DefaultExt = StringById(11008);
+  data.SeriesFileData.InitialDir = &data.settings.SeriesDir;
+  data.MaterialsFileData.Flags |= flags;
+  data.MaterialsFileData.Filter = StringById(11009);
+  data.MaterialsFileData.DefaultExt = StringById(11010);
+  data.MaterialsFileData.InitialDir = &data.settings.MaterialsDir;
+}
+
+SeriesWindow* MdiClient::ActiveSeriesWindow() const {
+  return qobject_cast<SeriesWindow*>(activeSubWindow());
+}
+
+QList<SeriesWindow*> MdiClient::SeriesWindows() const {
+  QList<SeriesWindow*> windows;
+  for (QMdiSubWindow* w : subWindowList())
+    if (auto* s = qobject_cast<SeriesWindow*>(w)) windows.push_back(s);
+  return windows;
+}
+
+namespace {
+
+// The system-menu items of a series window in the program's language, with
+// their hints.
+void DressSystemMenu(QMdiSubWindow* window) {
+  QMenu* menu = window->systemMenu();
+  if (!menu) return;
+  struct Item {
+    const char* english;
+    const char* text;
+    int hint;
+  };
+  static const Item kItems[] = {
+      {"Restore", "&Restaurar", 61728}, {"Move", "&Mover", 61456},
+      {"Size", "&Tama\xF1o", 61440},   {"Minimize", "Mi&nimizar", 61472},
+      {"Maximize", "Ma&ximizar", 61488}, {"Close", "&Cerrar", 61536},
+  };
+  for (QAction* action : menu->actions()) {
+    const QString plain = QString(action->text()).remove('&').section('\t', 0, 0);
+    if (plain.contains(QStringLiteral("Stay on"), Qt::CaseInsensitive) ||
+        plain.contains(QStringLiteral("primer plano"), Qt::CaseInsensitive)) {
+      action->setVisible(false);
+      continue;
+    }
+    for (const Item& item : kItems) {
+      if (plain.compare(QLatin1String(item.english), Qt::CaseInsensitive) == 0 ||
+          QString(action->text()).remove('&').startsWith(QString(FromCp1252(item.text)).remove('&'))) {
+        QString text = FromCp1252(item.text);
+        if (item.hint == 61536) text += QStringLiteral("\tCtrl+F4");
+        action->setText(text);
+        action->setStatusTip(StringText(item.hint));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void MdiClient::AddSeriesWindow(SeriesWindow* window) {
+  const QMdiSubWindow* active = activeSubWindow();
+  const bool maximized = active && active->isMaximized();
+  addSubWindow(window);
+  DressSystemMenu(window);
+  emit SeriesWindowAdded(window);
+  if (maximized) {
+    window->showMaximized();
+  } else {
+    // A new window takes three quarters of the client area, each one a
+    // title bar lower and to the right of the one before.
+    const QRect area = viewport()->rect();
+    const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + 4;
+    const int slot = placed_++ % 8;
+    window->setGeometry(slot * step, slot * step, std::max(area.width() * 3 / 4, 320),
+                        std::max(area.height() * 3 / 4, 200));
+    window->show();
+  }
+  setActiveSubWindow(window);
+  window->List()->setFocus();
+}
+
+SeriesWindow* MdiClient::NewSeries() {
+  char name[64];
+  std::snprintf(name, sizeof name, StringById(11011).c_str(), ++untitledCount_);
+  SeriesDocument doc;
+  doc.SetFileName(name);
+  auto* window = new SeriesWindow(std::move(doc));
+  AddSeriesWindow(window);
+  window->Properties();
+  return window;
+}
+
+SeriesWindow* MdiClient::OpenSeriesFile(const std::string& fileName) {
+  SharedAppData().SeriesFileData.FileName = fileName;
+  SeriesDocument doc;
+  doc.SetFileName(fileName);
+  SeriesWindow* window = nullptr;
+  // A reader that wants the properties reviewed (a legacy file) gets the
+  // properties sheet before the window exists; the window then installs its
+  // own review.
+  doc.Review = [this, &doc](TSerie& serie) {
+    if (const auto& hook = SeriesWindowHooks().Properties) hook(this->window(), serie, doc.SeriesName());
+  };
+  if (ReadSeriesFile(doc, fileName)) {
+    window = new SeriesWindow(std::move(doc));
+    AddSeriesWindow(window);
+  }
+  RecentFiles(kSettingsFile).Add(fileName);
+  return window;
+}
+
+void MdiClient::Open() {
+  FileDialogRecord& record = SharedAppData().SeriesFileData;
+  record.FileName.clear();
+  if (RunOpenFileDialog(this, record)) OpenSeriesFile(record.FileName);
+}
+
+bool MdiClient::CloseAll() {
+  const QList<SeriesWindow*> windows = SeriesWindows();
+  for (SeriesWindow* w : windows)
+    if (!w->CanClose()) return false;
+  for (SeriesWindow* w : windows) w->CloseAnswered();
+  return true;
+}
+
+void MdiClient::Tile(bool sideBySide) {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* w : subWindowList())
+    if (!w->isMinimized() && w->isVisible()) windows.push_back(w);
+  if (windows.isEmpty()) return;
+  const QRect area = viewport()->rect();
+  const int n = static_cast<int>(windows.size());
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* w = windows[i];
+    if (w->isMaximized()) w->showNormal();
+    if (sideBySide) {
+      const int x0 = area.width() * i / n, x1 = area.width() * (i + 1) / n;
+      w->setGeometry(x0, 0, x1 - x0, area.height());
+    } else {
+      const int y0 = area.height() * i / n, y1 = area.height() * (i + 1) / n;
+      w->setGeometry(0, y0, area.width(), y1 - y0);
+    }
+  }
+}
+
+void MdiClient::TileSideBySide() { Tile(true); }
+void MdiClient::TileOneAboveAnother() { Tile(false); }
+
+void MdiClient::ArrangeIcons() {
+  int x = 0;
+  const int bottom = viewport()->height();
+  for (QMdiSubWindow* w : subWindowList()) {
+    if (!w->isMinimized()) continue;
+    w->move(x, bottom - w->height());
+    x += w->width();
+  }
+}
+
+}  // namespace zq

@@ -1,0 +1,66 @@
+#include "app/options_sheet.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "gui/qt_text.h"
+
+namespace zq {
+
+const DialogTemplate kOpciArchivos = {
+    "OPCIARCHIVOS",
+    "Archivos",
+    215,
+    115,
+    {
+        {-1, ControlKind::kGroupBox, "&Tipos de archivo y posici\xF3n", 7, 7, 201, 56},
+        {-1, ControlKind::kStatic, "Programa:", 13, 20, 37, 8},
+        {2500, ControlKind::kEdit, "", 54, 18, 149, 12},
+        {-1, ControlKind::kStatic, "Secciones:", 13, 34, 37, 8},
+        {2504, ControlKind::kEdit, "", 54, 32, 149, 12},
+        {-1, ControlKind::kStatic, "Materiales:", 13, 48, 37, 8},
+        {2505, ControlKind::kEdit, "", 54, 46, 149, 12},
+    }};
+
+const DialogTemplate kOpciBarrasHerramientas = {
+    "OPCIBARRASHERRAMIENTAS",
+    "Barras de herramientas",
+    215,
+    115,
+    {
+        {-1, ControlKind::kGroupBox, "&Barras de herramientas", 7, 7, 128, 26},
+        {2520, ControlKind::kCheckBox, "Est\xE1ndar", 13, 18, 117, 10},
+    }};
+
+std::string CutToBytes(std::string text, size_t max) {
+  if (text.size() <= max) return text;
+  size_t end = max;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
+namespace {
+constexpr int kDirEdits[3] = {2500, 2504, 2505};
+}
+
+OpciArchivosPage::OpciArchivosPage(std::string* program, std::string* series, std::string* materials)
+    : PropertyPage(kOpciArchivos), dirs_{program, series, materials} {}
+
+void OpciArchivosPage::SetupWindow() {
+  for (int i = 0; i < 3; ++i) Control<QLineEdit>(kDirEdits[i])->setText(FileNameToQt(*dirs_[i]));
+}
+
+void OpciArchivosPage::CleanupWindow() {
+  for (int i = 0; i < 3; ++i)
+    *dirs_[i] = CutToBytes(FileNameFromQt(Control<QLineEdit>(kDirEdits[i])->text()), 511);
+}
+
+OpciBarrasHerramientasPage::OpciBarrasHerramientasPage(bool* standard)
+    : PropertyPage(kOpciBarrasHerramientas), standard_(standard) {}
+
+void OpciBarrasHerramientasPage::SetupWindow() { Control<QCheckBox>(2520)->setChecked(*standard_); }
+
+void OpciBarrasHerramientasPage::CleanupWindow() { *standard_ = Control<QCheckBox>(2520)->isChecked(); }
+
+}  // namespace zq

@@ -1,0 +1,45 @@
+#pragma once
+#include <QWidget>
+#include <string>
+
+#include "gui/property_sheet.h"
+
+// The options sheet's two pages: the directories and the toolbar.
+namespace zq {
+
+extern const DialogTemplate kOpciArchivos;
+extern const DialogTemplate kOpciBarrasHerramientas;
+
+// "Archivos": the program, series and materials directories (edits 2500,
+// 2504, 2505). Reads back at most 511 bytes each.
+class OpciArchivosPage : public PropertyPage {
+  Q_OBJECT
+ public:
+  OpciArchivosPage(std::string* program, std::string* series, std::string* materials);
+
+ protected:
+  void SetupWindow() override;
+  void CleanupWindow() override;
+
+ private:
+  std::string* dirs_[3];
+};
+
+// "Barras de herramientas": the standard toolbar's check box 2520.
+class OpciBarrasHerramientasPage : public PropertyPage {
+  Q_OBJECT
+ public:
+  explicit OpciBarrasHerramientasPage(bool* standard);
+
+ protected:
+  void SetupWindow() override;
+  void CleanupWindow() override;
+
+ private:
+  bool* standard_;
+};
+
+// A text cut to at most max bytes without splitting a UTF-8 character.
+std::string CutToBytes(std::string text, size_t max);
+
+}  // namespace zq

@@ -1,0 +1,10 @@
+#include "app/startup_hooks.h"
+
+namespace zq {
+
+// Each part that supplies series-window operations adds its install call
+// here (pages: section and properties sheets; print: page set-up, print,
+// preview and the printer check).
+void InstallStartupHooks() {}
+
+}  // namespace zq

@@ -1,0 +1,31 @@
+#pragma once
+#include <QAbstractTableModel>
+
+#include "model/serie.h"
+
+// The series as a 19-column table: nothing is stored, every cell is
+// formatted from its section when the view asks for it.
+namespace zq {
+
+class SeriesListModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit SeriesListModel(const TSerie& serie, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // Full refill: every row again (after changes to the whole list).
+  void Refill();
+  // Append refill: one row for the last section.
+  void AppendLast();
+
+ private:
+  const TSerie& serie_;
+  int rows_ = 0;  // the rows the view knows of
+};
+
+}  // namespace zq

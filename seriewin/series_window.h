@@ -1,0 +1,64 @@
+#pragma once
+#include <QMdiSubWindow>
+
+#include "gui/command_router.h"
+#include "model/series_document.h"
+
+namespace zq {
+
+class SeriesListModel;
+class SeriesListView;
+
+// The window of one open series: its list fills the window; it answers the
+// series commands while it is the active window and asks whether to save
+// when it closes.
+class SeriesWindow : public QMdiSubWindow, public CommandTarget {
+  Q_OBJECT
+ public:
+  // Takes the document (new, or read from its file), stamps the series name
+  // into its sections and fills the list.
+  explicit SeriesWindow(SeriesDocument doc, QWidget* parent = nullptr);
+  ~SeriesWindow() override;
+
+  SeriesDocument& Document() { return doc_; }
+  SeriesListView* List() const { return list_; }
+  SeriesListModel* Model() const { return model_; }
+
+  // The close question: true when the window may close.
+  bool CanClose();
+  // Closes without asking again (the question was answered already).
+  void CloseAnswered();
+
+  // Refills the rows: all of them, or only the last section's.
+  void RellenarLista(bool full);
+  // The caption as the window title.
+  void UpdateTitle();
+
+  void Save();
+  void SaveAs();
+  void Import();
+  void Properties();
+  void Add();
+  void Copy();
+  void Edit();
+  void Remove();
+  void Sort();
+  void Recalculate();
+
+ signals:
+  // The series or its selection changed: command states may change.
+  void SeriesChanged();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void RegisterCommands();
+
+  SeriesDocument doc_;
+  SeriesListModel* model_;
+  SeriesListView* list_;
+  bool closeAnswered_ = false;
+};
+
+}  // namespace zq
