@@ -1,0 +1,169 @@
+#include "app/mdi_client.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
+
+#include "app/main_frame.h"
+#include "platform/recent_files.h"
+#include "seriewin/series_list_model.h"
+#include "tests/app/app_fixture.h"
+
+namespace zq {
+namespace {
+
+using test::AppTest;
+using Entries = std::vector<std::string>;
+
+TEST_F(AppTest, NewSeriesAreNumberedOnwardsAndOpenTheirPropertiesSheet) {
+  int sheets = 0;
+  SeriesWindowHooks().Properties = [&](QWidget*, TSerie& serie, const std::string& name) {
+    ++sheets;
+    EXPECT_EQ(name, "Sec" + std::to_string(sheets));
+    serie.ApplyProperties(kCajon, false, serie.Material);
+    return true;
+  };
+  Start();
+  for (int i = 0; i < 3; ++i) app->Client()->NewSeries();
+  EXPECT_EQ(Titles(), (QStringList{"Sec1.zql", "Sec2.zql", "Sec3.zql"}));
+  EXPECT_EQ(sheets, 3);
+  EXPECT_EQ(app->Client()->ActiveSeriesWindow()->Document().Serie.Tipo, kCajon);
+  for (int i = 0; i < 3; ++i) messages.QueueAnswer(kIdNo);
+  EXPECT_TRUE(app->Client()->CloseAll());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(app->Client()->SeriesWindows().isEmpty());
+  // Untouched new series are offered for saving, with their provisional name.
+  ASSERT_EQ(messages.Messages().size(), 3u);
+  EXPECT_EQ(messages.Messages()[0].argument, "Sec1.zql");
+
+  SeriesWindow* fourth = app->Client()->NewSeries();
+  EXPECT_EQ(fourth->windowTitle(), QStringLiteral("Sec4.zql"));
+  EXPECT_FALSE(fourth->isMaximized());
+  fourth->showMaximized();
+  EXPECT_TRUE(app->Client()->NewSeries()->isMaximized());
+}
+
+TEST_F(AppTest, AFileThatDoesNotOpenLeavesNoWindowOnlyTheReadersMessageAndTopsTheRecentFiles) {
+  Start();
+  const std::string good = MakeSeries("Bueno.zql");
+  app->Client()->OpenSeriesFile(good);
+  app->Client()->OpenSeriesFile(good);
+  EXPECT_EQ(Titles(), (QStringList{QString::fromStdString(good), QString::fromStdString(good)}));
+  const std::string missing = temp.File("No existe.zql");
+  EXPECT_EQ(app->Client()->OpenSeriesFile(missing), nullptr);
+  EXPECT_EQ(app->Client()->SeriesWindows().size(), 2);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].id, 11030);
+  EXPECT_EQ(messages.Messages()[0].flags, 48u);
+  EXPECT_EQ(RecentFiles("Zenquil.ini").Entries(), (Entries{missing, good, "", ""}));
+}
+
+TEST_F(AppTest, ANameOfAnyLengthIsOpenedWholeOrRefusedWhole) {
+  Start();
+  // Longer than the original's 259-character buffer: opened whole.
+  std::string dir = temp.Path();
+  while (dir.size() < 300) {
+    dir += "/directorio con nombre largo";
+    std::filesystem::create_directory(dir);
+  }
+  const std::string relative = dir.substr(temp.Path().size() + 1) + "/a.zql";
+  const std::string longName = MakeSeries(relative);
+  ASSERT_GT(longName.size(), 259u);
+  ASSERT_NE(app->Client()->OpenSeriesFile(longName), nullptr);
+  EXPECT_EQ(Titles().back().toStdString(), longName);
+  // Too long for the system: refused with the open message, name whole.
+  const std::string tooLong = temp.File(std::string(5000, 'x') + ".zql");
+  EXPECT_EQ(app->Client()->OpenSeriesFile(tooLong), nullptr);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].id, 11030);
+  EXPECT_EQ(messages.Messages()[0].argument, tooLong);
+  // The recent files keep what they can hold whole.
+  EXPECT_EQ(RecentFiles("Zenquil.ini").Entries()[0], longName.size() <= 254 ? longName : "");
+}
+
+TEST_F(AppTest, ADropOfThreeFilesOpensTheGoodOnesInOrderOnFrameOrClientArea) {
+  Start();
+  const std::string a = MakeSeries("a.zql", 1), c = MakeSeries("c.zql", 3);
+  const std::string b = temp.File("b.zql");
+  test::WriteAll(b, "no es una serie");
+  for (QWidget* target : {static_cast<QWidget*>(app->Frame()), app->Client()->viewport()}) {
+    messages.Clear();
+    for (SeriesWindow* w : app->Client()->SeriesWindows()) w->CloseAnswered();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(a)), QUrl::fromLocalFile(QString::fromStdString(b)),
+                  QUrl::fromLocalFile(QString::fromStdString(c))});
+    // As the platform delivers a drop: the enter, then the drop itself.
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    EXPECT_EQ(Titles(), (QStringList{QString::fromStdString(a), QString::fromStdString(c)}));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].id, 11021);  // the reader tells of b alone
+    EXPECT_EQ(app->Client()->ActiveSeriesWindow()->Model()->rowCount(), 3);
+  }
+}
+
+TEST_F(AppTest, RecentFilesAppearInTheFileMenuBeforeExitAndOpenWhenChosen) {
+  Start();
+  QMenu* file = app->Frame()->Menus().file;
+  const auto recentTexts = [&] {
+    QMetaObject::invokeMethod(file, "aboutToShow");
+    QStringList texts;
+    for (QAction* a : file->actions())
+      if (a->objectName().startsWith(QStringLiteral("3199"))) texts << a->text();
+    return texts;
+  };
+  EXPECT_TRUE(recentTexts().isEmpty());
+  const std::string one = MakeSeries("Uno & dos.zql"), two = MakeSeries("Tres.zql");
+  app->Client()->OpenSeriesFile(one);
+  app->Client()->OpenSeriesFile(two);
+  const QStringList texts = recentTexts();
+  EXPECT_EQ(texts, (QStringList{"&1 " + QString::fromStdString(two),
+                                "&2 " + QString::fromStdString(temp.File("Uno && dos.zql"))}));
+  // The items and their separator stand just before "Salir".
+  const QList<QAction*> actions = file->actions();
+  ASSERT_GE(actions.size(), 4);
+  EXPECT_EQ(actions.back()->objectName(), QStringLiteral("24310"));
+  EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
+  EXPECT_EQ(actions[actions.size() - 3]->objectName(), QStringLiteral("31991"));
+  EXPECT_TRUE(actions[actions.size() - 5]->isSeparator());
+
+  file->findChild<QAction*>(QStringLiteral("31991"))->trigger();
+  EXPECT_EQ(Titles().back().toStdString(), one);
+  EXPECT_EQ(RecentFiles("Zenquil.ini").Entries()[0], one);
+}
+
+TEST_F(AppTest, WindowCommandsArrangeAndCloseAllClosesNoneWhenOneRefuses) {
+  Start();
+  app->Frame()->resize(900, 700);
+  for (const char* name : {"a.zql", "b.zql", "c.zql"}) app->Client()->OpenSeriesFile(MakeSeries(name));
+  app->Client()->ActiveSeriesWindow()->Document().Serie.Modificada = true;
+  app->Router().Execute(24362);
+  QList<SeriesWindow*> ws = app->Client()->SeriesWindows();
+  ASSERT_EQ(ws.size(), 3);
+  EXPECT_EQ(ws[0]->x(), 0);
+  EXPECT_GT(ws[1]->x(), ws[0]->x());
+  EXPECT_EQ(ws[1]->y(), 0);
+  EXPECT_EQ(ws[0]->height(), app->Client()->viewport()->height());
+  app->Router().Execute(24363);
+  EXPECT_GT(ws[2]->y(), ws[1]->y());
+  EXPECT_EQ(ws[2]->width(), app->Client()->viewport()->width());
+  app->Router().Execute(24361);
+
+  messages.QueueAnswer(kIdCancel);
+  app->Router().Execute(24365);
+  EXPECT_EQ(app->Client()->SeriesWindows().size(), 3);
+  messages.QueueAnswer(kIdNo);
+  app->Router().Execute(24365);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(app->Client()->SeriesWindows().isEmpty());
+}
+
+}  // namespace
+}  // namespace zq

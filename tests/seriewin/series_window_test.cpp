@@ -1,0 +1,214 @@
+#include "seriewin/series_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QPointer>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+
+#include "files/series_files.h"
+#include "gui/app_state.h"
+#include "gui/series_hooks.h"
+#include "platform/messages.h"
+#include "resources/string_table.h"
+#include "seriewin/series_list_model.h"
+#include "seriewin/series_list_view.h"
+#include "tests/gui/gui_test_support.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/temp_dir.h"
+
+namespace zq {
+namespace {
+
+TSeccion Section(const char* nombre, double a, double A = 0) {
+  TSeccion s("X", nombre, kRectangular, a, a);
+  s.A = A;
+  return s;
+}
+
+class SeriesWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppData& data = SharedAppData();
+    data.settings.SeriesDir = temp.Path() + "/";
+    data.SeriesFileData.Flags = kOfnOverwritePrompt | kOfnFileMustExist;
+    data.SeriesFileData.Filter = StringById(11007);
+    data.SeriesFileData.DefaultExt = StringById(11008);
+    data.SeriesFileData.InitialDir = &data.settings.SeriesDir;
+    hooks = SeriesWindowHooks();
+  }
+  void TearDown() override { SeriesWindowHooks() = hooks; }
+
+  // A window on a series read from its file (flags clear) with sections.
+  SeriesWindow* Open(const std::string& name, std::vector<TSeccion> sections, bool untitled = false) {
+    SeriesDocument doc;
+    doc.SetFileName(temp.File(name));
+    for (const TSeccion& s : sections) doc.Serie.Secciones.Append(s);
+    doc.Serie.SinTitulo = untitled;
+    doc.Serie.Modificada = false;
+    auto* w = new SeriesWindow(std::move(doc));
+    area.addSubWindow(w);
+    w->show();
+    return w;
+  }
+
+  static bool Gone(const QPointer<SeriesWindow>& w) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return w.isNull();
+  }
+
+  test::TempDir temp;
+  test::MessageRecorder messages;
+  QMdiArea area;
+  SeriesHooks hooks;
+};
+
+struct CloseCase {
+  const char* name;
+  bool modified;
+  bool untitled;
+  int answer;
+  bool closes;
+  bool written;
+};
+
+class CloseQuestion : public SeriesWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestion, AnswerDecidesWhetherToSaveAndClose) {
+  const CloseCase c = GetParam();
+  SeriesWindow* w = Open("Vigas.zql", {Section("A", 0.1)}, c.untitled);
+  w->Document().Serie.Modificada = c.modified;
+  QPointer<SeriesWindow> guard(w);
+  messages.QueueAnswer(c.answer);
+  std::unique_ptr<test::ModalCloser> dialog;
+  // An untitled series asks for a name; the dialog is cancelled.
+  if (c.modified && c.answer == kIdYes && c.untitled) dialog = std::make_unique<test::ModalCloser>(kIdCancel);
+  w->close();
+  dialog.reset();
+  EXPECT_EQ(Gone(guard), c.closes);
+  EXPECT_EQ(std::filesystem::exists(temp.File("Vigas.zql")), c.written);
+  if (!c.modified) {
+    EXPECT_TRUE(messages.Messages().empty());
+    return;
+  }
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].id, 11020);
+  EXPECT_EQ(messages.Messages()[0].argument, temp.File("Vigas.zql"));
+  EXPECT_EQ(messages.Messages()[0].flags, 35u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseQuestion,
+    ::testing::Values(CloseCase{"Unmodified", false, false, kIdYes, true, false},
+                      CloseCase{"Cancel", true, false, kIdCancel, false, false},
+                      CloseCase{"No", true, false, kIdNo, true, false},
+                      CloseCase{"YesSaves", true, false, kIdYes, true, true},
+                      CloseCase{"YesUntitledDialogCancelled", true, true, kIdYes, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheInstalledHooks) {
+  SeriesWindowHooks() = SeriesHooks{};
+  SeriesWindow* w = Open("Vacia.zql", {});
+  const auto enabled = [w](int id) {
+    CommandState s;
+    EXPECT_TRUE(w->EnableCommand(id, s)) << id;
+    return s.enabled;
+  };
+  for (int id : {1004, 1005, 1006}) EXPECT_TRUE(enabled(id)) << id;
+  for (int id : {1201, 1202, 1300, 1901, 3001, 3002, 3003, 3004, 3005, 3006}) EXPECT_FALSE(enabled(id)) << id;
+
+  SeriesWindowHooks().EditSection = [](QWidget*, TSerie&, const std::string&, bool, bool, size_t) { return false; };
+  SeriesWindowHooks().Properties = [](QWidget*, TSerie&, const std::string&) { return false; };
+  SeriesWindowHooks().Print = [](QWidget*, SeriesDocument&) {};
+  SeriesWindowHooks().PrinterAvailable = [] { return true; };
+  for (int id : {1901, 3001}) EXPECT_TRUE(enabled(id)) << id;
+  for (int id : {1300, 3002, 3003, 3004, 3005, 3006}) EXPECT_FALSE(enabled(id)) << id;
+  w->Document().Serie.Secciones.Append(Section("A", 0.1));
+  for (int id : {1300, 3002, 3003, 3004, 3005, 3006}) EXPECT_TRUE(enabled(id)) << id;
+}
+
+TEST_F(SeriesWindowTest, RecalculateOnlyAfterYes) {
+  TSeccion s = Section("A", 0.1, 1.0);
+  SeriesWindow* w = Open("R.zql", {s});
+  messages.QueueAnswer(kIdNo);
+  w->Recalculate();
+  EXPECT_EQ(w->Document().Serie.Secciones[0].A, 1.0);
+  messages.QueueAnswer(kIdYes);
+  w->Recalculate();
+  EXPECT_NEAR(w->Document().Serie.Secciones[0].A, 0.01, 1e-12);
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].id, 15200);
+  EXPECT_EQ(messages.Messages()[0].flags, 36u);
+  EXPECT_FALSE(w->Document().Serie.Modificada);
+}
+
+TEST_F(SeriesWindowTest, RemoveAndSortRefillTheListAndKeepTheSelectionInside) {
+  SeriesWindow* w = Open("S.zql", {Section("C", 0.3), Section("A", 0.1), Section("B", 0.2)});
+  SeriesListView* list = w->List();
+  list->SelectRow(2);
+  EXPECT_EQ(w->Document().Serie.Seleccion, 2);
+  w->Remove();
+  EXPECT_EQ(w->Document().Serie.Seleccion, 1);
+  EXPECT_EQ(w->Model()->rowCount(), 2);
+  EXPECT_EQ(list->selectionModel()->selectedRows().value(0).row(), 1);
+  EXPECT_TRUE(w->Document().Serie.Modificada);
+  w->Sort();
+  EXPECT_EQ(w->Model()->data(w->Model()->index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("S A"));
+  // A click on a row selects its section at once.
+  const QRect row0 = list->visualRect(w->Model()->index(0, 3));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row0.center());
+  EXPECT_EQ(w->Document().Serie.Seleccion, 0);
+}
+
+TEST_F(SeriesWindowTest, AddAppendsOneRowAndDoubleClickEditsOnlyWithSections) {
+  int edits = 0;
+  SeriesWindowHooks().EditSection = [&](QWidget*, TSerie& serie, const std::string& name, bool fromExisting,
+                                        bool replace, size_t position) {
+    ++edits;
+    EXPECT_EQ(name, "D");
+    TSeccion s = fromExisting ? serie.Secciones.At(position) : Section("N", 0.5);
+    if (replace)
+      serie.Replace(position, s);
+    else
+      serie.Append(s);
+    return true;
+  };
+  SeriesWindow* w = Open("D.zql", {});
+  QTest::mouseDClick(w->List()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(edits, 0);
+  w->Add();
+  w->Add();
+  EXPECT_EQ(w->Model()->rowCount(), 2);
+  EXPECT_EQ(w->Document().Serie.Seleccion, 1);
+  EXPECT_EQ(w->List()->selectionModel()->selectedRows().value(0).row(), 1);
+  // A double click below the rows edits the selected section.
+  QTest::mouseDClick(w->List()->viewport(), Qt::LeftButton, {}, QPoint(20, w->List()->viewport()->height() - 3));
+  EXPECT_EQ(edits, 3);
+}
+
+TEST_F(SeriesWindowTest, SaveAsRenamesStampsAndWrites) {
+  SeriesWindow* w = Open("Viejo.zql", {Section("A", 0.1), Section("B", 0.2)});
+  EXPECT_EQ(w->Document().Serie.Secciones[0].SerieText(), "Viejo");
+  QString proposed;
+  test::ModalCloser closer(kIdOk, [&](QWidget* dialog) {
+    proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    test::TypeFileName(dialog, QStringLiteral("Nuevo"));
+  });
+  w->SaveAs();
+  EXPECT_EQ(proposed, QStringLiteral("Viejo.zql"));
+  EXPECT_EQ(w->windowTitle().toStdString(), temp.File("Nuevo.zql"));
+  EXPECT_EQ(w->Model()->data(w->Model()->index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Nuevo B"));
+  SeriesDocument back;
+  ASSERT_TRUE(ReadSeriesFile(back, temp.File("Nuevo.zql")));
+  ASSERT_EQ(back.Serie.Secciones.Count(), 2u);
+  EXPECT_EQ(back.Serie.Secciones[1].SerieText(), "Nuevo");
+  EXPECT_FALSE(w->Document().Serie.Modificada);
+  EXPECT_FALSE(w->Document().Serie.SinTitulo);
+}
+
+}  // namespace
+}  // namespace zq
