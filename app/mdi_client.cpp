@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QStyle>
+#include <iterator>
 #include <algorithm>
 #include <cstdio>
 
@@ -22,6 +23,21 @@ MdiClient::MdiClient(QWidget* parent) : QMdiArea(parent) {
   setObjectName(QStringLiteral("MdiClient"));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The standard MDI keys: Ctrl+F4 closes the active window (it may ask to
+  // save), Ctrl+F6 goes to the next one.
+  auto* closeKey = new QAction(this);
+  closeKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+  closeKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(closeKey, &QAction::triggered, this, [this] {
+    if (QMdiSubWindow* w = activeSubWindow()) w->close();
+  });
+  addAction(closeKey);
+  auto* nextKey = new QAction(this);
+  nextKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
+  nextKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(nextKey, &QAction::triggered, this, &QMdiArea::activateNextSubWindow);
+  addAction(nextKey);
+
   OnCommand(1001, [this] { NewSeries(); });
   OnCommand(1002, [this] { Open(); });
   OnCommand(1003, [this] {
@@ -61,36 +77,29 @@ QList<SeriesWindow*> MdiClient::SeriesWindows() const {
 namespace {
 
 // The system-menu items of a series window in the program's language, with
-// their hints.
+// their hints. Qt builds the menu as restore, move, size, minimize, maximize,
+// stay on top, a separator and close.
 void DressSystemMenu(QMdiSubWindow* window) {
   QMenu* menu = window->systemMenu();
   if (!menu) return;
   struct Item {
-    const char* english;
     const char* text;
-    int hint;
+    int hint;  // 0: an item the program does not offer
   };
-  static const Item kItems[] = {
-      {"Restore", "&Restaurar", 61728}, {"Move", "&Mover", 61456},
-      {"Size", "&Tama\xF1o", 61440},   {"Minimize", "Mi&nimizar", 61472},
-      {"Maximize", "Ma&ximizar", 61488}, {"Close", "&Cerrar", 61536},
-  };
+  static const Item kItems[] = {{"&Restaurar", 61728}, {"&Mover", 61456}, {"&Tama\xF1o", 61440},
+                                {"Mi&nimizar", 61472}, {"Ma&ximizar", 61488}, {"", 0},
+                                {"&Cerrar\tCtrl+F4", 61536}};
+  size_t index = 0;
   for (QAction* action : menu->actions()) {
-    const QString plain = QString(action->text()).remove('&').section('\t', 0, 0);
-    if (plain.contains(QStringLiteral("Stay on"), Qt::CaseInsensitive) ||
-        plain.contains(QStringLiteral("primer plano"), Qt::CaseInsensitive)) {
+    if (action->isSeparator()) continue;
+    if (index >= std::size(kItems)) break;
+    const Item& item = kItems[index++];
+    if (!item.hint) {
       action->setVisible(false);
       continue;
     }
-    for (const Item& item : kItems) {
-      if (plain.compare(QLatin1String(item.english), Qt::CaseInsensitive) == 0 ||
-          QString(action->text()).remove('&').startsWith(QString(FromCp1252(item.text)).remove('&'))) {
-        QString text = FromCp1252(item.text);
-        if (item.hint == 61536) text += QStringLiteral("\tCtrl+F4");
-        action->setText(text);
-        action->setStatusTip(StringText(item.hint));
-      }
-    }
+    action->setText(FromCp1252(item.text));
+    action->setStatusTip(StringText(item.hint));
   }
 }
 
