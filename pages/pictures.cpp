@@ -1,0 +1,384 @@
+#include "pages/pictures.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <cmath>
+#include <initializer_list>
+
+namespace zq {
+
+namespace {
+
+// The shape pictures keep to a few colours of the 16-colour palette.
+const QColor kCyan(0, 255, 255);
+const QColor kAxisGrey(128, 128, 128);
+
+// The axes cross in the middle of the square; every shape is laid out around
+// that point in whole logical pixels.
+constexpr double kMid = 62;
+
+QFont LetterFont(bool italic) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  font.setItalic(italic);
+  return font;
+}
+
+// A filled arrowhead whose tip is at tip, pointing along (dx, dy).
+void ArrowHead(QPainter& p, QPointF tip, double dx, double dy) {
+  const double len = std::hypot(dx, dy);
+  if (len == 0) return;
+  dx /= len;
+  dy /= len;
+  const double l = 5, w = 2;
+  const QPointF back(tip.x() - dx * l, tip.y() - dy * l);
+  const QPointF side(-dy * w, dx * w);
+  p.setBrush(Qt::black);
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(QPolygonF{tip, back + side, back - side});
+}
+
+// A letter centred at c on a white patch, so lines under it do not cross it.
+void Letter(QPainter& p, QPointF c, const QString& text, bool italic = true) {
+  p.setFont(LetterFont(italic));
+  const QFontMetricsF fm(p.font());
+  const double w = fm.horizontalAdvance(text) + 2;
+  const double h = fm.ascent() + 1;
+  const QRectF box(c.x() - w / 2, c.y() - h / 2, w, h);
+  p.fillRect(box, Qt::white);
+  p.setPen(Qt::black);
+  p.drawText(box, Qt::AlignCenter, text);
+}
+
+void Line(QPainter& p, double x1, double y1, double x2, double y2) {
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+// A dimension from (x1, y1) to (x2, y2) with its letter at label. A long one
+// has its arrows inside pointing at the ends; a short one (a thickness) has
+// them outside pointing in.
+void Dimension(QPainter& p, double x1, double y1, double x2, double y2, const QString& letter,
+               QPointF label) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double len = std::hypot(dx, dy);
+  if (len >= 14) {
+    Line(p, x1, y1, x2, y2);
+    ArrowHead(p, QPointF(x1, y1), -dx, -dy);
+    ArrowHead(p, QPointF(x2, y2), dx, dy);
+  } else {
+    const double ux = dx / len, uy = dy / len, out = 7;
+    Line(p, x1 - ux * out, y1 - uy * out, x2 + ux * out, y2 + uy * out);
+    ArrowHead(p, QPointF(x1, y1), dx, dy);
+    ArrowHead(p, QPointF(x2, y2), -dx, -dy);
+  }
+  Letter(p, label, letter);
+}
+
+// The overall width a above the shape, from x1 to x2, with extension lines
+// down to the shape's top at yTop1 / yTop2.
+void WidthOnTop(QPainter& p, double x1, double x2, double yTop1, double yTop2,
+                const QString& letter = QStringLiteral("a"), double y = 20) {
+  Line(p, x1, yTop1 - 2, x1, y - 3);
+  Line(p, x2, yTop2 - 2, x2, y - 3);
+  // A letter on the Z axis would hide its arrow: move it to the left.
+  double lx = (x1 + x2) / 2;
+  if (std::abs(lx - kMid) < 8 && x2 - x1 > 30) lx = kMid - 10;
+  Dimension(p, x1, y, x2, y, letter, QPointF(lx, y - 7));
+}
+
+// The overall depth b left of the shape, with extension lines from xLeft1
+// (top) and xLeft2 (bottom).
+void DepthOnLeft(QPainter& p, double y1, double y2, double xLeft1, double xLeft2,
+                 const QString& letter = QStringLiteral("b"), double x = 20) {
+  Line(p, xLeft1 - 2, y1, x - 3, y1);
+  Line(p, xLeft2 - 2, y2, x - 3, y2);
+  Dimension(p, x, y1, x, y2, letter, QPointF(x - 7, (y1 + y2) / 2 - 10));
+}
+
+// A vertical thickness (a flange or wall) at the right of the shape.
+void ThicknessOnRight(QPainter& p, double y1, double y2, double xEdge, const QString& letter,
+                      double x = 100) {
+  Line(p, xEdge + 2, y1, x + 3, y1);
+  Line(p, xEdge + 2, y2, x + 3, y2);
+  Dimension(p, x, y1, x, y2, letter, QPointF(x + 8, (y1 + y2) / 2));
+}
+
+// A horizontal thickness (a web or leg) at height y, letter beside it.
+void ThicknessAcross(QPainter& p, double x1, double x2, double y, const QString& letter,
+                     double labelX) {
+  Dimension(p, x1, y, x2, y, letter, QPointF(labelX, y));
+}
+
+void Axes(QPainter& p) {
+  QPen pen(kAxisGrey, 1, Qt::DashDotLine);
+  p.setPen(pen);
+  p.drawLine(QPointF(4, kMid), QPointF(110, kMid));
+  p.drawLine(QPointF(kMid, 120), QPointF(kMid, 12));
+  ArrowHead(p, QPointF(112, kMid), 1, 0);
+  ArrowHead(p, QPointF(kMid, 10), 0, -1);
+  Letter(p, QPointF(118.5, kMid), QStringLiteral("Y"), false);
+  Letter(p, QPointF(kMid + 8, 7), QStringLiteral("Z"), false);
+}
+
+void Fill(QPainter& p, const QPainterPath& path) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(kCyan);
+  p.drawPath(path);
+}
+
+QPainterPath Polygon(std::initializer_list<QPointF> points) {
+  QPainterPath path;
+  path.addPolygon(QPolygonF(points));
+  path.closeSubpath();
+  return path;
+}
+
+QPainterPath Rect(double x1, double y1, double x2, double y2) {
+  QPainterPath path;
+  path.addRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
+  return path;
+}
+
+QPainterPath Ellipse(double x1, double y1, double x2, double y2) {
+  QPainterPath path;
+  path.addEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
+  return path;
+}
+
+// A channel whose web is at the left (open to the right) or mirrored.
+QPainterPath Channel(double x1, double x2, double y1, double y2, double c, double d,
+                     bool webLeft) {
+  if (webLeft)
+    return Polygon({{x1, y1}, {x2, y1}, {x2, y1 + c}, {x1 + d, y1 + c}, {x1 + d, y2 - c},
+                    {x2, y2 - c}, {x2, y2}, {x1, y2}});
+  return Polygon({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y2 - c}, {x2 - d, y2 - c},
+                  {x2 - d, y1 + c}, {x1, y1 + c}});
+}
+
+// An angle with its horizontal leg along the top; the vertical leg at the
+// left (pointing right) or mirrored.
+QPainterPath Angle(double x1, double x2, double y1, double y2, double c, double d,
+                   bool legLeft) {
+  if (legLeft)
+    return Polygon({{x1, y1}, {x2, y1}, {x2, y1 + c}, {x1 + d, y1 + c}, {x1 + d, y2}, {x1, y2}});
+  return Polygon({{x1, y1}, {x2, y1}, {x2, y2}, {x2 - d, y2}, {x2 - d, y1 + c}, {x1, y1 + c}});
+}
+
+const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"),
+              d = QStringLiteral("d"), e = QStringLiteral("e");
+
+// Each shape: fill first, then the axes over it, then its dimensions.
+void PaintShape(QPainter& p, int tipo) {
+  switch (tipo) {
+    case 1:  // Rectangular
+      Fill(p, Rect(40, 29, 84, 95));
+      Axes(p);
+      WidthOnTop(p, 40, 84, 29, 29);
+      DepthOnLeft(p, 29, 95, 40, 40, b, 28);
+      return;
+    case 2:  // T, flange on top
+      Fill(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 95}, {57, 95}, {57, 39}, {32, 39}}));
+      Axes(p);
+      WidthOnTop(p, 32, 92, 29, 29);
+      DepthOnLeft(p, 29, 95, 32, 57);
+      ThicknessOnRight(p, 29, 39, 92, c);
+      ThicknessAcross(p, 57, 67, 84, d, 82);
+      return;
+    case 3:  // L, vertical leg at the left, horizontal leg along the top
+      Fill(p, Angle(36, 90, 29, 95, 10, 10, true));
+      Axes(p);
+      WidthOnTop(p, 36, 90, 29, 29);
+      DepthOnLeft(p, 29, 95, 36, 36, b, 24);
+      ThicknessOnRight(p, 29, 39, 90, c);
+      ThicknessAcross(p, 36, 46, 84, d, 61);
+      return;
+    case 4: {  // box
+      QPainterPath box = Rect(36, 29, 88, 95);
+      box.addPath(Rect(44, 39, 80, 85));
+      box.setFillRule(Qt::OddEvenFill);
+      Fill(p, box);
+      Axes(p);
+      WidthOnTop(p, 36, 88, 29, 29);
+      DepthOnLeft(p, 29, 95, 36, 36, b, 24);
+      ThicknessOnRight(p, 29, 39, 88, c, 98);
+      ThicknessAcross(p, 80, 88, 76, d, 68);
+      return;
+    }
+    case 5:  // I
+      Fill(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 85}, {92, 85}, {92, 95},
+                       {32, 95}, {32, 85}, {57, 85}, {57, 39}, {32, 39}}));
+      Axes(p);
+      WidthOnTop(p, 32, 92, 29, 29);
+      DepthOnLeft(p, 29, 95, 32, 32);
+      ThicknessOnRight(p, 29, 39, 92, c);
+      ThicknessAcross(p, 57, 67, 74, d, 82);
+      return;
+    case 6:  // circle
+      Fill(p, Ellipse(32, 32, 92, 92));
+      Axes(p);
+      WidthOnTop(p, 32, 92, kMid, kMid);
+      return;
+    case 7: {  // tube
+      QPainterPath ring = Ellipse(32, 32, 92, 92);
+      ring.addPath(Ellipse(42, 42, 82, 82));
+      ring.setFillRule(Qt::OddEvenFill);
+      Fill(p, ring);
+      Axes(p);
+      WidthOnTop(p, 32, 92, kMid, kMid);
+      Dimension(p, 82, 100, 92, 100, b, QPointF(87, 108));
+      Line(p, 82, 84, 82, 103);
+      Line(p, 92, 64, 92, 103);
+      return;
+    }
+    case 8:  // U, web at the left, open to the right
+      Fill(p, Channel(36, 90, 29, 95, 10, 10, true));
+      Axes(p);
+      WidthOnTop(p, 36, 90, 29, 29);
+      DepthOnLeft(p, 29, 95, 36, 36, b, 24);
+      ThicknessOnRight(p, 29, 39, 90, c);
+      ThicknessAcross(p, 36, 46, 74, d, 61);
+      return;
+    case 9:  // ellipse
+      Fill(p, Ellipse(30, 40, 94, 84));
+      Axes(p);
+      WidthOnTop(p, 30, 94, kMid, kMid, a, 28);
+      DepthOnLeft(p, 40, 84, kMid, kMid);
+      return;
+    case 10: {  // hollow ellipse
+      QPainterPath ring = Ellipse(30, 38, 94, 86);
+      ring.addPath(Ellipse(39, 47, 85, 77));
+      ring.setFillRule(Qt::OddEvenFill);
+      Fill(p, ring);
+      Axes(p);
+      WidthOnTop(p, 30, 94, kMid, kMid, a, 28);
+      DepthOnLeft(p, 38, 86, kMid, kMid);
+      Dimension(p, 85, 100, 94, 100, c, QPointF(89.5, 108));
+      Line(p, 85, 66, 85, 103);
+      Line(p, 94, 64, 94, 103);
+      return;
+    }
+    case 11:  // two channels, webs back to back, gap e between the webs
+      Fill(p, Channel(33, 57, 29, 95, 9, 7, false));
+      Fill(p, Channel(67, 91, 29, 95, 9, 7, true));
+      Axes(p);
+      WidthOnTop(p, 33, 57, 29, 29);
+      DepthOnLeft(p, 29, 95, 33, 33, b, 22);
+      ThicknessOnRight(p, 29, 38, 91, c, 99);
+      ThicknessAcross(p, 67, 74, 74, d, 87);
+      Line(p, 57, 97, 57, 107);
+      Line(p, 67, 97, 67, 107);
+      ThicknessAcross(p, 57, 67, 104, e, 80);
+      return;
+    case 12:  // two channels, open sides facing, gap e between the flange tips
+      Fill(p, Channel(32, 54, 29, 95, 9, 7, true));
+      Fill(p, Channel(70, 92, 29, 95, 9, 7, false));
+      Axes(p);
+      WidthOnTop(p, 32, 54, 29, 29);
+      WidthOnTop(p, 54, 70, 29, 29, e);
+      DepthOnLeft(p, 29, 95, 32, 32, b, 22);
+      ThicknessOnRight(p, 29, 38, 92, c);
+      Line(p, 85, 97, 85, 107);
+      Line(p, 92, 97, 92, 107);
+      ThicknessAcross(p, 85, 92, 104, d, 76);
+      return;
+    case 13:  // two angles, vertical legs back to back, gap e between them
+      Fill(p, Angle(33, 57, 29, 95, 9, 7, false));
+      Fill(p, Angle(67, 91, 29, 95, 9, 7, true));
+      Axes(p);
+      WidthOnTop(p, 33, 57, 29, 29);
+      DepthOnLeft(p, 29, 95, 33, 50, b, 22);
+      ThicknessOnRight(p, 29, 38, 91, c, 99);
+      ThicknessAcross(p, 67, 74, 74, d, 87);
+      Line(p, 57, 97, 57, 107);
+      Line(p, 67, 97, 67, 107);
+      ThicknessAcross(p, 57, 67, 104, e, 80);
+      return;
+    default:  // Generica and unknown codes: the axes alone
+      Axes(p);
+      return;
+  }
+}
+
+// The sphere colours, one per material type.
+QColor SphereColour(int tipo) {
+  switch (tipo) {
+    case 0: return QColor(200, 180, 230);  // pale lilac
+    case 1: return QColor(140, 20, 25);    // dark red
+    case 2: return QColor(200, 200, 200);  // light grey
+    case 3: return QColor(130, 130, 130);  // mid grey
+    case 4: return QColor(240, 225, 180);  // cream
+    case 5: return QColor(245, 140, 115);  // salmon
+    case 6: return QColor(180, 100, 35);   // orange brown
+    case 7: return QColor(20, 95, 100);    // dark teal
+    case 8: return QColor(245, 160, 200);  // pink
+    default: return QColor(160, 160, 160);
+  }
+}
+
+QPixmap Render(int size, qreal dpr, void (*paint)(QPainter&, int), int tipo, bool opaque) {
+  if (dpr <= 0) dpr = 1;
+  const int device = static_cast<int>(std::ceil(size * dpr));
+  QPixmap pixmap(device, device);
+  pixmap.setDevicePixelRatio(dpr);
+  pixmap.fill(opaque ? Qt::white : Qt::transparent);
+  QPainter painter(&pixmap);
+  paint(painter, tipo);
+  return pixmap;
+}
+
+}  // namespace
+
+void PaintShapePicture(QPainter& painter, int tipo) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.fillRect(QRectF(0, 0, kShapePictureSize, kShapePictureSize), Qt::white);
+  // Whole-pixel coordinates plus half a pixel keep one-pixel lines sharp.
+  painter.translate(0.5, 0.5);
+  PaintShape(painter, tipo);
+  painter.restore();
+}
+
+void PaintMaterialPicture(QPainter& painter, int tipo) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const QColor base = SphereColour(tipo);
+  const QRectF ball(2, 2, kMaterialPictureSize - 4, kMaterialPictureSize - 4);
+  // Lit from the upper left: a highlight, the colour, a darker rim.
+  QRadialGradient shade(ball.center(), ball.width() / 2, QPointF(ball.left() + ball.width() * 0.35,
+                                                                  ball.top() + ball.height() * 0.3));
+  shade.setColorAt(0.0, base.lighter(175));
+  shade.setColorAt(0.45, base);
+  shade.setColorAt(1.0, base.darker(230));
+  // A soft shadow under the ball.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 40));
+  painter.drawEllipse(ball.translated(1.5, 1.5));
+  painter.setBrush(shade);
+  painter.drawEllipse(ball);
+  painter.restore();
+}
+
+QPixmap ShapePicture(int tipo, qreal devicePixelRatio) {
+  return Render(kShapePictureSize, devicePixelRatio, PaintShapePicture, tipo, true);
+}
+
+QPixmap MaterialPicture(int tipo, qreal devicePixelRatio) {
+  return Render(kMaterialPictureSize, devicePixelRatio, PaintMaterialPicture, tipo, false);
+}
+
+QPixmap PictureById(int id, qreal devicePixelRatio) {
+  if (id >= kShapePictureFirstId && id < kShapePictureFirstId + 14)
+    return ShapePicture(id - kShapePictureFirstId, devicePixelRatio);
+  if (id >= kMaterialPictureFirstId && id < kMaterialPictureFirstId + 9)
+    return MaterialPicture(id - kMaterialPictureFirstId, devicePixelRatio);
+  return {};
+}
+
+}  // namespace zq
