@@ -1,0 +1,88 @@
+#include "pages/material_page.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "files/materials_library.h"
+#include "gui/app_state.h"
+#include "gui/qt_text.h"
+#include "pages/page_values.h"
+#include "pages/pictures.h"
+#include "pages/serie_materiales_dlg.h"
+#include "pages/templates.h"
+#include "platform/file_names.h"
+
+namespace zq {
+
+TMaterialPage::TMaterialPage(TMaterial& working, QWidget* parent)
+    : PropertyPage(MaterialTemplate(), parent), working_(working) {}
+
+void TMaterialPage::SetupWindow() {
+  auto* combo = Control<QComboBox>(5103);
+  for (int t = 0; t < kMaterialTypeCount; ++t) combo->addItem(FromCp1252(MaterialTypeName(t)));
+  ShowMaterial();
+  connect(combo, &QComboBox::currentIndexChanged, this, &TMaterialPage::TypeChanged);
+  connect(Control<QPushButton>(108), &QPushButton::clicked, this, &TMaterialPage::PickFromLibrary);
+}
+
+void TMaterialPage::ShowPicture(bool show) {
+  if (working_.Tipo < 0 || working_.Tipo >= kMaterialTypeCount) return;
+  auto* picture = Control<QLabel>(kMaterialPictureFirstId + working_.Tipo);
+  if (show && picture->pixmap().isNull())
+    picture->setPixmap(MaterialPicture(working_.Tipo, devicePixelRatioF()));
+  picture->setVisible(show);
+}
+
+void TMaterialPage::ShowMaterial() {
+  for (int t = 0; t < kMaterialTypeCount; ++t) Control<QLabel>(kMaterialPictureFirstId + t)->hide();
+  ShowPicture(true);
+  auto* combo = Control<QComboBox>(5103);
+  {
+    // Selecting the entry here is not a choice of the user.
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(working_.Tipo >= 0 && working_.Tipo < kMaterialTypeCount
+                               ? working_.Tipo : -1);
+  }
+  Control<QLineEdit>(5102)->setText(FromCp1252(working_.NombreText()));
+  for (const MaterialEdit& v : kMaterialEdits)
+    Control<QLineEdit>(v.id)->setText(QString::fromStdString(ShownText(working_.*v.field, v.show)));
+  // The page takes the keyboard focus, as a dialog does: on its first edit.
+  if (QWidget* first = FirstFocus()) first->setFocus();
+}
+
+void TMaterialPage::TypeChanged() {
+  const int index = Control<QComboBox>(5103)->currentIndex();
+  if (index < 0) return;
+  ShowPicture(false);
+  working_.Tipo = index;
+  ShowPicture(true);
+}
+
+void TMaterialPage::PickFromLibrary() {
+  FileDialogRecord& record = SharedAppData().MaterialsFileData;
+  record.FileName.clear();
+  if (!RunOpenFileDialog(this, record)) return;
+  const std::string fileName = record.FileName;
+  RecordList<TMaterial> library;
+  if (!ReadMaterialsLibrary(fileName, library)) return;
+  const std::string title = CutExtension(FileTitle(fileName));
+  int selected = 0;
+  TSerieMaterialesDlg dialog(this, selected, title, library);
+  if (!dialog.Run()) return;
+  working_ = library.At(static_cast<size_t>(selected));
+  ShowMaterial();
+}
+
+void TMaterialPage::CleanupWindow() {
+  working_.SetNombre(ToCp1252(Control<QLineEdit>(5102)->text()));
+  // With no entry selected (an unknown code) the type stays as it was.
+  const int index = Control<QComboBox>(5103)->currentIndex();
+  if (index >= 0) working_.Tipo = index;
+  for (const MaterialEdit& v : kMaterialEdits)
+    working_.*v.field = ReadText(Control<QLineEdit>(v.id)->text().toStdString(), v.read);
+  working_.G = DerivedShearModulus(working_.E, working_.Poisson, working_.G);
+}
+
+}  // namespace zq

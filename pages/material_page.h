@@ -1,0 +1,31 @@
+#pragma once
+#include "gui/property_sheet.h"
+#include "model/material.h"
+
+// The "Material" page of the series properties sheet: the series material on
+// a working copy owned by the caller, with its type picture, and a button
+// that takes a material from a materials library. G is derived from E and
+// Poisson whenever the page writes back.
+namespace zq {
+
+class TMaterialPage : public PropertyPage {
+  Q_OBJECT
+ public:
+  explicit TMaterialPage(TMaterial& working, QWidget* parent = nullptr);
+
+  // Puts the working material into the controls.
+  void ShowMaterial();
+
+ protected:
+  void SetupWindow() override;
+  void CleanupWindow() override;
+
+ private:
+  void TypeChanged();
+  void PickFromLibrary();
+  void ShowPicture(bool show);
+
+  TMaterial& working_;
+};
+
+}  // namespace zq

@@ -1,0 +1,99 @@
+#include "pages/seccion_general_page.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "gui/qt_text.h"
+#include "pages/page_values.h"
+#include "pages/pictures.h"
+#include "pages/templates.h"
+
+namespace zq {
+
+TSeccionGeneralPage::TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe,
+                                         size_t count, bool recalculationOff,
+                                         TSeccion& working, QWidget* parent)
+    : PropertyPage(SeccionGeneralTemplate(), parent),
+      serieName_(std::move(serieName)),
+      tipo_(tipo),
+      pe_(pe),
+      count_(count),
+      recalculationOff_(recalculationOff),
+      working_(working) {}
+
+void TSeccionGeneralPage::SetupWindow() {
+  for (int i = 0; i < 8; ++i) {
+    auto* edit = Control<QLineEdit>(kDimensionEdits[i].id);
+    connect(edit, &QLineEdit::textChanged, this, [this, i] {
+      if (!placing_) DimensionChanged(i);
+    });
+  }
+
+  // From here on the section carries the series name and type.
+  working_.SetSerie(serieName_);
+  working_.Tipo = tipo_;
+  Control<QLabel>(5001)->setText(FromCp1252(working_.SerieText()));
+
+  const qreal ratio = devicePixelRatioF();
+  for (int t = 0; t < kShapeTypeCount; ++t) {
+    auto* picture = Control<QLabel>(kShapePictureFirstId + t);
+    picture->hide();
+    if (t == working_.Tipo) {
+      picture->setPixmap(ShapePicture(t, ratio));
+      picture->show();
+    }
+  }
+  Control<QLabel>(5004)->setText(FromCp1252(ShapeTypeName(working_.Tipo)));
+
+  const std::string nombre(working_.NombreText());
+  Control<QLineEdit>(5002)->setText(
+      FromCp1252(nombre.empty() ? ProposedSectionName(count_) : nombre));
+
+  for (int i = 0; i < 8; ++i) {
+    const SeccionEdit& dim = kDimensionEdits[i];
+    PlaceDimension(i, QString::fromStdString(ShownText(working_.*dim.field, dim.show)));
+  }
+  EnableDimensions();
+  ShowTerms();
+}
+
+void TSeccionGeneralPage::PlaceDimension(int index, const QString& text) {
+  placing_ = true;
+  Control<QLineEdit>(kDimensionEdits[index].id)->setText(text);
+  placing_ = false;
+  DimensionChanged(index);
+}
+
+void TSeccionGeneralPage::DimensionChanged(int index) {
+  const SeccionEdit& dim = kDimensionEdits[index];
+  const QString text = Control<QLineEdit>(dim.id)->text();
+  working_.*dim.field = ReadText(text.toStdString(), dim.read);
+  if (recalculationOff_) return;
+  CalcularCentro(working_);  // its verdict on the shape is not shown
+  CalcularTerminos(working_, pe_);
+  ShowTerms();
+}
+
+void TSeccionGeneralPage::EnableDimensions() {
+  for (int i = 0; i < 8; ++i) {
+    const bool used = DimensionUsed(working_.Tipo, i);
+    if (!used) PlaceDimension(i, QStringLiteral("0"));
+    Control<QLineEdit>(kDimensionEdits[i].id)->setEnabled(used);
+  }
+}
+
+void TSeccionGeneralPage::ShowTerms() {
+  for (const SeccionEdit& term : kTermEdits)
+    Control<QLineEdit>(term.id)->setText(
+        QString::fromStdString(ShownText(working_.*term.field, term.show)));
+}
+
+void TSeccionGeneralPage::CleanupWindow() {
+  working_.SetNombre(ToCp1252(Control<QLineEdit>(5002)->text()));
+  for (const SeccionEdit& dim : kDimensionEdits)
+    working_.*dim.field = ReadText(Control<QLineEdit>(dim.id)->text().toStdString(), dim.read);
+  for (const SeccionEdit& term : kTermEdits)
+    working_.*term.field = ReadText(Control<QLineEdit>(term.id)->text().toStdString(), term.read);
+}
+
+}  // namespace zq

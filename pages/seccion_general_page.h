@@ -1,0 +1,45 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "gui/property_sheet.h"
+#include "model/seccion.h"
+
+// The "General" page of the section sheet: the series, its shape type and
+// picture, the section's name, its eight dimensions and its ten terms, on a
+// working section owned by the caller. Every dimension change is stored at
+// once and, with live recalculation on, recomputes and shows the terms.
+namespace zq {
+
+class TSeccionGeneralPage : public PropertyPage {
+  Q_OBJECT
+ public:
+  // serieName is Windows-1252; pe in t/m3; count is the number of sections
+  // the series holds now; recalculationOff turns live recalculation off.
+  TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count,
+                      bool recalculationOff, TSeccion& working, QWidget* parent = nullptr);
+
+ protected:
+  void SetupWindow() override;
+  void CleanupWindow() override;
+
+ private:
+  // Stores the text of dimension edit index (0 = a) and recalculates.
+  void DimensionChanged(int index);
+  // Sets the dimensions the type does not use to "0" and disables them.
+  void EnableDimensions();
+  void ShowTerms();
+  // Places a dimension's text and handles it as a change, once.
+  void PlaceDimension(int index, const QString& text);
+
+  std::string serieName_;
+  int32_t tipo_;
+  double pe_;
+  size_t count_;
+  bool recalculationOff_;
+  TSeccion& working_;
+  bool placing_ = false;  // a text placed by the page, handled explicitly
+};
+
+}  // namespace zq

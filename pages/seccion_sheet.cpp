@@ -1,0 +1,52 @@
+#include "pages/seccion_sheet.h"
+
+#include "gui/property_sheet.h"
+#include "gui/qt_text.h"
+#include "pages/seccion_general_page.h"
+
+namespace zq {
+
+bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
+                   bool fromExisting, bool replace, size_t position) {
+  if ((fromExisting || replace) && position >= serie.Secciones.Count()) return false;
+  TSeccion working = fromExisting ? serie.Secciones[position] : TSeccion();
+
+  QString caption;
+  if (replace)
+    caption = FromCp1252(std::string(working.SerieText()) + " " + std::string(working.NombreText()));
+  else
+    caption = StringText(15052);  // "Nueva Sección", also for a copy
+
+  // Live recalculation only while a new, empty section is added to a series
+  // that calculates automatically; copied and edited terms are plain inputs.
+  const bool recalculationOff = !(serie.CalculoAutomatico && !fromExisting);
+
+  PropertySheet sheet(parent, caption);
+  sheet.AddPage(new TSeccionGeneralPage(serieName, serie.Tipo, serie.Material.Pe,
+                                        serie.Secciones.Count(), recalculationOff, working));
+  if (!sheet.Run()) return false;
+
+  if (replace)
+    serie.Replace(position, working);
+  else
+    serie.Append(working);
+  return true;
+}
+
+bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName) {
+  return EditarSeccion(parent, serie, serieName, false, false, 0);
+}
+
+bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName) {
+  if (!serie.HasSelection()) return false;
+  return EditarSeccion(parent, serie, serieName, true, false,
+                       static_cast<size_t>(serie.Seleccion));
+}
+
+bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName) {
+  if (!serie.HasSelection()) return false;
+  return EditarSeccion(parent, serie, serieName, true, true,
+                       static_cast<size_t>(serie.Seleccion));
+}
+
+}  // namespace zq

@@ -1,0 +1,16 @@
+#include "pages/serie_estadisticas_page.h"
+
+#include <QLabel>
+
+#include "pages/templates.h"
+
+namespace zq {
+
+TSerieEstadisticasPage::TSerieEstadisticasPage(size_t sectionCount, QWidget* parent)
+    : PropertyPage(SerieEstadisticasTemplate(), parent), sectionCount_(sectionCount) {}
+
+void TSerieEstadisticasPage::SetupWindow() {
+  Control<QLabel>(1210)->setText(QString::number(static_cast<qulonglong>(sectionCount_)));
+}
+
+}  // namespace zq

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+
+#include "gui/property_sheet.h"
+
+// The "Estadísticas" page of the series properties sheet: the number of
+// sections of the series.
+namespace zq {
+
+class TSerieEstadisticasPage : public PropertyPage {
+  Q_OBJECT
+ public:
+  explicit TSerieEstadisticasPage(size_t sectionCount, QWidget* parent = nullptr);
+
+ protected:
+  void SetupWindow() override;
+
+ private:
+  size_t sectionCount_;
+};
+
+}  // namespace zq

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "gui/template_dialog.h"
+#include "model/material.h"
+#include "model/record_list.h"
+
+// The modal pick of one material from a materials library: a list of the
+// library's materials by type and name, and the selected one's constants,
+// read-only with fixed decimals.
+namespace zq {
+
+class TSerieMaterialesDlg : public TemplateDialog {
+  Q_OBJECT
+ public:
+  // selected is read at opening and follows every selection; title is the
+  // library's file title without its extension (UTF-8).
+  TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title,
+                      const RecordList<TMaterial>& list);
+
+ protected:
+  void SetupWindow() override;
+
+ private:
+  void SelectionChanged();
+  void ShowSelectedMaterial();
+
+  int& selected_;
+  std::string title_;
+  const RecordList<TMaterial>& list_;
+};
+
+}  // namespace zq

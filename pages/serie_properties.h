@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "model/serie.h"
+
+class QWidget;
+
+// The series properties sheet: "Seccion", "Material" and "Estadísticas" on
+// working copies of the series type, flag and material.
+namespace zq {
+
+// Runs the sheet captioned with the series name (Windows-1252). On OK the
+// working values replace the series' and Modificada is set; true then.
+// Cancel changes nothing. Also the review of a series read from a legacy
+// file.
+bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName);
+
+}  // namespace zq

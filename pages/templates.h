@@ -1,0 +1,14 @@
+#pragma once
+#include "resources/dialog_templates.h"
+
+// The dialog resources of the editing pages and dialogs, each defined beside
+// its class.
+namespace zq {
+
+const DialogTemplate& SeccionGeneralTemplate();     // "SECCIONGENERAL", the section page
+const DialogTemplate& SeccionTemplate();            // "SECCION", series type and flag
+const DialogTemplate& MaterialTemplate();           // "MATERIAL", the series material
+const DialogTemplate& SerieEstadisticasTemplate();  // "SERIEESTADISTICAS"
+const DialogTemplate& SerieMaterialesTemplate();    // "SERIEMATERIALES", library pick
+
+}  // namespace zq
