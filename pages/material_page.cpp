@@ -8,6 +8,7 @@
 #include "files/materials_library.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
+#include "pages/edit_text.h"
 #include "pages/page_values.h"
 #include "pages/pictures.h"
 #include "pages/serie_materiales_dlg.h"
@@ -45,9 +46,10 @@ void TMaterialPage::ShowMaterial() {
     combo->setCurrentIndex(working_.Tipo >= 0 && working_.Tipo < kMaterialTypeCount
                                ? working_.Tipo : -1);
   }
-  Control<QLineEdit>(5102)->setText(FromCp1252(working_.NombreText()));
+  SetEditText(Control<QLineEdit>(5102), FromCp1252(working_.NombreText()));
   for (const MaterialEdit& v : kMaterialEdits)
-    Control<QLineEdit>(v.id)->setText(QString::fromStdString(ShownText(working_.*v.field, v.show)));
+    SetEditText(Control<QLineEdit>(v.id),
+                QString::fromStdString(ShownText(working_.*v.field, v.show)));
   // The page takes the keyboard focus, as a dialog does: on its first edit.
   if (QWidget* first = FirstFocus()) first->setFocus();
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "gui/qt_text.h"
+#include "pages/edit_text.h"
 #include "pages/page_values.h"
 #include "pages/pictures.h"
 #include "pages/templates.h"
@@ -46,8 +47,8 @@ void TSeccionGeneralPage::SetupWindow() {
   Control<QLabel>(5004)->setText(FromCp1252(ShapeTypeName(working_.Tipo)));
 
   const std::string nombre(working_.NombreText());
-  Control<QLineEdit>(5002)->setText(
-      FromCp1252(nombre.empty() ? ProposedSectionName(count_) : nombre));
+  SetEditText(Control<QLineEdit>(5002),
+              FromCp1252(nombre.empty() ? ProposedSectionName(count_) : nombre));
 
   for (int i = 0; i < 8; ++i) {
     const SeccionEdit& dim = kDimensionEdits[i];
@@ -59,7 +60,7 @@ void TSeccionGeneralPage::SetupWindow() {
 
 void TSeccionGeneralPage::PlaceDimension(int index, const QString& text) {
   placing_ = true;
-  Control<QLineEdit>(kDimensionEdits[index].id)->setText(text);
+  SetEditText(Control<QLineEdit>(kDimensionEdits[index].id), text);
   placing_ = false;
   DimensionChanged(index);
 }
@@ -84,8 +85,8 @@ void TSeccionGeneralPage::EnableDimensions() {
 
 void TSeccionGeneralPage::ShowTerms() {
   for (const SeccionEdit& term : kTermEdits)
-    Control<QLineEdit>(term.id)->setText(
-        QString::fromStdString(ShownText(working_.*term.field, term.show)));
+    SetEditText(Control<QLineEdit>(term.id),
+                QString::fromStdString(ShownText(working_.*term.field, term.show)));
 }
 
 void TSeccionGeneralPage::CleanupWindow() {

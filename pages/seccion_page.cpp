@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "gui/qt_text.h"
 #include "model/seccion.h"
@@ -20,7 +21,12 @@ TSeccionPage::TSeccionPage(std::string serieName, int32_t& tipo, bool& calculoAu
 
 void TSeccionPage::SetupWindow() {
   Control<QLabel>(5001)->setText(FromCp1252(serieName_));
-  Control<QCheckBox>(5050)->setChecked(calculoAutomatico_);
+  auto* check = Control<QCheckBox>(5050);
+  check->setChecked(calculoAutomatico_);
+  // This platform's check mark takes more room than the one the layout was
+  // made for: let the text run on towards the page's edge rather than clip.
+  if (check->sizeHint().width() > check->width())
+    check->resize(std::min(check->sizeHint().width(), std::max(width(), minimumWidth()) - check->x()), check->height());
   for (int t = 0; t < kShapeTypeCount; ++t) Control<QLabel>(kShapePictureFirstId + t)->hide();
   ShowPicture(true);
   auto* combo = Control<QComboBox>(5004);

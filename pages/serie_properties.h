@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/serie.h"
+#include "model/series_document.h"
 
 class QWidget;
 
@@ -14,5 +15,11 @@ namespace zq {
 // Cancel changes nothing. Also the review of a series read from a legacy
 // file.
 bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName);
+
+// The review a reader of a legacy file asks for (SeriesDocument::Review):
+// this sheet on the series being read, captioned with the document's series
+// name, between taking the material from the library and reading the
+// sections. The document must outlive the callback; parent may go away.
+SeriesDocument::ReviewProperties PropertiesReview(QWidget* parent, const SeriesDocument& document);
 
 }  // namespace zq

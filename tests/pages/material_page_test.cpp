@@ -1,0 +1,215 @@
+#include "pages/material_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gui/app_state.h"
+#include "gui/property_sheet.h"
+#include "gui/qt_text.h"
+#include "platform/messages.h"
+#include "tests/gui/gui_test_support.h"
+#include "tests/pages/page_test_helpers.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/temp_dir.h"
+
+namespace zq {
+namespace {
+
+using test::ControlById;
+using test::ModalCloser;
+using test::TypeInto;
+
+// A materials library as the Morvex program writes it: signature, version,
+// count, 102-byte records.
+std::string Library(const std::vector<TMaterial>& materials, const char* version = "2.05") {
+  std::string bytes("Morvex\0", 7);
+  bytes.append(version, 4);
+  bytes.push_back('\0');
+  const uint32_t n = static_cast<uint32_t>(materials.size());
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+  for (const TMaterial& m : materials) {
+    unsigned char image[kMaterialImageSize];
+    EncodeMaterial(m, image);
+    bytes.append(reinterpret_cast<const char*>(image), sizeof image);
+  }
+  return bytes;
+}
+
+const TMaterial kPino("Pino insigne", 6, 1000000, 60000, 0.25, 0.55, 0.000005, 800, 750, 0, 90);
+const TMaterial kHa25("HA-25", 2, 27264000.4, 11360000, 0.2, 2.5, 0.00001, 25000);
+
+// Runs a sheet with the material page alone.
+bool RunPage(TMaterial& working, int answer, const std::function<void(QWidget*)>& user) {
+  PropertySheet sheet(nullptr, QStringLiteral("Serie"));
+  sheet.AddPage(new TMaterialPage(working));
+  ModalCloser closer(answer, user);
+  return sheet.Run();
+}
+
+// Chooses a file in the materials file dialog.
+ModalCloser::Action ChooseFile(const std::string& path) {
+  return [path](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(FileNameToQt(path));
+  };
+}
+
+TEST(MaterialPage, ShowsTheDefaultSteelAndDerivesGOnClosing) {
+  TMaterial working = DefaultMaterial();
+  RunPage(working, kIdCancel, [](QWidget* w) {
+    EXPECT_EQ(ControlById<QComboBox>(w, 5103)->currentText(), "Acero");
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5102)->text(), "A42");
+    const char* shown[][2] = {{"5104", "2.1e+06"}, {"5106", "0.3"}, {"5107", "7850"},
+                              {"5108", "1.2e-05"}, {"5109", "2600"}, {"5110", "4200"},
+                              {"5111", "0"},       {"5112", "0"}};
+    for (auto& s : shown)
+      EXPECT_EQ(ControlById<QLineEdit>(w, std::atoi(s[0]))->text(), s[1]) << s[0];
+    for (int id = 50; id <= 58; ++id)
+      EXPECT_EQ(ControlById<QLabel>(w, id)->isVisible(), id == 51) << id;
+  });
+  EXPECT_EQ(working.G, 21000000 / 2.6);  // also after Cancel: the sheet's caller discards it
+  EXPECT_EQ(working.E, 21000000);
+  EXPECT_EQ(working.Pe, 7850 * 0.001);
+}
+
+TEST(MaterialPage, EveryTypedDigitCountsAndNamesAreCutToTwentyFive) {
+  TMaterial working = DefaultMaterial();
+  RunPage(working, kIdOk, [](QWidget* w) {
+    TypeInto(ControlById<QLineEdit>(w, 5104), "2123456.7");
+    TypeInto(ControlById<QLineEdit>(w, 5106), "0,25");  // the comma ends the number
+    TypeInto(ControlById<QLineEdit>(w, 5102), "Acero de treinta caracteres..");
+  });
+  EXPECT_EQ(working.E, 2123456.7 * 10);
+  EXPECT_EQ(working.Poisson, 0);
+  EXPECT_EQ(working.G, working.E / 2);
+  EXPECT_EQ(working.NombreText(), "Acero de treinta caracter");
+}
+
+TEST(MaterialPage, ChoosingATypeChangesThePictureAndTheTypeOnly) {
+  TMaterial working = DefaultMaterial();
+  RunPage(working, kIdOk, [&](QWidget* w) {
+    ControlById<QComboBox>(w, 5103)->setCurrentIndex(6);
+    EXPECT_EQ(working.Tipo, 6);
+    EXPECT_TRUE(ControlById<QLabel>(w, 56)->isVisible());
+    EXPECT_FALSE(ControlById<QLabel>(w, 51)->isVisible());
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5104)->text(), "2.1e+06");
+  });
+  EXPECT_EQ(working.Tipo, 6);
+  EXPECT_EQ(working.E, 21000000);
+}
+
+TEST(MaterialPage, PicksAMaterialFromALibrary) {
+  test::TempDir dir;
+  const std::string path = dir.File("Maderas y hormigones.mvx");
+  test::WriteAll(path, Library({kPino, kHa25}));
+  TMaterial working = DefaultMaterial();
+  QStringList entries;
+  QString firstShown;
+  std::vector<std::pair<int, QString>> values;
+  QString title;
+  RunPage(working, kIdOk, [&](QWidget* w) {
+    // The nested dialogs open while the sheet is up: the file dialog, then
+    // the library pick.
+    {
+      ModalCloser files(kIdOk, ChooseFile(path));
+      ModalCloser library(kIdOk, [&](QWidget* d) {
+        auto* combo = ControlById<QComboBox>(d, 5100);
+        for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
+        EXPECT_EQ(combo->currentIndex(), 0);
+        firstShown = ControlById<QLabel>(d, 5104)->text();
+        combo->setCurrentIndex(1);
+        for (int id = 5104; id <= 5112; ++id)
+          values.emplace_back(id, ControlById<QLabel>(d, id)->text());
+      });
+      ControlById<QPushButton>(w, 108)->click();
+      title = library.Title();
+    }
+    // The page shows the pick at once, "%lg" rounding to six digits.
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5104)->text(), "2.7264e+06");
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5102)->text(), "HA-25");
+    EXPECT_TRUE(ControlById<QLabel>(w, 52)->isVisible());
+  });
+  EXPECT_EQ(title, QStringLiteral("Materiales Maderas y hormigones"));
+  EXPECT_EQ(entries, QStringList({"Madera Pino insigne", QStringLiteral("Hormig\u00f3n HA-25")}));
+  EXPECT_EQ(firstShown, "100000.0");
+  const std::vector<std::pair<int, QString>> want = {
+      {5104, "2726400.0"}, {5105, "1136000.0"}, {5106, "0.20"}, {5107, "2500.0"},
+      {5108, "0.000010"},  {5109, "2500.0"},    {5110, "0.0"},  {5111, "0.0"},
+      {5112, "0.0"}};
+  EXPECT_EQ(values, want);
+  EXPECT_EQ(working.NombreText(), "HA-25");
+  EXPECT_EQ(working.Tipo, 2);
+  EXPECT_EQ(working.E, 2726400 * 10.0);  // the six digits shown, read back
+  EXPECT_EQ(working.G, working.E / 2.4);  // derived, not the library's
+  EXPECT_EQ(working.Pe, 2500 * 0.001);
+}
+
+TEST(MaterialPage, AnEmptyLibraryGivesTheEmptyMaterial) {
+  test::TempDir dir;
+  const std::string path = dir.File("vacia.mvx");
+  test::WriteAll(path, Library({}));
+  TMaterial working = DefaultMaterial();
+  RunPage(working, kIdOk, [&](QWidget* w) {
+    ModalCloser files(kIdOk, ChooseFile(path));
+    ModalCloser library(kIdOk, [](QWidget* d) {
+      EXPECT_EQ(ControlById<QComboBox>(d, 5100)->count(), 0);
+      EXPECT_EQ(ControlById<QLabel>(d, 5104)->text(), "0.0");
+    });
+    ControlById<QPushButton>(w, 108)->click();
+  });
+  EXPECT_TRUE(SameMaterial(working, TMaterial()));
+}
+
+struct FailedLibrary {
+  const char* name;
+  std::string bytes;
+  int message;
+};
+
+TEST(MaterialPage, ALibraryThatFailsOrACancelLeavesTheMaterial) {
+  test::TempDir dir;
+  const FailedLibrary cases[] = {
+      {"serie.mvx", std::string("ZENQUIL\0", 8) + std::string(40, '\0'), 11021},
+      {"nueva.mvx", Library({kPino}, "2.11"), 11029},
+      {"vieja.mvx", Library({kPino}, "1.99"), 11028},
+  };
+  for (const FailedLibrary& c : cases) {
+    test::WriteAll(dir.File(c.name), c.bytes);
+    test::MessageRecorder messages;
+    TMaterial working = kPino;
+    RunPage(working, kIdCancel, [&](QWidget* w) {
+      ModalCloser files(kIdOk, ChooseFile(dir.File(c.name)));
+      ControlById<QPushButton>(w, 108)->click();
+    });
+    ASSERT_EQ(messages.Messages().size(), 1u) << c.name;
+    EXPECT_EQ(messages.Messages()[0].id, c.message) << c.name;
+    EXPECT_EQ(working.NombreText(), "Pino insigne") << c.name;
+    EXPECT_EQ(working.E, kPino.E) << c.name;
+  }
+  // Cancelling the library dialog changes nothing either.
+  test::WriteAll(dir.File("ok.mvx"), Library({kHa25}));
+  TMaterial working = kPino;
+  RunPage(working, kIdCancel, [&](QWidget* w) {
+    ModalCloser files(kIdOk, ChooseFile(dir.File("ok.mvx")));
+    ModalCloser library(kIdCancel);
+    ControlById<QPushButton>(w, 108)->click();
+  });
+  // Nor does cancelling the file dialog.
+  RunPage(working, kIdCancel, [&](QWidget* w) {
+    ModalCloser files(kIdCancel);
+    ControlById<QPushButton>(w, 108)->click();
+  });
+  EXPECT_EQ(working.NombreText(), "Pino insigne");
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,257 @@
+#include "pages/seccion_general_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+
+#include "gui/property_sheet.h"
+#include "pages/page_values.h"
+#include "platform/c_numbers.h"
+#include "platform/messages.h"
+#include "tests/gui/gui_test_support.h"
+#include "tests/pages/page_test_helpers.h"
+
+namespace zq {
+namespace {
+
+using test::ControlById;
+using test::ModalCloser;
+using test::TypeInto;
+
+// One sheet with the section page on a working section, run modally; the
+// action plays the user.
+struct PageRun {
+  std::string serie = "HEB";
+  int32_t tipo = kSeccionI;
+  double pe = 7.85;
+  size_t count = 3;
+  bool recalculationOff = false;
+
+  bool Run(TSeccion& working, int answer, const std::function<void(QWidget*)>& user) {
+    PropertySheet sheet(nullptr, QStringLiteral("Nueva Secci\u00f3n"));
+    sheet.AddPage(new TSeccionGeneralPage(serie, tipo, pe, count, recalculationOff, working));
+    ModalCloser closer(answer, user);
+    return sheet.Run();
+  }
+};
+
+QString Text(QWidget* w, int id) { return ControlById<QLineEdit>(w, id)->text(); }
+
+// What the page shows for a term of a section.
+QString Term(const TSeccion& s, int index) {
+  const SeccionEdit& t = kTermEdits[index];
+  return QString::fromStdString(ShownText(s.*t.field, t.show));
+}
+
+TEST(SeccionGeneralPage, LiveRecalculationStoresAndComputesAtEveryKeystroke) {
+  TSeccion working;
+  PageRun run;
+  run.Run(working, kIdOk, [&](QWidget* w) {
+    TypeInto(ControlById<QLineEdit>(w, 5006), "20");
+    TypeInto(ControlById<QLineEdit>(w, 5007), "1");
+    TypeInto(ControlById<QLineEdit>(w, 5008), "0.6");
+    auto* a = ControlById<QLineEdit>(w, 5005);
+    a->setFocus();
+    a->selectAll();
+    QTest::keyClick(a, '1');
+    EXPECT_EQ(working.a, 1 * 0.01);
+    TSeccion expected = working;
+    CalcularCentro(expected);
+    CalcularTerminos(expected, 7.85);
+    EXPECT_EQ(Text(w, 5013), Term(expected, 0));
+    QTest::keyClick(a, '2');
+    EXPECT_EQ(working.a, 12 * 0.01);
+    expected = working;
+    CalcularCentro(expected);
+    CalcularTerminos(expected, 7.85);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Text(w, kTermEdits[i].id), Term(expected, i)) << i;
+    EXPECT_NE(Text(w, 5013), "0");
+    // A term typed after the last dimension change is what closing stores...
+    TypeInto(ControlById<QLineEdit>(w, 5013), "99");
+  });
+  EXPECT_EQ(working.A, 99 * 0.0001);
+  EXPECT_EQ(working.Tipo, kSeccionI);
+}
+
+TEST(SeccionGeneralPage, ALaterDimensionChangeReplacesATypedTerm) {
+  TSeccion working;
+  PageRun run;
+  run.tipo = kRectangular;
+  run.Run(working, kIdOk, [&](QWidget* w) {
+    TypeInto(ControlById<QLineEdit>(w, 5005), "10");
+    TypeInto(ControlById<QLineEdit>(w, 5013), "99");
+    TypeInto(ControlById<QLineEdit>(w, 5006), "20");
+  });
+  EXPECT_EQ(working.A, 200 * 0.0001);
+}
+
+TEST(SeccionGeneralPage, WithRecalculationOffDimensionsAndTermsArePlainInputs) {
+  TSeccion working("X", "IPE 100", kSeccionI, 0.055, 0.1, 0.0057, 0.0041);
+  working.A = 10.3 * 0.0001;
+  working.Iy = 171 * 0.00000001;
+  PageRun run;
+  run.recalculationOff = true;
+  run.Run(working, kIdOk, [&](QWidget* w) {
+    TypeInto(ControlById<QLineEdit>(w, 5005), "6");
+    EXPECT_EQ(working.a, 6 * 0.01);  // stored at once
+    EXPECT_EQ(Text(w, 5013), "10.3");  // not recomputed
+    EXPECT_EQ(Text(w, 5017), "171");
+  });
+  EXPECT_EQ(working.a, 6 * 0.01);
+  EXPECT_EQ(working.A, 10.3 * 0.0001);
+  EXPECT_EQ(working.Iy, 171 * 0.00000001);
+}
+
+TEST(SeccionGeneralPage, CancelStillWritesThePageBack) {
+  TSeccion working;
+  PageRun run;
+  const bool ok = run.Run(working, kIdCancel, [&](QWidget* w) {
+    TypeInto(ControlById<QLineEdit>(w, 5002), "Nueva");
+    TypeInto(ControlById<QLineEdit>(w, 5005), "7");
+    TypeInto(ControlById<QLineEdit>(w, 5016), "3");
+  });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(working.NombreText(), "Nueva");
+  EXPECT_EQ(working.a, 7 * 0.01);
+  EXPECT_EQ(working.It, 3 * 0.00000001);
+}
+
+TEST(SeccionGeneralPage, ClosingStoresTheSixSignificantDigitsShown) {
+  TSeccion working("", "S", kSeccionI, 0.123456789, 0.2, 0.01, 0.006);
+  working.Iy = 1234.56789e-8;
+  PageRun run;
+  run.recalculationOff = true;
+  run.Run(working, kIdOk, [](QWidget*) {});
+  EXPECT_EQ(working.a, 12.3457 * 0.01);
+  EXPECT_EQ(working.b, 20 * 0.01);
+  EXPECT_EQ(working.Iy, 1234.57 * 0.00000001);
+}
+
+TEST(SeccionGeneralPage, OpensWithTheProposedNameSelectedAndTheSeriesShown) {
+  TSeccion working;
+  working.Tipo = kCircular;  // the series type wins
+  PageRun run;
+  run.serie = "Serie de nombre muy largo";
+  run.count = 5;
+  run.Run(working, kIdOk, [&](QWidget* w) {
+    auto* name = ControlById<QLineEdit>(w, 5002);
+    EXPECT_EQ(w->focusWidget(), name);
+    EXPECT_EQ(name->text(), QStringLiteral("Secci\u00f3n 5"));
+    EXPECT_EQ(name->selectedText(), name->text());
+    EXPECT_EQ(ControlById<QLabel>(w, 5001)->text(), QStringLiteral("Serie de nombre muy "));
+    EXPECT_EQ(ControlById<QLabel>(w, 5004)->text(), QStringLiteral("Secci\u00f3n I"));
+    for (int id = 30; id <= 43; ++id)
+      EXPECT_EQ(ControlById<QLabel>(w, id)->isVisible(), id == 35) << id;
+    EXPECT_FALSE(ControlById<QLabel>(w, 35)->pixmap().isNull());
+  });
+  EXPECT_EQ(working.NombreText(), "Secci\xF3n 5");
+  EXPECT_EQ(working.SerieText(), "Serie de nombre muy ");
+  EXPECT_EQ(working.Tipo, kSeccionI);
+}
+
+TEST(SeccionGeneralPage, NamesAreCutToTwentyCharacters) {
+  TSeccion working;
+  PageRun run;
+  run.Run(working, kIdOk, [&](QWidget* w) {
+    TypeInto(ControlById<QLineEdit>(w, 5002), QStringLiteral("\u00c1ngulo de 25 caracteres"));
+  });
+  EXPECT_EQ(working.NombreText(), "\xC1ngulo de 25 caracte");
+}
+
+TEST(SeccionGeneralPage, TabFollowsTheLayoutSkippingDisabledEditsAndEnterAccepts) {
+  TSeccion working;
+  PageRun run;  // an I section: e to h are disabled
+  QStringList visited;
+  const bool ok = run.Run(working, kIdCancel, [&](QWidget* w) {
+    for (int i = 0; i < 11; ++i) {
+      QWidget* focus = w->focusWidget();
+      ASSERT_NE(focus, nullptr);
+      visited << (focus ? focus->objectName() : QString());
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    TypeInto(ControlById<QLineEdit>(w, 5005), "3");
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_TRUE(ok);  // Enter pressed Aceptar before the closer could cancel
+  EXPECT_EQ(visited.join(' '), "5002 5005 5006 5007 5008 5013 5016 5019 5022 5014 5017");
+}
+
+struct TypeCase {
+  int32_t tipo;
+  int used;
+};
+
+class DimensionsPerType : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(DimensionsPerType, UnusedOnesAreZeroedAndDisabled) {
+  const TypeCase c = GetParam();
+  TSeccion working("", "S", 0, 0.1, 0.2, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08);
+  PageRun run;
+  run.tipo = c.tipo;
+  run.recalculationOff = true;
+  run.Run(working, kIdOk, [&](QWidget* w) {
+    for (int i = 0; i < 8; ++i) {
+      auto* edit = ControlById<QLineEdit>(w, 5005 + i);
+      EXPECT_EQ(edit->isEnabled(), i < c.used) << "dimension " << i;
+      if (i >= c.used) {
+        EXPECT_EQ(edit->text(), "0") << "dimension " << i;
+        // Already stored while the sheet is open.
+        EXPECT_EQ(working.*kDimensionEdits[i].field, 0) << "dimension " << i;
+      }
+    }
+  });
+  const double original[8] = {0.1, 0.2, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08};
+  for (int i = 0; i < 8; ++i)
+    EXPECT_DOUBLE_EQ(working.*kDimensionEdits[i].field, i < c.used ? original[i] : 0) << i;
+  EXPECT_EQ(working.Tipo, c.tipo);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, DimensionsPerType,
+                         ::testing::Values(TypeCase{0, 8}, TypeCase{1, 2}, TypeCase{2, 4},
+                                           TypeCase{3, 4}, TypeCase{4, 4}, TypeCase{5, 4},
+                                           TypeCase{6, 1}, TypeCase{7, 2}, TypeCase{8, 4},
+                                           TypeCase{9, 2}, TypeCase{10, 3}, TypeCase{11, 5},
+                                           TypeCase{12, 5}, TypeCase{13, 5}));
+
+// Anything typed reads with the edit rule and never upsets the live
+// recalculation.
+class BadInput : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadInput, ReadsWithTheEditRule) {
+  const QString typed = QString::fromUtf8(GetParam());
+  TSeccion working;
+  PageRun run;
+  run.Run(working, kIdOk, [&](QWidget* w) {
+    TypeInto(ControlById<QLineEdit>(w, 5006), "20");
+    TypeInto(ControlById<QLineEdit>(w, 5005), typed);
+    TypeInto(ControlById<QLineEdit>(w, 5014), typed);
+  });
+  const double want = ParseLeadingNumber(typed.toStdString());
+  if (std::isinf(want)) {
+    EXPECT_TRUE(std::isinf(working.a));
+  } else {
+    EXPECT_EQ(working.a, want * 0.01);
+    EXPECT_EQ(working.Avy, want * 0.0001);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BadInput,
+                         ::testing::Values("abc", "12,5", "nan", "-inf", "0x10", "", "1e999",
+                                           "-1e-999", "  4.5e1 cm", "\xC2\xBD",
+                                           "99999999999999999999999999999999999999999999"));
+
+TEST(SeccionGeneralPage, AThousandDigitsAreReadWithoutHarm) {
+  TSeccion working;
+  PageRun run;
+  run.Run(working, kIdOk, [&](QWidget* w) {
+    ControlById<QLineEdit>(w, 5005)->setText(QString(1000, '7'));
+  });
+  EXPECT_TRUE(std::isinf(working.a));
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,127 @@
+#include "pages/seccion_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "platform/c_numbers.h"
+#include "platform/messages.h"
+#include "tests/gui/gui_test_support.h"
+#include "tests/pages/page_test_helpers.h"
+
+namespace zq {
+namespace {
+
+using test::ControlById;
+using test::ModalCloser;
+using test::TypeInto;
+
+TSerie SeriesOfThree() {
+  TSerie serie;
+  serie.Secciones.Append(TSeccion("HEB", "100", kSeccionI, 0.1, 0.1, 0.01, 0.006));
+  serie.Secciones.Append(TSeccion("HEB", "200", kRectangular, 0.2, 0.2, 0, 0, 0, 0, 0, 0, 0.0078));
+  serie.Secciones.Append(TSeccion("HEB", "300", kSeccionI, 0.3, 0.3, 0.019, 0.011));
+  serie.Modificada = false;
+  return serie;
+}
+
+TEST(SeccionSheet, AddAppendsSelectsAndRecalculatesLive) {
+  TSerie serie = SeriesOfThree();
+  serie.Seleccion = 0;
+  QString termWhileTyping;
+  ModalCloser closer(kIdOk, [&](QWidget* w) {
+    TypeInto(ControlById<QLineEdit>(w, 5005), "10");
+    TypeInto(ControlById<QLineEdit>(w, 5006), "20");
+    TypeInto(ControlById<QLineEdit>(w, 5007), "1");
+    TypeInto(ControlById<QLineEdit>(w, 5008), "0.6");
+    termWhileTyping = ControlById<QLineEdit>(w, 5013)->text();
+  });
+  ASSERT_TRUE(AddSection(nullptr, serie, "HEB"));
+  EXPECT_EQ(closer.Title(), QStringLiteral("Nueva Secci\u00f3n"));
+  ASSERT_EQ(serie.Secciones.Count(), 4u);
+  EXPECT_EQ(serie.Seleccion, 3);
+  EXPECT_TRUE(serie.Modificada);
+  const TSeccion& added = serie.Secciones[3];
+  EXPECT_EQ(added.NombreText(), "Secci\xF3n 3");
+  EXPECT_EQ(added.Tipo, kSeccionI);
+  EXPECT_GT(added.A, 0);
+  EXPECT_EQ(termWhileTyping.toStdString(), FormatG(added.A * 10000));
+}
+
+TEST(SeccionSheet, AddWithoutAutomaticCalculationKeepsTermsAsTyped) {
+  TSerie serie = SeriesOfThree();
+  serie.CalculoAutomatico = false;
+  ModalCloser closer(kIdOk, [&](QWidget* w) {
+    TypeInto(ControlById<QLineEdit>(w, 5005), "10");
+    TypeInto(ControlById<QLineEdit>(w, 5006), "20");
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5013)->text(), "0");
+  });
+  ASSERT_TRUE(AddSection(nullptr, serie, "HEB"));
+  EXPECT_EQ(serie.Secciones[3].a, 10 * 0.01);
+  EXPECT_EQ(serie.Secciones[3].A, 0);
+}
+
+TEST(SeccionSheet, CopyAppendsAnEqualSectionWithoutRecalculating) {
+  TSerie serie = SeriesOfThree();
+  serie.Seleccion = 2;
+  ModalCloser closer(kIdOk, [&](QWidget* w) {
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5002)->text(), "300");
+    TypeInto(ControlById<QLineEdit>(w, 5006), "40");  // no recalculation
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5013)->text(), "0");
+  });
+  ASSERT_TRUE(CopySection(nullptr, serie, "HEB"));
+  EXPECT_EQ(closer.Title(), QStringLiteral("Nueva Secci\u00f3n"));
+  ASSERT_EQ(serie.Secciones.Count(), 4u);
+  EXPECT_EQ(serie.Seleccion, 3);
+  EXPECT_EQ(serie.Secciones[3].NombreText(), "300");
+  EXPECT_EQ(serie.Secciones[3].b, 40 * 0.01);
+  EXPECT_EQ(serie.Secciones[3].a, serie.Secciones[2].a);
+}
+
+TEST(SeccionSheet, EditReplacesInPlaceWithTheSeriesType) {
+  TSerie serie = SeriesOfThree();
+  serie.Seleccion = 1;  // a rectangle in a series of I sections
+  ModalCloser closer(kIdOk, [](QWidget*) {});
+  ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+  EXPECT_EQ(closer.Title(), "HEB 200");
+  ASSERT_EQ(serie.Secciones.Count(), 3u);
+  EXPECT_EQ(serie.Seleccion, 1);
+  EXPECT_TRUE(serie.Modificada);  // even with nothing changed
+  EXPECT_EQ(serie.Secciones[1].Tipo, kSeccionI);
+  EXPECT_EQ(serie.Secciones[1].A, 78 * 0.0001);  // the terms shown, not recomputed
+}
+
+TEST(SeccionSheet, CancelLeavesTheSeriesAsItWas) {
+  TSerie serie = SeriesOfThree();
+  serie.Seleccion = 1;
+  const TSeccion before = serie.Secciones[1];
+  {
+    ModalCloser closer(kIdCancel, [](QWidget* w) {
+      TypeInto(ControlById<QLineEdit>(w, 5005), "99");
+    });
+    EXPECT_FALSE(EditSection(nullptr, serie, "HEB"));
+  }
+  {
+    ModalCloser closer(kIdCancel);
+    EXPECT_FALSE(AddSection(nullptr, serie, "HEB"));
+  }
+  EXPECT_EQ(serie.Secciones.Count(), 3u);
+  EXPECT_TRUE(serie.Secciones[1] == before);
+  EXPECT_EQ(serie.Secciones[1].Tipo, kRectangular);
+  EXPECT_EQ(serie.Seleccion, 1);
+  EXPECT_FALSE(serie.Modificada);
+}
+
+TEST(SeccionSheet, CopyAndEditWithoutASelectionDoNothing) {
+  TSerie serie = SeriesOfThree();
+  serie.Seleccion = 7;  // beyond the list, as after an import that shortened it
+  EXPECT_FALSE(CopySection(nullptr, serie, "HEB"));
+  EXPECT_FALSE(EditSection(nullptr, serie, "HEB"));
+  serie.Seleccion = -1;
+  EXPECT_FALSE(EditSection(nullptr, serie, "HEB"));
+  EXPECT_EQ(serie.Secciones.Count(), 3u);
+  EXPECT_FALSE(serie.Modificada);
+}
+
+}  // namespace
+}  // namespace zq
