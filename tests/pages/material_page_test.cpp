@@ -57,9 +57,8 @@ bool RunPage(TMaterial& working, int answer, const std::function<void(QWidget*)>
 // Chooses a file in the materials file dialog.
 ModalCloser::Action ChooseFile(const std::string& path) {
   return [path](QWidget* w) {
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(FileNameToQt(path));
+    ASSERT_NE(qobject_cast<QFileDialog*>(w), nullptr);
+    test::TypeFileName(w, FileNameToQt(path));
   };
 }
 
