@@ -44,7 +44,7 @@ MdiClient::MdiClient(QWidget* parent) : QMdiArea(parent) {
     if (SeriesWindow* w = ActiveSeriesWindow()) w->close();
   }, [this](CommandState& s) { s.enabled = ActiveSeriesWindow() != nullptr; });
   const auto anyWindow = [this](CommandState& s) { s.enabled = !SeriesWindows().isEmpty(); };
-  OnCommand(24361, [this] { cascadeSubWindows(); }, anyWindow);
+  OnCommand(24361, [this] { Cascade(); }, anyWindow);
   OnCommand(24362, [this] { TileSideBySide(); }, anyWindow);
   OnCommand(24363, [this] { TileOneAboveAnother(); }, anyWindow);
   OnCommand(24364, [this] { ArrangeIcons(); }, anyWindow);
@@ -189,6 +189,28 @@ void MdiClient::Tile(bool sideBySide) {
       w->setGeometry(0, y0, area.width(), y1 - y0);
     }
   }
+}
+
+void MdiClient::Cascade() {
+  // Each window a title bar lower and to the right of the one before, all
+  // as large as the client area leaves them.
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* w : subWindowList())
+    if (!w->isMinimized() && w->isVisible()) windows.push_back(w);
+  if (windows.isEmpty()) return;
+  const QRect area = viewport()->rect();
+  const int step = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) + 4;
+  const int n = static_cast<int>(windows.size());
+  const int width = std::max(area.width() - (n - 1) * step, area.width() / 2);
+  const int height = std::max(area.height() - (n - 1) * step, area.height() / 2);
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* w = windows[i];
+    if (w->isMaximized()) w->showNormal();
+    const int offset = (i * step) % std::max(1, area.height() / 2);
+    w->setGeometry(offset, offset, width, height);
+    w->raise();
+  }
+  if (QMdiSubWindow* active = activeSubWindow()) active->raise();
 }
 
 void MdiClient::TileSideBySide() { Tile(true); }

@@ -37,6 +37,8 @@ class MdiClient : public QMdiArea, public CommandTarget {
   // Close all (24365): asks every window; closes all of them, or none when
   // one refuses. True when all closed.
   bool CloseAll();
+  // Cascade (24361): overlapping, each a title bar lower than the last.
+  void Cascade();
   // The two tilings: side by side (24362) and one above another (24363).
   void TileSideBySide();
   void TileOneAboveAnother();

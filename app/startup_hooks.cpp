@@ -1,12 +1,15 @@
 #include "app/startup_hooks.h"
 
+#include "pages/page_hooks.h"
 #include "print/print_hooks.h"
 
 namespace zq {
 
-// Each part that supplies series-window operations adds its install call
-// here (pages: section and properties sheets; print: page set-up, print,
-// preview and the printer check).
-void InstallStartupHooks() { InstallPrintHooks(); }
+// The sheets (section and series properties) and the printing commands
+// (page set-up, print, preview and the printer check) of the series window.
+void InstallStartupHooks() {
+  InstallPageHooks();
+  InstallPrintHooks();
+}
 
 }  // namespace zq
