@@ -1,7 +1,5 @@
 #include "pages/serie_properties.h"
 
-#include <QPointer>
-
 #include "gui/property_sheet.h"
 #include "gui/qt_text.h"
 #include "pages/material_page.h"
@@ -22,13 +20,6 @@ bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serie
   if (!sheet.Run()) return false;
   serie.ApplyProperties(tipo, calculoAutomatico, material);
   return true;
-}
-
-SeriesDocument::ReviewProperties PropertiesReview(QWidget* parent, const SeriesDocument& document) {
-  QPointer<QWidget> owner(parent);
-  return [owner, &document](TSerie& serie) {
-    RunSerieProperties(owner.data(), serie, document.SeriesName());
-  };
 }
 
 }  // namespace zq

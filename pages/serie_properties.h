@@ -2,7 +2,6 @@
 #include <string>
 
 #include "model/serie.h"
-#include "model/series_document.h"
 
 class QWidget;
 
@@ -13,13 +12,7 @@ namespace zq {
 // Runs the sheet captioned with the series name (Windows-1252). On OK the
 // working values replace the series' and Modificada is set; true then.
 // Cancel changes nothing. Also the review of a series read from a legacy
-// file.
+// file (SeriesDocument::Review).
 bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName);
-
-// The review a reader of a legacy file asks for (SeriesDocument::Review):
-// this sheet on the series being read, captioned with the document's series
-// name, between taking the material from the library and reading the
-// sections. The document must outlive the callback; parent may go away.
-SeriesDocument::ReviewProperties PropertiesReview(QWidget* parent, const SeriesDocument& document);
 
 }  // namespace zq

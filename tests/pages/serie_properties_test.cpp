@@ -158,7 +158,8 @@ TEST(SerieProperties, ReviewsALegacyFileBetweenTheMaterialAndTheSections) {
 
   SeriesDocument doc;
   doc.SetFileName(dir.File("vieja.zql"));
-  doc.Review = PropertiesReview(nullptr, doc);
+  // As the series window installs it.
+  doc.Review = [&doc](TSerie& serie) { RunSerieProperties(nullptr, serie, doc.SeriesName()); };
   ModalCloser closer(kIdOk, [](QWidget* w) {
     EXPECT_EQ(ControlById<QComboBox>(w, 5004)->currentIndex(), kRectangular);
     EXPECT_FALSE(ControlById<QCheckBox>(w, 5050)->isChecked());
