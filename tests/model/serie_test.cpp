@@ -106,7 +106,9 @@ TEST(Serie, SortMatchesTheCollationAndKeepsEqualNamesInTheirOrder) {
     const TSeccion& y = s.Secciones[i];
     const int c = CompareNames(x.NombreText(), y.NombreText());
     EXPECT_LE(c, 0) << x.NombreText() << " / " << y.NombreText();
-    if (c == 0) EXPECT_LT(x.Tipo, y.Tipo) << x.NombreText();
+    if (c == 0) {
+      EXPECT_LT(x.Tipo, y.Tipo) << x.NombreText();  // equal names keep their order
+    }
   }
 }
 
