@@ -1,5 +1,6 @@
 #include "gui/icons.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -9,6 +10,21 @@ namespace zq {
 namespace {
 
 using Drawing = std::function<void(QPainter&)>;
+
+// The greyed form of a picture. Qt's own greying keeps black black, so a
+// black button (Remove) would look enabled; here every ink becomes a light
+// grey, half transparent.
+QPixmap Faded(const QPixmap& pixmap) {
+  QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      const int light = 150 + qGray(c) * 90 / 255;
+      image.setPixel(x, y, qRgba(light, light, light, qAlpha(c) * 3 / 5));
+    }
+  }
+  return QPixmap::fromImage(image);
+}
 
 // Draws on a 20 x 20 grid, at one and two pixels per unit.
 QIcon Draw(const Drawing& draw) {
@@ -22,6 +38,7 @@ QIcon Draw(const Drawing& draw) {
     draw(p);
     p.end();
     icon.addPixmap(pixmap);
+    icon.addPixmap(Faded(pixmap), QIcon::Disabled);
   }
   return icon;
 }
