@@ -11,6 +11,9 @@ namespace zq {
 QMessageBox* MakeMessageBox(const Message& message, QWidget* owner) {
   auto* box = new QMessageBox(owner);
   box->setWindowTitle(FromCp1252(AppInfo().ProgramName));
+  // Messages carry file names, and a name may hold "<" or "&": shown as they
+  // are, never read as markup.
+  box->setTextFormat(Qt::PlainText);
   box->setText(FromUtf8(message.text));
   switch (message.flags & 0xF0) {
     case kMbIconStop: box->setIcon(QMessageBox::Critical); break;

@@ -54,5 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
       return "Flags" + std::to_string(info.param.flags) + "Answer" + std::to_string(info.param.press);
     });
 
+// A file name that looks like markup is shown letter for letter.
+TEST(MessageBoxPresenter, FileNamesAreShownAsPlainText) {
+  const QString name = QStringLiteral("/tmp/<b>vigas</b> & <i>pilares.zql");
+  const Message message{11030, name.toStdString(),
+                        "No se puede abrir el archivo " + name.toStdString() + ".", 48};
+  QMessageBox* box = MakeMessageBox(message, nullptr);
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  EXPECT_EQ(box->text(), QStringLiteral("No se puede abrir el archivo ") + name + ".");
+  delete box;
+}
+
 }  // namespace
 }  // namespace zq
