@@ -124,3 +124,25 @@ TEST(MaterialsLibrary, EveryCutOfAGoodLibraryEndsCleanly) {
 
 }  // namespace
 }  // namespace zq
+
+namespace zq {
+namespace {
+
+// The library shipped with the program reads whole, and its names do not
+// repeat the type name the library dialog already puts in front of them
+// ("Madera Madera C24").
+TEST(MaterialsLibrary, ShippedLibraryNamesDoNotRepeatTheirType) {
+  MessageRecorder rec;
+  RecordList<TMaterial> list;
+  ASSERT_TRUE(ReadMaterialsLibrary(ZENQUIL_SOURCE_DATA_DIR "materiales/Materiales.mvx", list));
+  EXPECT_TRUE(rec.Messages().empty());
+  ASSERT_GE(list.Count(), 10u);
+  for (const TMaterial& m : list) {
+    const std::string type = MaterialTypeName(m.Tipo);
+    ASSERT_FALSE(type.empty()) << m.NombreText();
+    EXPECT_NE(m.NombreText().rfind(type, 0), 0u) << m.NombreText();
+  }
+}
+
+}  // namespace
+}  // namespace zq
