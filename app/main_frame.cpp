@@ -20,6 +20,17 @@
 #include "seriewin/series_window.h"
 
 namespace zq {
+namespace {
+
+// A file name or title as a menu item shows it: "&" doubled so it is no
+// mnemonic, a tab as a space so it does not start the shortcut column.
+QString MenuText(QString text) {
+  text.replace('&', QStringLiteral("&&"));
+  text.replace('\t', ' ');
+  return text;
+}
+
+}  // namespace
 
 MainFrame::MainFrame(MdiClient* client, CommandRouter& router) : client_(client) {
   setObjectName(QStringLiteral("MainFrame"));
@@ -95,8 +106,7 @@ void MainFrame::RebuildRecentFiles() {
   QAction* before = anchor >= 0 && anchor + 1 < actions.size() ? actions[anchor + 1] : nullptr;
   for (size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].empty()) continue;
-    QString name = FileNameToQt(entries[i]);
-    name.replace('&', QStringLiteral("&&"));
+    const QString name = MenuText(FileNameToQt(entries[i]));
     auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), menus_.file);
     const int id = RecentFiles::kFirstCommand + static_cast<int>(i);
     action->setObjectName(QString::number(id));
@@ -127,8 +137,8 @@ void MainFrame::RebuildWindowList() {
   for (SeriesWindow* w : windows) {
     QString title = w->windowTitle();
     title.replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
-    title.replace('&', QStringLiteral("&&"));
-    QAction* action = menus_.window->addAction(QStringLiteral("&%1 %2").arg(++n).arg(title));
+    QAction* action =
+        menus_.window->addAction(QStringLiteral("&%1 %2").arg(++n).arg(MenuText(title)));
     action->setCheckable(true);
     action->setChecked(w == client_->ActiveSeriesWindow());
     connect(action, &QAction::triggered, client_, [this, w] {

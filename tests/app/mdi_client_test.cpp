@@ -139,6 +139,27 @@ TEST_F(AppTest, RecentFilesAppearInTheFileMenuBeforeExitAndOpenWhenChosen) {
   EXPECT_EQ(RecentFiles("Zenquil.ini").Entries()[0], one);
 }
 
+// A tab in a file name would put the rest of the name in the menu's
+// shortcut column; the item shows it as a space and still opens the file.
+TEST_F(AppTest, TabsInFileNamesStayInTheMenuText) {
+  Start();
+  const std::string name = MakeSeries("Vigas\tpilares.zql");
+  app->Client()->OpenSeriesFile(name);
+  QMenu* file = app->Frame()->Menus().file;
+  QMetaObject::invokeMethod(file, "aboutToShow");
+  QAction* recent = file->findChild<QAction*>(QStringLiteral("31990"));
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->text(), "&1 " + QString::fromStdString(temp.File("Vigas pilares.zql")));
+  QMenu* window = app->Frame()->Menus().window;
+  QMetaObject::invokeMethod(window, "aboutToShow");
+  QStringList items;
+  for (QAction* a : window->actions())
+    if (a->text().startsWith(QStringLiteral("&1 "))) items << a->text();
+  EXPECT_EQ(items, QStringList{recent->text()});
+  recent->trigger();
+  EXPECT_EQ(Titles().back().toStdString(), name);
+}
+
 TEST_F(AppTest, WindowCommandsArrangeAndCloseAllClosesNoneWhenOneRefuses) {
   Start();
   app->Frame()->resize(900, 700);
