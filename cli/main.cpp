@@ -10,6 +10,7 @@
 #include "cli/command.h"
 #include "cli/file_commands.h"
 #include "cli/report_command.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -46,8 +47,18 @@ int main(int argc, char** argv) {
     PrintUsage(stdout);
     return zq::cli::kExitOk;
   }
+  // A damaged file opens with what could be read; the command goes on with
+  // it, but a script must not take the result for a clean one.
+  bool damaged = false;
+  auto show = zq::SetMessagePresenter(nullptr);
+  zq::SetMessagePresenter([&](const zq::Message& m) {
+    if (m.id == 11032) damaged = true;
+    return show(m);
+  });
   for (const CliCommand* c : kCommands) {
-    if (c->name == args[0]) return c->run(std::span<const std::string>(args).subspan(1));
+    if (c->name != args[0]) continue;
+    const int status = c->run(std::span<const std::string>(args).subspan(1));
+    return status == zq::cli::kExitOk && damaged ? zq::cli::kExitFailed : status;
   }
   std::fprintf(stderr, "zenquil-cli: unknown command %s\n", args[0].c_str());
   PrintUsage(stderr);

@@ -46,7 +46,8 @@ const DialogTemplate& SeccionGeneralTemplate() {
           {-1, K::kStatic, "Wt (cm\xB3):", 190, 119, 32, 8},
           {5019, K::kEdit, "", 223, 117, 50, 12},
           {-1, K::kStatic, "p (kp/m):", 279, 119, 32, 8},
-          {5022, K::kEdit, "", 312, 117, 28, 12},
+          // Wide enough for the six significant digits of a weight ("25.2255").
+          {5022, K::kEdit, "", 312, 117, 34, 12},
           {-1, K::kStatic, "Avy (cm\xB2):", 13, 133, 34, 8},
           {5014, K::kEdit, "", 48, 131, 50, 12},
           {-1, K::kStatic, "Iy (cm4):", 104, 133, 29, 8},

@@ -82,12 +82,12 @@ TEST(CliShow, FileThatDoesNotOpenExits1WithTheMessage) {
   EXPECT_EQ(r.err, "Archivo de un formato desconocido.\n");
 }
 
-TEST(CliShow, DamagedFileShowsWhatWasReadAndExits0) {
+TEST(CliShow, DamagedFileShowsWhatWasReadAndExits1) {
   TempDir dir;
   const std::string good = SeriesFile();
   WriteAll(dir.File("cut.zql"), good.substr(0, good.size() - 1));
   const CliResult r = RunCli({"show", dir.File("cut.zql")});
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "El archivo " + dir.File("cut.zql") + " est\u00E1 da\u00F1ado.\n");
   EXPECT_NE(r.out.find("cut Ca\u00F1o 1\t20.00"), std::string::npos);
 }
@@ -118,6 +118,16 @@ TEST(CliConvert, SavesUnderTheNewNameStampedInEverySection) {
   EXPECT_EQ(back.Serie.Secciones[0].SerieText(), "Vuelta");
   EXPECT_EQ(back.Serie.Secciones[0].NombreText(), "Ca\xF1o 1");
   EXPECT_EQ(back.Serie.Material.NombreText(), "Acero espa\xF1ol");
+}
+
+TEST(CliConvert, DamagedInputIsConvertedButExits1) {
+  TempDir dir;
+  const std::string good = SeriesFile();
+  WriteAll(dir.File("cut.zql"), good.substr(0, good.size() - 1));
+  const CliResult r = RunCli({"convert", dir.File("cut.zql"), dir.File("rescued.txt")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("da\u00F1ado"), std::string::npos);
+  EXPECT_FALSE(ReadAll(dir.File("rescued.txt")).empty());  // what could be read is kept
 }
 
 TEST(CliConvert, SaveThatFailsExits1AndLeavesNothing) {
