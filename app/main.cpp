@@ -2,6 +2,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <clocale>
+#include <cstdio>
 
 #include "app/application.h"
 #include "app/command_line.h"
@@ -10,6 +11,11 @@
 #include "app/startup_hooks.h"
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so they need no display and open no window.
+  if (const auto text = zq::InformationRequest(argc, argv)) {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
   const std::string commandLineFile = zq::JoinCommandLine(argc, argv);
   QApplication app(argc, argv);
   // Numbers are written and read in the C locale whatever the user's is.

@@ -10,7 +10,9 @@
 #include "cli/command.h"
 #include "cli/file_commands.h"
 #include "cli/report_command.h"
+#include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -31,6 +33,15 @@ void PrintUsage(std::FILE* to) {
   std::fputs("usage:\n", to);
   for (const CliCommand* c : kCommands)
     std::fprintf(to, "  %.*s\n", static_cast<int>(c->usage.size()), c->usage.data());
+  std::fputs("  zenquil-cli --help | --version\n", to);
+}
+
+void PrintVersion() {
+  const zq::AppInfoRecord& info = zq::AppInfo();
+  std::string text = "zenquil-cli (" + zq::Cp1252ToUtf8(info.ProgramName) + ") " +
+                     zq::Cp1252ToUtf8(info.Version);
+  if (info.VersionSuffix[0] != '\0') text += " " + zq::Cp1252ToUtf8(info.VersionSuffix);
+  std::printf("%s\n", text.c_str());
 }
 
 }  // namespace
@@ -45,6 +56,10 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     PrintUsage(stdout);
+    return zq::cli::kExitOk;
+  }
+  if (args[0] == "--version") {
+    PrintVersion();
     return zq::cli::kExitOk;
   }
   // A damaged file opens with what could be read; the command goes on with
