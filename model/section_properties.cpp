@@ -1,6 +1,4 @@
-// Closed forms for every shape type. A, Iy, Iz and the centroid come from the
-// same calculations as the stored terms (run on a fresh copy), so the two
-// agree to the last bit; everything else is derived from the dimensions.
+// Closed forms for every shape type, straight from the dimensions.
 #include "model/section_properties.h"
 
 #include <cmath>
@@ -8,11 +6,29 @@
 namespace zq {
 namespace {
 
+// The constants of the stored terms.
 constexpr double kPi = 3.141592653589793;
+constexpr double kPi4 = 0.7853981633974483;
+constexpr double kPi64 = 0.04908738521234052;
 constexpr double kHalfPi = kPi / 2;
 
 double Sq(double x) { return x * x; }
 double Cube(double x) { return x * x * x; }
+double Pow4(double x) { return x * x * x * x; }
+
+// Iz of an angle of area area about the vertical axis through its centroid.
+double AngleIz(double a, double b, double c, double d, double area) {
+  const double w = b - c;
+  const double u1 = w * d * (a - d) / (2 * area);
+  const double u2 = a * c * (a - d) / (2 * area);
+  return a * c * Sq(u1) + c * Cube(a) / 12 + w * Cube(d) / 12 + w * d * Sq(u2);
+}
+
+// Iz of a channel whose centroid is y from the outer face of its web.
+double ChannelIz(double a, double b, double c, double d, double y) {
+  const double w = b - 2 * c;
+  return 2 * (a * c * Sq(a / 2 - y) + c * Cube(a) / 12) + w * Cube(d) / 12 + w * d * Sq(d / 2 - y);
+}
 
 bool Positive(double x) { return x > 0; }  // false for NaN
 
@@ -125,57 +141,62 @@ bool IsDrawableShape(const TSeccion& s) {
   }
 }
 
-std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& section) {
-  if (!IsDrawableShape(section)) return std::nullopt;
-  // A fresh copy of the type and dimensions: the centroid computed anew,
-  // the stored one never read.
-  TSeccion s;
-  s.Tipo = section.Tipo;
-  s.a = section.a;
-  s.b = section.b;
-  s.c = section.c;
-  s.d = section.d;
-  s.e = section.e;
-  CalcularCentro(s);
-  CalcularTerminos(s, 0);
-  if (!(s.A > 0 && s.Iy > 0 && s.Iz > 0)) return std::nullopt;
-
+std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
+  if (!IsDrawableShape(s)) return std::nullopt;
   const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
   SectionProperties p;
-  p.A = s.A;
-  p.Iy = s.Iy;
-  p.Iz = s.Iz;
-  p.yG = s.yG;
-  p.zG = s.zG;
-  // The enclosing rectangle; shear centre at the centroid unless set below.
-  double width = a, height = b;
-  p.yS = p.yG;
-  p.zS = p.zG;
+  double width = a, height = b;  // the enclosing rectangle
+  bool symmetric = true;         // about an axis parallel to y or z
+  bool shearAtCentroid = true;
   p.Iw = 0.0;
 
+  // Centroid, A, Iy and Iz are the expressions of the centroid and the
+  // stored terms, term by term, so that the two agree to the last bit.
   switch (s.Tipo) {
     case kRectangular:
+      p.yG = a / 2;
+      p.zG = b / 2;
+      p.A = a * b;
+      p.Iy = a * Cube(b) / 12;
+      p.Iz = b * Cube(a) / 12;
       p.Wply = a * Sq(b) / 4;
       p.Wplz = Sq(a) * b / 4;
       break;
-    case kSeccionT:
-      p.Wply = TeeWply(a, b, c, d);
-      p.Wplz = c * Sq(a) / 4 + (b - c) * Sq(d) / 4;
-      // All walls meet where the mid-lines cross: no warping.
-      p.zS = b - c / 2;
-      break;
-    case kSeccionL: {
+    case kSeccionT: case kSeccionL: {
       const double w = b - c;
+      p.A = a * c + w * d;
+      const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * p.A);
+      p.Iy = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 +
+             w * d * Sq(z0 - w / 2);
       p.Wply = TeeWply(a, b, c, d);
-      p.Wplz = AngleWplz(a, b, c, d);
-      // The two legs as two areas: their product of inertia about the
-      // centroid is A1*A2/A times the offsets of their centroids.
-      p.Iyz = a * c * (w * d) * (a - d) * b / (4 * p.A);
-      p.yS = d / 2;
+      // All walls meet where the mid-lines cross: no warping.
+      shearAtCentroid = false;
       p.zS = b - c / 2;
+      if (s.Tipo == kSeccionT) {
+        p.yG = a / 2;
+        p.zG = (d * Sq(b - c) / 2 + a * c * (b - c / 2)) / (a * c + (b - c) * d);
+        p.Iz = c * Cube(a) / 12 + w * Cube(d) / 12;
+        p.Wplz = c * Sq(a) / 4 + w * Sq(d) / 4;
+        p.yS = p.yG;
+      } else {
+        p.yG = (Sq(d) * (b - c) / 2 + Sq(a) * c / 2) / (a * c + (b - c) * d);
+        p.zG = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / (a * c + (b - c) * d);
+        p.Iz = AngleIz(a, b, c, d, p.A);
+        p.Wplz = AngleWplz(a, b, c, d);
+        // The two legs as two areas: their product of inertia about the
+        // centroid is A1*A2/A times the offsets of their centroids.
+        p.Iyz = a * c * (w * d) * (a - d) * b / (4 * p.A);
+        symmetric = false;
+        p.yS = d / 2;
+      }
       break;
     }
     case kCajon:
+      p.yG = a / 2;
+      p.zG = b / 2;
+      p.A = (b - 2 * c) * 2 * d + 2 * a * c;
+      p.Iy = a * Cube(b) / 12 - (a - 2 * d) * Cube(b - 2 * c) / 12;
+      p.Iz = b * Cube(a) / 12 - (b - 2 * c) * Cube(a - 2 * d) / 12;
       p.Wply = a * c * (b - c) + d * Sq(b - 2 * c) / 2;
       p.Wplz = b * d * (a - d) + c * Sq(a - 2 * d) / 2;
       if (2 * d < a && 2 * c < b) {
@@ -184,38 +205,70 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& sectio
         p.Iw.reset();  // the walls fill the box: no cell left to warp
       }
       break;
-    case kSeccionI:
+    case kSeccionI: {
+      const double w = b - 2 * c;
+      p.yG = a / 2;
+      p.zG = c + (b - 2 * c) / 2;
+      p.A = w * d + 2 * a * c;
+      p.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
+      p.Iz = w * Cube(d) / 12 + 2 * c * Cube(a) / 12;
       p.Wply = FlangedWply(a, b, c, d);
-      p.Wplz = c * Sq(a) / 2 + (b - 2 * c) * Sq(d) / 4;
+      p.Wplz = c * Sq(a) / 2 + w * Sq(d) / 4;
       // Two flanges a x c, their mid-lines b - c apart.
       p.Iw = c * Cube(a) * Sq(b - c) / 24;
       if (!(*p.Iw > 0)) return std::nullopt;  // underflowed
       break;
+    }
     case kCircular:
       height = a;
+      p.yG = p.zG = a / 2;
+      p.A = kPi * Sq(a) / 4;
+      p.Iy = p.Iz = p.A * Sq(a) / 8 / 2;
       p.Wply = p.Wplz = Cube(a) / 6;
       break;
-    case kTubular:
+    case kTubular: {
+      const double R = a / 2, r = a / 2 - b;
       height = a;
+      p.yG = p.zG = a / 2;
+      p.A = kPi * (Sq(R) - Sq(r));
+      p.Iy = p.Iz = kPi4 * (Pow4(R) - Pow4(r));
       p.Wply = p.Wplz = (Cube(a) - Cube(a - 2 * b)) / 6;
       break;
+    }
     case kSeccionU: {
       // Mid-lines: flanges bf long from the web's mid-line, h apart.
-      const double h = b - c, bf = a - d / 2, tf = c, tw = d;
+      const double w = b - 2 * c, h = b - c, bf = a - d / 2, tf = c, tw = d;
+      p.yG = ((b - 2 * c) * Sq(d) / 2 + Sq(a) * c) / ((b - 2 * c) * d + 2 * a * c);
+      p.zG = c + (b - 2 * c) / 2;
+      p.A = w * d + 2 * a * c;
+      p.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
+      p.Iz = ChannelIz(a, b, c, d, p.yG);
       p.Wply = FlangedWply(a, b, c, d);
       p.Wplz = ChannelWplz(a, b, c, d);
       const double ratio = 6 * bf * tf + h * tw;
+      shearAtCentroid = false;
       p.yS = d / 2 - 3 * Sq(bf) * tf / ratio;
+      p.zS = p.zG;
       p.Iw = tf * Cube(bf) * Sq(h) / 12 * (3 * bf * tf + 2 * h * tw) / ratio;
       if (!(*p.Iw > 0)) return std::nullopt;  // underflowed
       break;
     }
     case kEliptica:
+      p.yG = a / 2;
+      p.zG = b / 2;
+      p.A = kPi * a * b / 4;
+      p.Iy = kPi64 * a * Cube(b);
+      p.Iz = kPi64 * Cube(a) * b;
       p.Wply = a * Sq(b) / 6;
       p.Wplz = Sq(a) * b / 6;
       break;
     case kElipticaHueca: {
       const double ai = a - 2 * c, bi = b - 2 * c;
+      p.yG = a / 2;
+      p.zG = b / 2;
+      p.A = kPi4 * (a * b - ai * bi);
+      p.Iy = kPi64 * (a * Cube(b) - ai * Cube(bi));
+      p.Iz = kPi64 * (Cube(a) * b - Cube(ai) * bi);
       p.Wply = (a * Sq(b) - ai * Sq(bi)) / 6;
       p.Wplz = (Sq(a) * b - Sq(ai) * bi) / 6;
       break;
@@ -225,6 +278,11 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& sectio
       const double y1 = (w * Sq(d) / 2 + Sq(a) * c) / A1;  // from the web's outer face
       const double arm = s.Tipo == kDobleUTipoI ? e / 2 + y1 : e / 2 + a - y1;
       width = 2 * a + e;
+      p.yG = a + e / 2;
+      p.zG = b / 2;
+      p.A = 2 * A1;
+      p.Iz = 2 * (A1 * Sq(arm) + ChannelIz(a, b, c, d, y1));
+      p.Iy = 2 * (a * Cube(b) / 12 - (a - d) * Cube(w) / 12);
       p.Wply = 2 * FlangedWply(a, b, c, d);
       p.Wplz = 2 * A1 * arm;
       // The two channels warp together only through the connections that
@@ -235,16 +293,31 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& sectio
     case kDobleL: {
       const double w = b - c, A1 = a * c + w * d;
       const double y1 = (Sq(d) * w / 2 + Sq(a) * c / 2) / A1;
+      const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * A1);
+      const double Iy1 = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 +
+                         w * d * Sq(z0 - w / 2);
       width = 2 * a + e;
+      p.yG = a + e / 2;
+      p.zG = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / A1;
+      p.A = 2 * A1;
+      p.Iz = 2 * (A1 * Sq(e / 2 + y1) + AngleIz(a, b, c, d, A1));
+      p.Iy = 2 * Iy1;
       p.Wply = 2 * TeeWply(a, b, c, d);
       p.Wplz = 2 * A1 * (e / 2 + y1);
       // The pair taken as the T it forms when the angles act together (the
       // two vertical legs one web): the crossing of the mid-lines.
+      shearAtCentroid = false;
+      p.yS = p.yG;
       p.zS = b - c / 2;
       p.Iw.reset();
       break;
     }
     default: return std::nullopt;
+  }
+  if (shearAtCentroid) {
+    // Doubly symmetric or round: the shear centre is the centroid.
+    p.yS = p.yG;
+    p.zS = p.zG;
   }
 
   p.Wely_sup = p.Iy / (height - p.zG);
@@ -252,8 +325,8 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& sectio
   p.Welz_izq = p.Iz / p.yG;
   p.Welz_der = p.Iz / (width - p.yG);
 
-  if (p.Iyz == 0) {
-    // A symmetric section: y and z are the principal axes.
+  if (symmetric) {
+    // y and z are the principal axes.
     if (p.Iy >= p.Iz) {
       p.Iu = p.Iy;
       p.Iv = p.Iz;
@@ -273,8 +346,13 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& sectio
   }
   p.iy = std::sqrt(p.Iy / p.A);
   p.iz = std::sqrt(p.Iz / p.A);
-  p.iu = std::sqrt(p.Iu / p.A);
-  p.iv = std::sqrt(p.Iv / p.A);
+  if (symmetric) {
+    p.iu = p.alfa == 0 ? p.iy : p.iz;
+    p.iv = p.alfa == 0 ? p.iz : p.iy;
+  } else {
+    p.iu = std::sqrt(p.Iu / p.A);
+    p.iv = std::sqrt(p.Iv / p.A);
+  }
 
   if (!AllRepresentable(p)) return std::nullopt;
   return p;
