@@ -7,9 +7,11 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "model/section_outline.h"
+#include "resources/string_table.h"
 
 namespace zq {
 namespace {
@@ -558,6 +560,15 @@ TEST(SectionProperties, EveryPropertyHasAKeyALabelAndAUnit) {
   EXPECT_EQ(PropertyValue(*p, 11), p->alfa);
   EXPECT_EQ(PropertyValue(*p, kPropertyCount - 1), p->Iw);
   EXPECT_FALSE(PropertyValue(*p, kPropertyCount));
+  // Each label names its value ("Wely_sup" as "Wely sup (cm\xB3)").
+  EXPECT_EQ(StringById(kPropertiesCaptionId), "Propiedades");
+  for (const PropertyField& field : fields) {
+    std::string name = field.key;
+    std::replace(name.begin(), name.end(), '_', ' ');
+    EXPECT_EQ(StringById(field.labelId).rfind(name + " (", 0), 0u) << field.key;
+  }
+  EXPECT_EQ(StringById(fields[11].labelId), "alfa (\xB0)");
+  EXPECT_EQ(StringById(fields[kPropertyCount - 1].labelId), "Iw (cm6)");
   EXPECT_DOUBLE_EQ(ShownPropertyValue(kPi / 4, PropertyUnit::kAngle), 45);
   EXPECT_DOUBLE_EQ(ShownPropertyValue(2e-12, PropertyUnit::kWarping), 2);
   EXPECT_DOUBLE_EQ(ShownPropertyValue(3e-6, PropertyUnit::kModulus), 3);
