@@ -343,6 +343,7 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
     p.Iv = mean - radius;
     p.alfa = 0.5 * std::atan2(-2 * p.Iyz, p.Iy - p.Iz);
     if (p.alfa <= -kHalfPi) p.alfa += kPi;
+    if (p.alfa == 0) p.alfa = 0;  // never -0
   }
   p.iy = std::sqrt(p.Iy / p.A);
   p.iz = std::sqrt(p.Iz / p.A);

@@ -457,6 +457,12 @@ TEST(SectionProperties, PrincipalAxesOfSymmetricSections) {
   const auto deep = ComputeSectionProperties(Section(kRectangular, 0.2, 0.3));
   EXPECT_EQ(deep->alfa, 0);
   EXPECT_FALSE(std::signbit(deep->alfa));
+  // An angle whose legs are equally wide is a plain rectangle.
+  const auto bar = ComputeSectionProperties(Section(kSeccionL, 0.01, 0.2, 0.01, 0.01));
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->Iyz, 0);
+  EXPECT_EQ(bar->alfa, 0);
+  EXPECT_FALSE(std::signbit(bar->alfa));
   const auto round = ComputeSectionProperties(Section(kCircular, 0.1));
   EXPECT_EQ(round->alfa, 0);
   EXPECT_EQ(round->Iu, round->Iv);
