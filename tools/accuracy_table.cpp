@@ -8,25 +8,16 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/section_properties.h"
 #include "platform/c_numbers.h"
+#include "tools/catalogue_row.h"
 
 namespace {
 
 using zq::TSeccion;
-
-std::vector<std::string> SplitCsv(const std::string& line) {
-  std::vector<std::string> cells;
-  std::stringstream in(line);
-  std::string cell;
-  while (std::getline(in, cell, ',')) cells.push_back(cell);
-  if (!line.empty() && line.back() == ',') cells.emplace_back();
-  return cells;
-}
 
 // The profiles shown and the shape type each is computed as.
 const std::vector<std::pair<std::string, int32_t>> kProfiles = {
@@ -62,8 +53,7 @@ int main(int argc, char** argv) {
   std::string line;
   std::getline(in, line);  // header
   while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto cells = SplitCsv(line);
+    auto cells = zq::tools::SplitCsvLine(line);
     if (cells.size() >= 19) rows[cells[1]] = cells;
   }
 
@@ -80,19 +70,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const auto& c = row->second;
-    auto mm = [&](size_t i) { return zq::ParseNumber(c[i]).value_or(0.0) * 0.001; };
-    const double h = mm(2), b = mm(3), tw = mm(4), tf = mm(5);
-    // Catalogue dimensions as the example series map them.
-    TSeccion s("", name, tipo);
-    if (tipo == zq::kTubular) {
-      s.a = h;
-      s.b = tw;
-    } else {
-      s.a = b;
-      s.b = h;
-      s.c = tf;
-      s.d = tw;
-    }
+    TSeccion s = zq::tools::CatalogueSection(c, tipo);
     zq::CalcularCentro(s);
     zq::CalcularTerminos(s, 0);
     const auto p = zq::ComputeSectionProperties(s);
