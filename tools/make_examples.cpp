@@ -8,37 +8,21 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/series_files.h"
 #include "model/series_document.h"
-#include "platform/c_numbers.h"
+#include "tools/catalogue_row.h"
 
 namespace {
 
 using zq::TSeccion;
 
-std::vector<std::string> SplitCsv(const std::string& line) {
-  std::vector<std::string> cells;
-  std::stringstream in(line);
-  std::string cell;
-  while (std::getline(in, cell, ',')) cells.push_back(cell);
-  if (!line.empty() && line.back() == ',') cells.emplace_back();
-  return cells;
-}
-
-// Shape type and the dimensions a..d from a catalogue row (millimetres).
-struct Mapping {
-  int32_t tipo;
-  bool tube;
-};
-
-const std::map<std::string, Mapping> kFamilies = {
-    {"IPE", {zq::kSeccionI, false}}, {"HEA", {zq::kSeccionI, false}},
-    {"HEB", {zq::kSeccionI, false}}, {"UPN", {zq::kSeccionU, false}},
-    {"L", {zq::kSeccionL, false}},   {"CHS", {zq::kTubular, true}}};
+// The shape type of each family made into an example series.
+const std::map<std::string, int32_t> kFamilies = {
+    {"IPE", zq::kSeccionI}, {"HEA", zq::kSeccionI}, {"HEB", zq::kSeccionI},
+    {"UPN", zq::kSeccionU}, {"L", zq::kSeccionL},   {"CHS", zq::kTubular}};
 
 }  // namespace
 
@@ -57,30 +41,17 @@ int main(int argc, char** argv) {
   std::vector<std::string> order;
   std::string line;
   std::getline(in, line);  // header
-  const double mm = 0.001;
   while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto cells = SplitCsv(line);
+    const auto cells = zq::tools::SplitCsvLine(line);
     if (cells.size() < 6) continue;
     const auto family = kFamilies.find(cells[0]);
     if (family == kFamilies.end()) continue;
-    auto number = [&](size_t i) { return zq::ParseNumber(cells[i]).value_or(0.0) * mm; };
-    const double h = number(2), b = number(3), tw = number(4), tf = number(5);
-    TSeccion s("", cells[1], family->second.tipo);
-    if (family->second.tube) {
-      s.a = h;
-      s.b = tw;
-    } else {
-      s.a = b;
-      s.b = h;
-      s.c = tf;
-      s.d = tw;
-    }
+    TSeccion s = zq::tools::CatalogueSection(cells, family->second);
     auto [it, added] = series.try_emplace(cells[0]);
     zq::SeriesDocument& doc = it->second;
     if (added) {
       order.push_back(cells[0]);
-      doc.Serie.Tipo = family->second.tipo;
+      doc.Serie.Tipo = family->second;
     }
     zq::CalcularCentro(s);
     zq::CalcularTerminos(s, doc.Serie.Material.Pe);
