@@ -10,6 +10,7 @@
 #include "app/mdi_client.h"
 #include "app/options_sheet.h"
 #include "gui/app_state.h"
+#include "gui/series_services.h"
 #include "gui/qt_text.h"
 #include "platform/recent_files.h"
 #include "platform/settings.h"
@@ -17,13 +18,14 @@
 
 namespace zq {
 
-ZenquilApp::ZenquilApp(std::string commandLineFile)
+ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServices> services)
     : commandLineFile_(std::move(commandLineFile)),
+      services_(std::move(services)),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   RecentFiles(kSettingsFile).WriteCount();
   LoadSettings(Data().settings);
 
-  client_ = new MdiClient;
+  client_ = new MdiClient(services_.get());
   frame_ = new MainFrame(client_, router_);
   frame_->setAttribute(Qt::WA_DeleteOnClose, false);
   MdiClient::SetupRecords(Data());

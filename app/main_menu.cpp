@@ -65,7 +65,7 @@ MainMenus BuildMainMenu(QMainWindow* frame, CommandRouter& router) {
   Item(m.file, router, 1006, "I&mportar...");
   m.file->addSeparator();
   Item(m.file, router, 1201, "&Preparar p\xE1gina...");
-  // Print preview, run by the printing hooks like page set-up and print.
+  // Print preview, served to the series window like page set-up and print.
   Item(m.file, router, 1202, "&Vista preliminar...");
   Item(m.file, router, 1300, "&Imprimir...\tCtrl+P", ctrl(Qt::Key_P));
   m.file->addSeparator();

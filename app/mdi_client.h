@@ -8,15 +8,17 @@
 namespace zq {
 
 struct AppData;
+class SeriesServices;
 class SeriesWindow;
 
 // The client area of the main frame: it creates the series windows (New,
 // Open, and the files named on the command line, dropped or chosen among
-// the recent files), closes them and arranges them.
+// the recent files), closes them and arranges them. Its windows get the
+// services it was given.
 class MdiClient : public QMdiArea, public CommandTarget {
   Q_OBJECT
  public:
-  explicit MdiClient(QWidget* parent = nullptr);
+  explicit MdiClient(SeriesServices* services, QWidget* parent = nullptr);
 
   // Gives the two shared file-dialog records their flags, filters, default
   // extensions and initial directories (the live settings).
@@ -53,6 +55,7 @@ class MdiClient : public QMdiArea, public CommandTarget {
   void AddSeriesWindow(SeriesWindow* window);
   void Tile(bool sideBySide);
 
+  SeriesServices* services_;
   int untitledCount_ = 0;
   int placed_ = 0;  // windows placed so far, for the cascade of new ones
 };

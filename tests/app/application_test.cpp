@@ -26,7 +26,7 @@ TEST_F(AppTest, CommandLineFileOpensAfterTheWindowIsShownAndToolbarFollowsTheSet
   WriteProfileString("Zenquil.ini", kSectionToolbars, kKeyStandard, "0");
   std::filesystem::create_directory(temp.File("Mis series"));
   const std::string file = MakeSeries("Mis series/a.zql");
-  app = std::make_unique<ZenquilApp>(file);
+  app = Build(file);
   app->Start();
   EXPECT_TRUE(app->Frame()->isVisible());
   EXPECT_TRUE(app->Client()->SeriesWindows().isEmpty());  // not before the loop runs

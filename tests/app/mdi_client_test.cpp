@@ -6,11 +6,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QDropEvent>
+#include <fstream>
 
 #include "app/main_frame.h"
 #include "platform/recent_files.h"
 #include "seriewin/series_list_model.h"
 #include "tests/app/app_fixture.h"
+#include "tests/files/file_fixtures.h"
 
 namespace zq {
 namespace {
@@ -20,13 +22,13 @@ using Entries = std::vector<std::string>;
 
 TEST_F(AppTest, NewSeriesAreNumberedOnwardsAndOpenTheirPropertiesSheet) {
   int sheets = 0;
-  SeriesWindowHooks().Properties = [&](QWidget*, TSerie& serie, const std::string& name) {
+  Start();
+  services->properties = [&](QWidget*, TSerie& serie, const std::string& name) {
     ++sheets;
     EXPECT_EQ(name, "Sec" + std::to_string(sheets));
     serie.ApplyProperties(kCajon, false, serie.Material);
     return true;
   };
-  Start();
   for (int i = 0; i < 3; ++i) app->Client()->NewSeries();
   EXPECT_EQ(Titles(), (QStringList{"Sec1.zql", "Sec2.zql", "Sec3.zql"}));
   EXPECT_EQ(sheets, 3);
@@ -59,6 +61,28 @@ TEST_F(AppTest, AFileThatDoesNotOpenLeavesNoWindowOnlyTheReadersMessageAndTopsTh
   EXPECT_EQ(messages.Messages()[0].id, 11030);
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
   EXPECT_EQ(RecentFiles("Zenquil.ini").Entries(), (Entries{missing, good, "", ""}));
+}
+
+TEST_F(AppTest, ALegacyFileIsReviewedWithTheWindowsPropertiesSheetAndKeepsTheChoice) {
+  Start();
+  int reviews = 0;
+  services->properties = [&](QWidget* parent, TSerie& serie, const std::string& name) {
+    ++reviews;
+    EXPECT_EQ(parent, app->Frame());
+    EXPECT_EQ(name, "Viejo");
+    EXPECT_EQ(serie.Tipo, kSeccionU);  // as read, before the sections
+    serie.ApplyProperties(kCajon, false, serie.Material);
+    return true;
+  };
+  // Material index, type code (type + 1), no sections.
+  test::Bytes legacy;
+  legacy.NativeHeader("2.40").I32(0).I32(kSeccionU + 1).U32(0);
+  const std::string file = temp.File("Viejo.zql");
+  std::ofstream(file, std::ios::binary) << std::string(legacy);
+  SeriesWindow* w = app->Client()->OpenSeriesFile(file);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(reviews, 1);
+  EXPECT_EQ(w->Document().Serie.Tipo, kCajon);
 }
 
 TEST_F(AppTest, ANameOfAnyLengthIsOpenedWholeOrRefusedWhole) {

@@ -1,34 +1,37 @@
-// The section and properties sheets as the series window runs them.
+#include "app/program_services.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 
-#include "gui/series_hooks.h"
-#include "pages/page_hooks.h"
+#include "app/application.h"
+#include "app/mdi_client.h"
+#include "gui/qt_text.h"
 #include "platform/messages.h"
+#include "print/rango_template.h"
+#include "resources/string_table.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
 #include "seriewin/series_window.h"
+#include "tests/app/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/pages/page_test_helpers.h"
 
 namespace zq {
 namespace {
 
+using test::AppTest;
 using test::ControlById;
 using test::ModalCloser;
 using test::TypeInto;
 
+// The section and properties sheets as the series window runs them through
+// the program's services.
 class SeriesWindowPages : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved = SeriesWindowHooks();
-    InstallPageHooks();
-  }
-  void TearDown() override { SeriesWindowHooks() = saved; }
-
   QString Cell(SeriesWindow& w, int row, int column) {
     return w.Model()->data(w.Model()->index(row, column), Qt::DisplayRole).toString();
   }
@@ -37,14 +40,20 @@ class SeriesWindowPages : public ::testing::Test {
     return rows.isEmpty() ? -1 : rows.front().row();
   }
 
-  SeriesHooks saved;
+  // A window on an empty series read from its file, on the program's services.
+  std::unique_ptr<SeriesWindow> Window(const std::string& fileName) {
+    SeriesDocument doc;
+    doc.SetFileName(fileName);
+    doc.Serie.Modificada = false;
+    return std::make_unique<SeriesWindow>(std::move(doc), services.get());
+  }
+
+  std::unique_ptr<SeriesServices> services = MakeProgramServices();
 };
 
 TEST_F(SeriesWindowPages, AddCopyAndEditLandInTheSeriesAndItsList) {
-  SeriesDocument doc;
-  doc.SetFileName("/perfiles/IPE.zql");
-  doc.Serie.Modificada = false;
-  SeriesWindow w(std::move(doc));
+  auto window = Window("/perfiles/IPE.zql");
+  SeriesWindow& w = *window;
 
   {
     ModalCloser sheet(kIdOk, [](QWidget* s) {
@@ -89,10 +98,8 @@ TEST_F(SeriesWindowPages, AddCopyAndEditLandInTheSeriesAndItsList) {
 }
 
 TEST_F(SeriesWindowPages, PropertiesApplyOnlyOnOk) {
-  SeriesDocument doc;
-  doc.SetFileName("Sec1.zql");
-  doc.Serie.Modificada = false;
-  SeriesWindow w(std::move(doc));
+  auto window = Window("Sec1.zql");
+  SeriesWindow& w = *window;
   {
     ModalCloser sheet(kIdCancel, [](QWidget* s) {
       ControlById<QComboBox>(s, 5004)->setCurrentIndex(kCircular);
@@ -110,6 +117,51 @@ TEST_F(SeriesWindowPages, PropertiesApplyOnlyOnOk) {
   }
   EXPECT_EQ(w.Document().Serie.Tipo, kCircular);
   EXPECT_TRUE(w.Document().Serie.Modificada);
+}
+
+// The program as main builds it: a new series asks for its properties, Add
+// reaches the section sheet, and print and preview reach the range dialog
+// (and the preview) only once the series has a section.
+TEST_F(AppTest, TheProgramsOwnWiringReachesTheSheetsAndThePrintPath) {
+  Start(BuildZenquilApp({}));
+  SeriesWindow* w = nullptr;
+  {
+    ModalCloser properties(kIdCancel);
+    w = app->Client()->NewSeries();
+    EXPECT_EQ(properties.Title(), "Sec1");
+  }
+  ASSERT_NE(w, nullptr);
+  CommandRouter& r = app->Router();
+  r.UpdateAll();
+  EXPECT_TRUE(r.Action(1201)->isEnabled());
+  for (int id : {1202, 1300}) EXPECT_FALSE(r.Action(id)->isEnabled()) << id;
+
+  {
+    ModalCloser sheet(kIdOk, [](QWidget* s) {
+      TypeInto(ControlById<QLineEdit>(s, 5005), "10");
+      TypeInto(ControlById<QLineEdit>(s, 5006), "20");
+    });
+    r.Action(3001)->trigger();
+    EXPECT_EQ(sheet.Title(), QStringLiteral("Nueva Secci\u00f3n"));
+  }
+  ASSERT_EQ(w->Model()->rowCount(), 1);
+  for (int id : {1202, 1300}) EXPECT_TRUE(r.Action(id)->isEnabled()) << id;
+
+  const QString rangeTitle = StringText(11304) + StringText(15051);
+  {
+    ModalCloser range(kIdCancel, [](QWidget* d) { ControlById<QLineEdit>(d, kRangoEditFirst); });
+    r.Action(1300)->trigger();
+    EXPECT_EQ(range.Title(), rangeTitle);
+  }
+  {
+    ModalCloser range(kIdOk);
+    bool previewed = false;
+    ModalCloser preview(kIdCancel, [&](QWidget* d) { previewed = qobject_cast<QPrintPreviewDialog*>(d) != nullptr; });
+    r.Action(1202)->trigger();
+    EXPECT_EQ(range.Title(), rangeTitle);
+    EXPECT_TRUE(previewed);
+  }
+  EXPECT_TRUE(messages.Messages().empty());
 }
 
 }  // namespace
