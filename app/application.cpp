@@ -32,18 +32,18 @@ ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServic
   router_.SetChain([this] { return Chain(); });
   // The toolbar toggle's enabler reads the toolbar into the setting; it runs
   // only when its menu shows, so the setting follows the toolbar there.
-  router_.SetMenuOnly(2101);
+  router_.SetMenuOnly(CommandId::kStandardToolbar);
 
-  OnCommand(2101, [this] { ToggleToolbar(); }, [this](CommandState& s) {
+  OnCommand(CommandId::kStandardToolbar, [this] { ToggleToolbar(); }, [this](CommandState& s) {
     Data().settings.ToolbarVisible = frame_->ToolbarShown();
     s.checked = Data().settings.ToolbarVisible;
   });
-  OnCommand(2705, [this] { Options(); });
-  OnCommand(9101, [this] { HelpContents(); });
-  OnCommand(9103, [this] { ReadMe(); });
-  OnCommand(9201, [this] { WebPage(true); });
-  OnCommand(9203, [this] { WebPage(false); });
-  OnCommand(9105, [this] { About(); });
+  OnCommand(CommandId::kOptions, [this] { Options(); });
+  OnCommand(CommandId::kHelpContents, [this] { HelpContents(); });
+  OnCommand(CommandId::kReadMe, [this] { ReadMe(); });
+  OnCommand(CommandId::kWebProduct, [this] { WebPage(true); });
+  OnCommand(CommandId::kWebMaker, [this] { WebPage(false); });
+  OnCommand(CommandId::kAbout, [this] { About(); });
 
   frame_->SetCloseQuery([this] { return CanClose(); });
   frame_->SetDropHandler([this](const std::vector<std::string>& names) { OpenFiles(names); });

@@ -39,17 +39,17 @@ MdiClient::MdiClient(SeriesServices* services, QWidget* parent)
   connect(nextKey, &QAction::triggered, this, &QMdiArea::activateNextSubWindow);
   addAction(nextKey);
 
-  OnCommand(1001, [this] { NewSeries(); });
-  OnCommand(1002, [this] { Open(); });
-  OnCommand(1003, [this] {
+  OnCommand(CommandId::kNew, [this] { NewSeries(); });
+  OnCommand(CommandId::kOpen, [this] { Open(); });
+  OnCommand(CommandId::kClose, [this] {
     if (SeriesWindow* w = ActiveSeriesWindow()) w->close();
   }, [this](CommandState& s) { s.enabled = ActiveSeriesWindow() != nullptr; });
   const auto anyWindow = [this](CommandState& s) { s.enabled = !SeriesWindows().isEmpty(); };
-  OnCommand(24361, [this] { Cascade(); }, anyWindow);
-  OnCommand(24362, [this] { TileSideBySide(); }, anyWindow);
-  OnCommand(24363, [this] { TileOneAboveAnother(); }, anyWindow);
-  OnCommand(24364, [this] { ArrangeIcons(); }, anyWindow);
-  OnCommand(24365, [this] { CloseAll(); }, anyWindow);
+  OnCommand(CommandId::kCascade, [this] { Cascade(); }, anyWindow);
+  OnCommand(CommandId::kTileSideBySide, [this] { TileSideBySide(); }, anyWindow);
+  OnCommand(CommandId::kTileOneAboveAnother, [this] { TileOneAboveAnother(); }, anyWindow);
+  OnCommand(CommandId::kArrangeIcons, [this] { ArrangeIcons(); }, anyWindow);
+  OnCommand(CommandId::kCloseAll, [this] { CloseAll(); }, anyWindow);
 }
 
 void MdiClient::SetupRecords(AppData& data) {

@@ -42,26 +42,32 @@ SeriesWindow::~SeriesWindow() = default;
 
 void SeriesWindow::RegisterCommands() {
   const auto hasSections = [this](CommandState& s) { s.enabled = doc_.Serie.Secciones.Count() > 0; };
-  OnCommand(1004, [this] { Save(); });
-  OnCommand(1005, [this] { SaveAs(); });
-  OnCommand(1006, [this] { Import(); });
+  OnCommand(CommandId::kSave, [this] { Save(); });
+  OnCommand(CommandId::kSaveAs, [this] { SaveAs(); });
+  OnCommand(CommandId::kImport, [this] { Import(); });
+  // Without services the sheets and printing are greyed and do nothing.
   const auto served = [this](CommandState& s) { s.enabled = services_ != nullptr; };
   const auto printable = [this](CommandState& s) { s.enabled = services_ && services_->PrintEnabled(doc_); };
-  OnCommand(1201, [this] { if (services_) services_->PageSetup(this); },
-            [this](CommandState& s) { s.enabled = services_ && services_->PageSetupEnabled(); });
-  OnCommand(1202, [this] { if (services_) services_->PrintPreview(this, doc_); }, printable);
-  OnCommand(1300, [this] { if (services_) services_->Print(this, doc_); }, printable);
-  OnCommand(1901, [this] { Properties(); }, served);
-  OnCommand(3001, [this] { Add(); }, served);
-  OnCommand(3002, [this] { Remove(); }, hasSections);
+  OnCommand(CommandId::kPageSetup, [this] {
+    if (services_) services_->PageSetup(this);
+  }, [this](CommandState& s) { s.enabled = services_ && services_->PageSetupEnabled(); });
+  OnCommand(CommandId::kPrintPreview, [this] {
+    if (services_) services_->PrintPreview(this, doc_);
+  }, printable);
+  OnCommand(CommandId::kPrint, [this] {
+    if (services_) services_->Print(this, doc_);
+  }, printable);
+  OnCommand(CommandId::kProperties, [this] { Properties(); }, served);
+  OnCommand(CommandId::kAddSection, [this] { Add(); }, served);
+  OnCommand(CommandId::kRemoveSection, [this] { Remove(); }, hasSections);
   const auto editable = [this, hasSections](CommandState& s) {
     hasSections(s);
     s.enabled = s.enabled && services_;
   };
-  OnCommand(3004, [this] { Copy(); }, editable);
-  OnCommand(3003, [this] { Edit(); }, editable);
-  OnCommand(3005, [this] { Sort(); }, hasSections);
-  OnCommand(3006, [this] { Recalculate(); }, hasSections);
+  OnCommand(CommandId::kCopySection, [this] { Copy(); }, editable);
+  OnCommand(CommandId::kEditSection, [this] { Edit(); }, editable);
+  OnCommand(CommandId::kSortSections, [this] { Sort(); }, hasSections);
+  OnCommand(CommandId::kRecalculate, [this] { Recalculate(); }, hasSections);
 }
 
 void SeriesWindow::UpdateTitle() {

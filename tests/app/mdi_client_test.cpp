@@ -17,6 +17,7 @@
 namespace zq {
 namespace {
 
+using enum CommandId;
 using test::AppTest;
 using Entries = std::vector<std::string>;
 
@@ -189,23 +190,23 @@ TEST_F(AppTest, WindowCommandsArrangeAndCloseAllClosesNoneWhenOneRefuses) {
   app->Frame()->resize(900, 700);
   for (const char* name : {"a.zql", "b.zql", "c.zql"}) app->Client()->OpenSeriesFile(MakeSeries(name));
   app->Client()->ActiveSeriesWindow()->Document().Serie.Modificada = true;
-  app->Router().Execute(24362);
+  app->Router().Execute(kTileSideBySide);
   QList<SeriesWindow*> ws = app->Client()->SeriesWindows();
   ASSERT_EQ(ws.size(), 3);
   EXPECT_EQ(ws[0]->x(), 0);
   EXPECT_GT(ws[1]->x(), ws[0]->x());
   EXPECT_EQ(ws[1]->y(), 0);
   EXPECT_EQ(ws[0]->height(), app->Client()->viewport()->height());
-  app->Router().Execute(24363);
+  app->Router().Execute(kTileOneAboveAnother);
   EXPECT_GT(ws[2]->y(), ws[1]->y());
   EXPECT_EQ(ws[2]->width(), app->Client()->viewport()->width());
-  app->Router().Execute(24361);
+  app->Router().Execute(kCascade);
 
   messages.QueueAnswer(kIdCancel);
-  app->Router().Execute(24365);
+  app->Router().Execute(kCloseAll);
   EXPECT_EQ(app->Client()->SeriesWindows().size(), 3);
   messages.QueueAnswer(kIdNo);
-  app->Router().Execute(24365);
+  app->Router().Execute(kCloseAll);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(app->Client()->SeriesWindows().isEmpty());
 }

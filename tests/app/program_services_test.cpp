@@ -23,6 +23,7 @@
 namespace zq {
 namespace {
 
+using enum CommandId;
 using test::AppTest;
 using test::ControlById;
 using test::ModalCloser;
@@ -62,7 +63,7 @@ TEST_F(SeriesWindowPages, AddCopyAndEditLandInTheSeriesAndItsList) {
       TypeInto(ControlById<QLineEdit>(s, 5007), "1");
       TypeInto(ControlById<QLineEdit>(s, 5008), "0.6");
     });
-    EXPECT_TRUE(w.DoCommand(3001));
+    EXPECT_TRUE(w.DoCommand(kAddSection));
     EXPECT_EQ(sheet.Title(), QStringLiteral("Nueva Secci\u00f3n"));
   }
   TSerie& serie = w.Document().Serie;
@@ -77,7 +78,7 @@ TEST_F(SeriesWindowPages, AddCopyAndEditLandInTheSeriesAndItsList) {
     ModalCloser sheet(kIdOk, [](QWidget* s) {
       TypeInto(ControlById<QLineEdit>(s, 5002), "copia");
     });
-    EXPECT_TRUE(w.DoCommand(3004));
+    EXPECT_TRUE(w.DoCommand(kCopySection));
   }
   ASSERT_EQ(w.Model()->rowCount(), 2);
   EXPECT_EQ(serie.Seleccion, 1);
@@ -104,7 +105,7 @@ TEST_F(SeriesWindowPages, PropertiesApplyOnlyOnOk) {
     ModalCloser sheet(kIdCancel, [](QWidget* s) {
       ControlById<QComboBox>(s, 5004)->setCurrentIndex(kCircular);
     });
-    EXPECT_TRUE(w.DoCommand(1901));
+    EXPECT_TRUE(w.DoCommand(kProperties));
     EXPECT_EQ(sheet.Title(), "Sec1");
   }
   EXPECT_EQ(w.Document().Serie.Tipo, kSeccionI);
@@ -113,7 +114,7 @@ TEST_F(SeriesWindowPages, PropertiesApplyOnlyOnOk) {
     ModalCloser sheet(kIdOk, [](QWidget* s) {
       ControlById<QComboBox>(s, 5004)->setCurrentIndex(kCircular);
     });
-    EXPECT_TRUE(w.DoCommand(1901));
+    EXPECT_TRUE(w.DoCommand(kProperties));
   }
   EXPECT_EQ(w.Document().Serie.Tipo, kCircular);
   EXPECT_TRUE(w.Document().Serie.Modificada);
@@ -133,31 +134,32 @@ TEST_F(AppTest, TheProgramsOwnWiringReachesTheSheetsAndThePrintPath) {
   ASSERT_NE(w, nullptr);
   CommandRouter& r = app->Router();
   r.UpdateAll();
-  EXPECT_TRUE(r.Action(1201)->isEnabled());
-  for (int id : {1202, 1300}) EXPECT_FALSE(r.Action(id)->isEnabled()) << id;
+  EXPECT_TRUE(r.Action(kPageSetup)->isEnabled());
+  for (CommandId id : {kPrintPreview, kPrint}) EXPECT_FALSE(r.Action(id)->isEnabled()) << id;
 
   {
     ModalCloser sheet(kIdOk, [](QWidget* s) {
       TypeInto(ControlById<QLineEdit>(s, 5005), "10");
       TypeInto(ControlById<QLineEdit>(s, 5006), "20");
     });
-    r.Action(3001)->trigger();
+    r.Action(kAddSection)->trigger();
     EXPECT_EQ(sheet.Title(), QStringLiteral("Nueva Secci\u00f3n"));
   }
   ASSERT_EQ(w->Model()->rowCount(), 1);
-  for (int id : {1202, 1300}) EXPECT_TRUE(r.Action(id)->isEnabled()) << id;
+  for (CommandId id : {kPrintPreview, kPrint}) EXPECT_TRUE(r.Action(id)->isEnabled()) << id;
 
   const QString rangeTitle = StringText(11304) + StringText(15051);
   {
     ModalCloser range(kIdCancel, [](QWidget* d) { ControlById<QLineEdit>(d, kRangoEditFirst); });
-    r.Action(1300)->trigger();
+    r.Action(kPrint)->trigger();
     EXPECT_EQ(range.Title(), rangeTitle);
   }
   {
     ModalCloser range(kIdOk);
     bool previewed = false;
-    ModalCloser preview(kIdCancel, [&](QWidget* d) { previewed = qobject_cast<QPrintPreviewDialog*>(d) != nullptr; });
-    r.Action(1202)->trigger();
+    ModalCloser preview(kIdCancel,
+                        [&](QWidget* d) { previewed = qobject_cast<QPrintPreviewDialog*>(d) != nullptr; });
+    r.Action(kPrintPreview)->trigger();
     EXPECT_EQ(range.Title(), rangeTitle);
     EXPECT_TRUE(previewed);
   }

@@ -24,6 +24,8 @@
 namespace zq {
 namespace {
 
+using enum CommandId;
+
 TSeccion Section(const char* nombre, double a, double A = 0) {
   TSeccion s("X", nombre, kRectangular, a, a);
   s.A = A;
@@ -110,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheServices) {
-  const auto enabled = [](SeriesWindow* w, int id) {
+  const auto enabled = [](SeriesWindow* w, CommandId id) {
     CommandState s;
     EXPECT_TRUE(w->EnableCommand(id, s)) << id;
     return s.enabled;
@@ -118,25 +120,35 @@ TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheServices) {
   // A window nothing serves: no sheets, no printing.
   SeriesWindow* alone = new SeriesWindow(SeriesDocument{}, nullptr);
   area.addSubWindow(alone);
-  for (int id : {1004, 1005, 1006}) EXPECT_TRUE(enabled(alone, id)) << id;
-  for (int id : {1201, 1202, 1300, 1901, 3001, 3002, 3003, 3004, 3005, 3006}) EXPECT_FALSE(enabled(alone, id)) << id;
+  for (CommandId id : {kSave, kSaveAs, kImport}) EXPECT_TRUE(enabled(alone, id)) << id;
+  for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kProperties, kAddSection, kRemoveSection,
+                       kEditSection, kCopySection, kSortSections, kRecalculate})
+    EXPECT_FALSE(enabled(alone, id)) << id;
   alone->Document().Serie.Secciones.Append(Section("A", 0.1));
-  for (int id : {1201, 1202, 1300, 1901, 3001, 3003, 3004}) EXPECT_FALSE(enabled(alone, id)) << id;
+  for (CommandId id :
+       {kPageSetup, kPrintPreview, kPrint, kProperties, kAddSection, kEditSection, kCopySection}) {
+    EXPECT_FALSE(enabled(alone, id)) << id;
+    EXPECT_TRUE(alone->DoCommand(id)) << id;  // run anyway, it does nothing
+  }
+  EXPECT_EQ(alone->Document().Serie.Secciones.Count(), 1u);
 
   // Served: the sheets at once, the rest once there is a section; printing
   // as the services decide for this document.
   SeriesWindow* w = Open("Vacia.zql", {});
-  for (int id : {1901, 3001}) EXPECT_TRUE(enabled(w, id)) << id;
-  for (int id : {1201, 1202, 1300, 3002, 3003, 3004, 3005, 3006}) EXPECT_FALSE(enabled(w, id)) << id;
+  for (CommandId id : {kProperties, kAddSection}) EXPECT_TRUE(enabled(w, id)) << id;
+  for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kRemoveSection, kEditSection, kCopySection,
+                       kSortSections, kRecalculate})
+    EXPECT_FALSE(enabled(w, id)) << id;
   w->Document().Serie.Secciones.Append(Section("A", 0.1));
-  for (int id : {3002, 3003, 3004, 3005, 3006}) EXPECT_TRUE(enabled(w, id)) << id;
+  for (CommandId id : {kRemoveSection, kEditSection, kCopySection, kSortSections, kRecalculate})
+    EXPECT_TRUE(enabled(w, id)) << id;
   const SeriesDocument* asked = nullptr;
   services.pageSetupEnabled = [] { return true; };
   services.printEnabled = [&](const SeriesDocument& doc) {
     asked = &doc;
     return true;
   };
-  for (int id : {1201, 1202, 1300}) EXPECT_TRUE(enabled(w, id)) << id;
+  for (CommandId id : {kPageSetup, kPrintPreview, kPrint}) EXPECT_TRUE(enabled(w, id)) << id;
   EXPECT_EQ(asked, &w->Document());
 }
 
