@@ -88,7 +88,7 @@ TEST_F(AppTest, ALegacyFileIsReviewedWithTheWindowsPropertiesSheetAndKeepsTheCho
 
 TEST_F(AppTest, ANameOfAnyLengthIsOpenedWholeOrRefusedWhole) {
   Start();
-  // Longer than the original's 259-character buffer: opened whole.
+  // A name is never cut to a fixed length: past 259 characters it still opens whole.
   std::string dir = temp.Path();
   while (dir.size() < 300) {
     dir += "/directorio con nombre largo";
