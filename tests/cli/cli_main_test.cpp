@@ -25,7 +25,12 @@ std::string OneSectionSeries() {
 }
 
 std::string Library() {
-  return Bytes().Text("Morvex", 7).Text("2.10", 5).U32(1).Material("A42", 1, {2.1e7, 8.07692e6, 0.3, 7.85}).str();
+  return Bytes()
+      .Text("Morvex", 7)
+      .Text("2.10", 5)
+      .U32(1)
+      .Material("A42", 1, {2.1e7, 8.07692e6, 0.3, 7.85})
+      .str();
 }
 
 // Every command that prints fails, with a message, when what it printed could
