@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -31,6 +32,24 @@ std::string Library() {
       .U32(1)
       .Material("A42", 1, {2.1e7, 8.07692e6, 0.3, 7.85})
       .str();
+}
+
+// A file of the old version takes its material from the library the settings
+// name: a settings file that is a pipe or a device must not hold the command up.
+TEST(CliOutput, ALegacyFileOpensWhateverTheSettingsFileIs) {
+  TempDir dir;
+  Bytes legacy;
+  legacy.NativeHeader("2.40").I32(0).I32(2).U32(1).Text("HEB", 10).Text("HEB 200", 24);
+  legacy.F32s({20, 20, 1.5f, 0.9f, 78.1f, 24.8f, 55.0f, 59.3f, 5696, 2003, 59.3f, 570, 200, 61.3f});
+  WriteAll("old.zql", legacy);
+  ASSERT_EQ(mkfifo("Zenquil.ini", 0644), 0);
+  CliResult r = RunCli({"show", "old.zql"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("HEB 200"), std::string::npos) << r.out;
+  std::filesystem::remove("Zenquil.ini");
+  std::filesystem::create_symlink("/dev/zero", "Zenquil.ini");
+  r = RunCli({"show", "old.zql"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 // Every command that prints fails, with a message, when what it printed could
