@@ -141,7 +141,6 @@ SeriesWindow* MdiClient::NewSeries() {
 SeriesWindow* MdiClient::OpenSeriesFile(const std::string& fileName) {
   SharedAppData().SeriesFileData.FileName = fileName;
   SeriesDocument doc;
-  doc.SetFileName(fileName);
   SeriesWindow* window = nullptr;
   // A reader that wants the properties reviewed (a legacy file) gets the
   // properties sheet before the window exists; the window then installs its
@@ -149,7 +148,9 @@ SeriesWindow* MdiClient::OpenSeriesFile(const std::string& fileName) {
   doc.Review = [this, &doc](TSerie& serie) {
     if (const auto& hook = SeriesWindowHooks().Properties) hook(this->window(), serie, doc.SeriesName());
   };
-  if (ReadSeriesFile(doc, fileName)) {
+  // A damaged file opens with what could be read; one that cannot be read,
+  // or held in memory, has said so and leaves every other window as it was.
+  if (OpenSeries(doc, fileName) != ReadOutcome::kFailed) {
     window = new SeriesWindow(std::move(doc));
     AddSeriesWindow(window);
   }

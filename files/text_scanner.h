@@ -19,6 +19,12 @@ class TextScanner {
   explicit TextScanner(std::string_view text) : text_(text) {}
 
   bool AtEnd() const { return pos_ >= text_.size(); }
+  // Where the next read starts.
+  size_t Offset() const { return pos_; }
+  // Whether the text from offset on is cut: anything but white space there
+  // (part of a record), or, after a record, no line feed (every writer ends
+  // its lines, so a record followed by nothing may have lost its last digits).
+  bool CutAfter(size_t offset, bool afterRecord) const;
 
   // The next run of characters up to white space, after skipping white
   // space; empty at the end of the text.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -120,14 +121,29 @@ TEST(CliConvert, SavesUnderTheNewNameStampedInEverySection) {
   EXPECT_EQ(back.Serie.Material.NombreText(), "Acero espa\xF1ol");
 }
 
-TEST(CliConvert, DamagedInputIsConvertedButExits1) {
+// A damaged input writes nothing unless forced; forced, what could be read is
+// written (still exiting 1), but never over one of the inputs, however named.
+TEST(CliConvert, DamagedInputWritesNothingUnlessForced) {
   TempDir dir;
   const std::string good = SeriesFile();
   WriteAll(dir.File("cut.zql"), good.substr(0, good.size() - 1));
-  const CliResult r = RunCli({"convert", dir.File("cut.zql"), dir.File("rescued.txt")});
+  WriteAll(dir.File("old.txt"), "previous");
+  CliResult r = RunCli({"convert", dir.File("cut.zql"), dir.File("old.txt")});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("da\u00F1ado"), std::string::npos);
+  EXPECT_EQ(ReadAll(dir.File("old.txt")), "previous");
+
+  r = RunCli({"convert", "--force", dir.File("cut.zql"), dir.File("rescued.txt")});
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_FALSE(ReadAll(dir.File("rescued.txt")).empty());  // what could be read is kept
+
+  ASSERT_EQ(link(dir.File("cut.zql").c_str(), dir.File("same.zql").c_str()), 0);
+  for (const std::string& onto : {dir.File("cut.zql"), dir.Path() + "/./cut.zql", dir.File("same.zql")}) {
+    r = RunCli({"convert", dir.File("cut.zql"), onto, "--force"});
+    EXPECT_EQ(r.exitCode, 1) << onto;
+    EXPECT_NE(r.err.find("No se puede escribir el archivo " + onto), std::string::npos) << r.err;
+    EXPECT_EQ(ReadAll(dir.File("cut.zql")), good.substr(0, good.size() - 1));
+  }
 }
 
 TEST(CliConvert, SaveThatFailsExits1AndLeavesNothing) {

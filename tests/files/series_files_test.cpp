@@ -56,7 +56,7 @@ TEST(SeriesFiles, OpenOkClearsBothFlags) {
   WriteAll(dir.File("a.zql"), NativeWith({0.1}));
   MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_TRUE(ReadSeriesFile(doc, dir.File("a.zql")));
+  ASSERT_EQ(OpenSeries(doc, dir.File("a.zql")), ReadOutcome::kOk);
   EXPECT_FALSE(doc.Serie.SinTitulo);
   EXPECT_FALSE(doc.Serie.Modificada);
 }
@@ -69,7 +69,7 @@ TEST(SeriesFiles, OpenDamagedOpensWhatWasReadUntitledAndModified) {
   MessageRecorder rec;
   SeriesDocument doc;
   doc.Serie.SinTitulo = doc.Serie.Modificada = false;
-  ASSERT_TRUE(ReadSeriesFile(doc, dir.File("a.zql")));
+  ASSERT_EQ(OpenSeries(doc, dir.File("a.zql")), ReadOutcome::kDamaged);
   EXPECT_TRUE(doc.Serie.SinTitulo);
   EXPECT_TRUE(doc.Serie.Modificada);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);
@@ -83,7 +83,7 @@ TEST(SeriesFiles, FailedOpenKeepsFlags) {
   MessageRecorder rec;
   SeriesDocument doc;
   doc.Serie.Modificada = false;
-  EXPECT_FALSE(ReadSeriesFile(doc, dir.File("a.zql")));
+  EXPECT_EQ(OpenSeries(doc, dir.File("a.zql")), ReadOutcome::kFailed);
   EXPECT_TRUE(doc.Serie.SinTitulo);
   EXPECT_FALSE(doc.Serie.Modificada);
   ASSERT_EQ(rec.Messages().size(), 1u);
@@ -97,8 +97,8 @@ TEST(SeriesFiles, ImportOfZqlMergesSetsModificadaAndKeepsSinTitulo) {
   SeriesDocument doc;
   doc.Serie.SinTitulo = false;
   doc.Serie.Modificada = false;
-  ASSERT_TRUE(ImportSeriesFile(doc, dir.File("a.zql")));
-  ASSERT_TRUE(ImportSeriesFile(doc, dir.File("a.zql")));
+  ASSERT_EQ(ImportSeries(doc, dir.File("a.zql")), ReadOutcome::kOk);
+  ASSERT_EQ(ImportSeries(doc, dir.File("a.zql")), ReadOutcome::kOk);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);  // the merging reader dropped the duplicate
   EXPECT_FALSE(doc.Serie.SinTitulo);
   EXPECT_TRUE(doc.Serie.Modificada);
@@ -112,7 +112,7 @@ TEST(SeriesFiles, DamagedImportAddsNothingAndFails) {
   MessageRecorder rec;
   SeriesDocument doc;
   doc.Serie.Modificada = false;
-  EXPECT_FALSE(ImportSeriesFile(doc, dir.File("a.zql")));
+  EXPECT_EQ(ImportSeries(doc, dir.File("a.zql")), ReadOutcome::kDamaged);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 0u);
   EXPECT_FALSE(doc.Serie.Modificada);
 }
@@ -124,7 +124,7 @@ TEST(SeriesFiles, SavingUnderMtpOrUnknownNameWritesNative) {
   doc.Serie.Secciones.Append(TSeccion("S", "x", 5, 0.1));
   for (const char* name : {"a.mtp", "b.MTP", "c.dat", "d"}) {
     doc.Serie.SinTitulo = doc.Serie.Modificada = true;
-    ASSERT_TRUE(WriteSeriesFile(doc, dir.File(name))) << name;
+    ASSERT_EQ(SaveSeriesAs(doc, dir.File(name)), WriteOutcome::kOk) << name;
     EXPECT_FALSE(doc.Serie.SinTitulo);
     EXPECT_FALSE(doc.Serie.Modificada);
     const std::string bytes = ReadAll(dir.File(name));
