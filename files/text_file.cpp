@@ -219,14 +219,18 @@ namespace {
 constexpr size_t kSignaturePeek = 4096;
 
 // Whether the first bytes of a file already show it is no text series file
-// of this version: its first or second word is complete and wrong.
+// of this version: its first or second word is wrong, or cannot become right
+// however the file goes on.
 bool RefusedByItsStart(std::string_view start) {
+  const auto wrong = [](std::string_view word, bool complete, std::string_view expected) {
+    return complete ? word != expected : !expected.starts_with(word);
+  };
   TextScanner in(start);
   const std::string_view signature = in.Word();
+  if (wrong(signature, !in.AtEnd(), "[Zenquil]")) return true;
   if (in.AtEnd()) return false;
-  if (signature != "[Zenquil]") return true;
   const std::string_view version = in.Word();
-  return !in.AtEnd() && version != AppInfo().Version;
+  return wrong(version, !in.AtEnd(), AppInfo().Version);
 }
 
 }  // namespace

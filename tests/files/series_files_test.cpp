@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "files/native_file.h"
 #include "tests/files/file_fixtures.h"
+#include "tests/files/huge_file.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
@@ -144,6 +146,69 @@ TEST(SeriesFiles, ProposedSaveName) {
   doc.Caption = "Perfiles/IPE \\ europeos";
   EXPECT_EQ(ProposedSaveName(doc), "Perfiles_IPE _ europeos.zql");
 }
+
+// Files larger than memory (100 GB with a hole, no disk used): the signature
+// is checked from the first bytes before anything else is read, a reservation
+// never exceeds what the file can hold, and an allocation that still fails is
+// 11033 with the document as it was.
+struct HugeCase {
+  const char* name;
+  std::string head;
+  int message;
+  friend void PrintTo(const HugeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HugeFile : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugeFile, IsRefusedOrReportedWithNothingLost) {
+  const HugeCase& c = GetParam();
+  if (c.message == 11033 && test::kSanitized)
+    GTEST_SKIP() << "the sanitizer's allocator takes a failed allocation as a fault";
+  TempDir dir;
+  const std::string file = dir.File(c.name);
+  if (!test::MakeSparseFile(file, c.head)) GTEST_SKIP() << "this file system holds no 100 GB file";
+  MessageRecorder rec;
+  const test::AddressSpaceCap cap;
+
+  SeriesDocument opened;
+  EXPECT_EQ(OpenSeries(opened, file), ReadOutcome::kFailed);
+  EXPECT_EQ(opened.Serie.Secciones.Count(), 0u);
+
+  SeriesDocument mine;
+  mine.Serie.Secciones.Append(TSeccion("", "own", 5, 0.1));
+  mine.Serie.Modificada = false;
+  EXPECT_EQ(ImportSeries(mine, file), ReadOutcome::kFailed);
+  EXPECT_EQ(mine.Serie.Secciones.Count(), 1u);
+  EXPECT_FALSE(mine.Serie.Modificada);
+
+  ASSERT_EQ(rec.Messages().size(), 2u);
+  for (const auto& m : rec.Messages()) {
+    EXPECT_EQ(m.id, c.message);
+    EXPECT_EQ(m.flags, 48u);
+    if (c.message == 11033) {
+      EXPECT_EQ(m.argument, file);
+      EXPECT_EQ(m.text, "No hay memoria suficiente para abrir el archivo " + file + ".");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HugeFile,
+    ::testing::Values(
+        HugeCase{"zeros.zql", "", 11021},
+        HugeCase{"zeros.txt", "", 11021},
+        HugeCase{"counted.zql",
+                 Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {})
+                     .U32(static_cast<uint32_t>((test::kHugeFileSize - 124) / 206)).str(),
+                 11033},
+        HugeCase{"serie.txt", "[Zenquil]\r\n3.01\r\n", 11033},
+        HugeCase{"perfiles.prf", std::string(14, '\0'), 11033},
+        HugeCase{"tabla.mtp", "T,x\r\n", 11033}),
+    [](const auto& info) {
+      std::string name;
+      for (char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
 
 }  // namespace
 }  // namespace zq
