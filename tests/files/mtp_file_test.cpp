@@ -85,7 +85,7 @@ struct MtpCase {
   std::string bytes;
   ReadOutcome outcome;
   size_t sections;
-  const char* caption;  // after an open; the document starts with "doc.mtp"
+  std::string caption;  // after an open; the document starts with "doc.mtp"
   friend void PrintTo(const MtpCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -135,6 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
         MtpCase{"name alone at the end", "T,x\n" + kRecord + "Q", ReadOutcome::kDamaged, 1, "T"},
         MtpCase{"first record cut", "T,x\nQ ,1,2", ReadOutcome::kDamaged, 0, "T"},
         MtpCase{"title line without line break", "T,x", ReadOutcome::kOk, 0, "T"},
+        // A caption is cut to 255 characters: a title of megabytes would stall
+        // every menu that lists the window.
+        MtpCase{"title of five million bytes", std::string(5'000'000, 'T') + ",x\n" + kRecord,
+                ReadOutcome::kOk, 1, std::string(255, 'T')},
+        MtpCase{"title of 255 characters", std::string(255, '\xD1') + ",x\n", ReadOutcome::kOk, 0,
+                [] {
+                  std::string n;
+                  for (int i = 0; i < 255; ++i) n += "\u00D1";
+                  return n;
+                }()},
         MtpCase{"any separator", "T,x\nP ;1 |2|3/4 ,5,6 ,7,8,9,10\r\n", ReadOutcome::kOk, 1, "T"},
         MtpCase{"number that does not read", "T,x\n" + kRecord + "Q ,1,2,3,x,5,6,7,8,9,10\n" + kRecord,
                 ReadOutcome::kDamaged, 1, "T"},
