@@ -57,22 +57,7 @@ ReadOutcome ParseMtpFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
   bool damaged = false;
   if (titled) {
     in.Word();  // a word the system does not use
-    TSeccion s;
-    size_t lastEnd = in.Offset();
-    for (;;) {
-      const ScanResult r = ReadRecord(in, s);
-      if (r == ScanResult::kEnd) {
-        // Files end their lines: a last record without its line feed was cut.
-        damaged = in.CutAfter(lastEnd, !read.empty());
-        break;
-      }
-      if (r == ScanResult::kBad) {
-        damaged = true;
-        break;
-      }
-      read.push_back(s);
-      lastEnd = in.Offset();
-    }
+    damaged = ReadRecords(in, read, [&](TSeccion& s) { return ReadRecord(in, s); });
   }
 
   if (damaged) {

@@ -52,6 +52,8 @@ bool HashOf(const TSeccion& s, uint64_t& hash) {
 // The positions of the hashable sections of a list, found by hash: open
 // addressing over a power-of-two table, so a merge costs no allocation per
 // section and stays near-linear.
+// Hand-tuned: merging n sections into n keeps growing about linearly with n
+// (bench/files_bench.cpp) where comparing each with all would grow with n².
 class SectionIndex {
  public:
   SectionIndex(const RecordList<TSeccion>& list, size_t expected) : list_(list) {

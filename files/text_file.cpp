@@ -176,22 +176,7 @@ ReadOutcome ParseTextFile(std::string_view bytes, SeriesDocument& doc, ReadPurpo
   std::vector<TSeccion> read;
   if (headerRead) {
     std::string name;
-    TSeccion s;
-    size_t lastEnd = in.Offset();
-    for (;;) {
-      const ScanResult r = ReadSection(in, name, s);
-      if (r == ScanResult::kEnd) {
-        // The writer ends every line: a last line without its line feed was cut.
-        damaged = in.CutAfter(lastEnd, !read.empty());
-        break;
-      }
-      if (r == ScanResult::kBad) {
-        damaged = true;
-        break;
-      }
-      read.push_back(s);
-      lastEnd = in.Offset();
-    }
+    damaged = ReadRecords(in, read, [&](TSeccion& s) { return ReadSection(in, name, s); });
   }
 
   if (damaged) {

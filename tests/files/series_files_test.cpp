@@ -92,6 +92,46 @@ TEST(SeriesFiles, FailedOpenKeepsFlags) {
   EXPECT_EQ(rec.Messages()[0].id, 11021);
 }
 
+// Text and MTP lines are ended by every writer: a file whose last record has
+// no line feed was cut (perhaps inside its last number). Open keeps what was
+// read, untitled and modified; Import appends nothing.
+TEST(SeriesFiles, ExchangeFileCutAfterItsLastRecordIsDamaged) {
+  const std::string textHeader =
+      "[Zenquil]\r\n3.01\r\n\r\n[Tipo]\r\n5\r\n\r\n[C\xE1lculo_Autom\xE1tico]\r\n1\r\n\r\n"
+      "[Material]\r\nA42,1,2.1e+06,807692,0.3,7850,1.2e-05,2600,2600,2600,1500\r\n\r\n[Secciones]\r\n";
+  const std::pair<const char*, std::string> files[] = {
+      {"IPE.txt", textHeader + "IPE_550,55,21,1.72,1.11,0,0,0,0,134,0,67120,2441,0,2668,254.1,123.2,44.8,105.5\r\n"
+                               "IPE_600,60,22,1.9,1.2,0,0,0,0,156,0,92080,3069,0,3387,307.9,165.4,55.12,11"},
+      {"IPE.mtp", "Perfiles IPE,x\r\nIPE550 ,134,67120,2441,2668,254.1,550,0,210,11.1,0\r\n"
+                  "IPE600 ,156,92080,3069,3387,307.9,600,0,220,12,1"}};
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    WriteAll(dir.File(name), bytes);
+    MessageRecorder rec;
+    SeriesDocument opened;
+    EXPECT_EQ(OpenSeries(opened, dir.File(name)), ReadOutcome::kDamaged);
+    EXPECT_EQ(opened.Serie.Secciones.Count(), 2u);
+    EXPECT_TRUE(opened.Serie.SinTitulo);
+    EXPECT_TRUE(opened.Serie.Modificada);
+
+    SeriesDocument mine;
+    mine.Serie.Secciones.Append(TSeccion("", "own", 5, 0.1));
+    mine.Serie.Modificada = false;
+    EXPECT_EQ(ImportSeries(mine, dir.File(name)), ReadOutcome::kDamaged);
+    EXPECT_EQ(mine.Serie.Secciones.Count(), 1u);
+    EXPECT_FALSE(mine.Serie.Modificada);
+    ASSERT_EQ(rec.Messages().size(), 2u);
+    EXPECT_EQ(rec.Messages()[0].id, 11032);
+    EXPECT_EQ(rec.Messages()[0].flags, 48u);
+
+    // With its line ended the same file is clean.
+    WriteAll(dir.File(name), bytes + "\r\n");
+    SeriesDocument clean;
+    EXPECT_EQ(OpenSeries(clean, dir.File(name)), ReadOutcome::kOk);
+  }
+}
+
 TEST(SeriesFiles, ImportOfZqlMergesSetsModificadaAndKeepsSinTitulo) {
   TempDir dir;
   WriteAll(dir.File("a.zql"), NativeWith({0.1}));
