@@ -146,6 +146,21 @@ constexpr Entry kStrings[] = {
     {15200,
      "Se recalcular\xE1n los t\xE9rminos de todas las secciones.\n\n"
      "\xBF" "Desea continuar?"},
+    // Why a section has no terms (the command line's calc)
+    {15380, "Los t\xE9rminos son 0: %s"},
+    {15381, "una secci\xF3n gen\xE9rica no tiene f\xF3rmulas; sus t\xE9rminos se escriben a mano."},
+    {15382, "a debe ser mayor que 0."},
+    {15383, "b debe ser mayor que 0."},
+    {15384, "c debe ser mayor que 0."},
+    {15385, "d debe ser mayor que 0."},
+    {15386, "e no puede ser menor que 0."},
+    {15387, "2\xB7" "d debe ser menor o igual que a."},
+    {15388, "2\xB7" "c debe ser menor o igual que b."},
+    {15389, "2\xB7" "b debe ser menor que a."},
+    {15390, "b debe ser mayor que c."},
+    {15391, "b debe ser mayor que 2\xB7" "c."},
+    {15392, "a debe ser mayor que 2\xB7" "c."},
+    {15393, "las f\xF3rmulas no dan un n\xFAmero finito con estas dimensiones."},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},
