@@ -390,7 +390,6 @@ bool AllFinite(const Terminos& t, double p) {
   return true;
 }
 
-
 // The terms of a section of a known type with a formula (its unused
 // dimensions already 0), or zeros and the condition that kept them zero.
 CondicionForma Evaluar(const TSeccion& s, double pe, Terminos& t, double& p) {
