@@ -11,12 +11,14 @@
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 #include "resources/string_table.h"
+#include "platform/messages.h"
 
 namespace zq::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "zenquil-cli calc --type N --dims a,b,c,d,e,f,g,h [--pe PE] [--centroid YG,ZG] [--json]";
+    "zenquil-cli calc --type N --dims a,b,c,d,e,f,g,h [--pe PE] [--centroid YG,ZG] [--json]\n"
+    "      dimensions and centroid in cm, PE in kp/m\u00B3 (default 7850)";
 
 // Specific weight of the default material, kp/m3.
 constexpr double kDefaultPe = 7850;
@@ -108,6 +110,13 @@ int RunCalc(std::span<const std::string> args) {
     PrintTerms(s);
     PrintProperties(s);
   }
+  // Why the terms are 0, on standard error: a generic section has no formulas,
+  // any other fails a condition of its shape. The result stays the system's.
+  const int reason = s.Tipo == kGenerica
+                         ? 15381
+                         : CondicionFormaStringId(CondicionDeTerminos(s, pe * kFactorSpecificWeight));
+  if (reason != 0)
+    std::fprintf(stderr, "%s\n", FormatMessageText(15380, FormatMessageText(reason)).c_str());
   return kExitOk;
 }
 

@@ -64,31 +64,56 @@ struct Terminos {
 
 bool Positive(double x) { return x > 0; }  // false for NaN
 
-// The shape conditions, shared by the centroid and the terms.
-bool CumpleCondiciones(const TSeccion& s) {
-  const bool abcd = Positive(s.a) && Positive(s.b) && Positive(s.c) && Positive(s.d);
+// The first of a, b, c, d (count of them) that is not > 0.
+CondicionForma FirstNotPositive(const TSeccion& s, int count) {
+  const double dims[] = {s.a, s.b, s.c, s.d};
+  constexpr CondicionForma conditions[] = {CondicionForma::kAPositiva, CondicionForma::kBPositiva,
+                                           CondicionForma::kCPositiva, CondicionForma::kDPositiva};
+  for (int i = 0; i < count; ++i)
+    if (!Positive(dims[i])) return conditions[i];
+  return CondicionForma::kCumple;
+}
+
+// The shape conditions, shared by the centroid and the terms: the first one
+// the section fails.
+CondicionForma CondicionIncumplida(const TSeccion& s) {
+  using C = CondicionForma;
   switch (s.Tipo) {
-    case kGenerica: return true;
-    case kRectangular: case kEliptica: return Positive(s.a) && Positive(s.b);
-    case kSeccionT: case kSeccionL: case kSeccionI: case kSeccionU: return abcd;
-    case kCajon: return abcd && 2 * s.d <= s.a && 2 * s.c <= s.b;
-    case kCircular: return Positive(s.a);
-    case kTubular: return Positive(s.a) && Positive(s.b) && 2 * s.b < s.a;
-    case kElipticaHueca: return Positive(s.a) && Positive(s.b) && Positive(s.c);
-    case kDobleUTipoI: case kDobleUTipoII: case kDobleL: return abcd && s.e >= 0;
-    default: return false;
+    case kGenerica: return C::kCumple;
+    case kRectangular: case kEliptica: return FirstNotPositive(s, 2);
+    case kSeccionT: case kSeccionL: case kSeccionI: case kSeccionU: return FirstNotPositive(s, 4);
+    case kCajon:
+      if (const C c = FirstNotPositive(s, 4); c != C::kCumple) return c;
+      if (!(2 * s.d <= s.a)) return C::kDosDNoMayorQueA;
+      if (!(2 * s.c <= s.b)) return C::kDosCNoMayorQueB;
+      return C::kCumple;
+    case kCircular: return FirstNotPositive(s, 1);
+    case kTubular:
+      if (const C c = FirstNotPositive(s, 2); c != C::kCumple) return c;
+      return 2 * s.b < s.a ? C::kCumple : C::kDosBMenorQueA;
+    case kElipticaHueca: return FirstNotPositive(s, 3);
+    case kDobleUTipoI: case kDobleUTipoII: case kDobleL:
+      if (const C c = FirstNotPositive(s, 4); c != C::kCumple) return c;
+      return s.e >= 0 ? C::kCumple : C::kENoNegativa;
+    default: return C::kTipoDesconocido;
   }
 }
 
+bool CumpleCondiciones(const TSeccion& s) { return CondicionIncumplida(s) == CondicionForma::kCumple; }
+
 // Where the shape conditions let through a section whose formulas have no
 // meaning: a web or leg of no depth, a hollow ellipse with no hole left.
-bool FormulasDefinidas(const TSeccion& s) {
+CondicionForma FormulaSinSentido(const TSeccion& s) {
+  using C = CondicionForma;
   switch (s.Tipo) {
-    case kSeccionT: case kSeccionL: case kDobleL: return Positive(s.b - s.c);
+    case kSeccionT: case kSeccionL: case kDobleL:
+      return Positive(s.b - s.c) ? C::kCumple : C::kBMayorQueC;
     case kSeccionI: case kSeccionU: case kDobleUTipoI: case kDobleUTipoII:
-      return Positive(s.b - 2 * s.c);
-    case kElipticaHueca: return Positive(s.a - 2 * s.c) && Positive(s.b - 2 * s.c);
-    default: return true;
+      return Positive(s.b - 2 * s.c) ? C::kCumple : C::kBMayorQueDosC;
+    case kElipticaHueca:
+      if (!Positive(s.a - 2 * s.c)) return C::kAMayorQueDosC;
+      return Positive(s.b - 2 * s.c) ? C::kCumple : C::kBMayorQueDosC;
+    default: return C::kCumple;
   }
 }
 
@@ -365,6 +390,26 @@ bool AllFinite(const Terminos& t, double p) {
   return true;
 }
 
+// The terms of a section of a known type with a formula (its unused
+// dimensions already 0), or zeros and the condition that kept them zero.
+CondicionForma Evaluar(const TSeccion& s, double pe, Terminos& t, double& p) {
+  t = Terminos{};
+  p = 0;
+  CondicionForma c = CondicionIncumplida(s);
+  if (c == CondicionForma::kCumple) c = FormulaSinSentido(s);
+  if (c != CondicionForma::kCumple) return c;
+  t = Calcular(s);
+  p = t.A * pe;
+  // A division by zero, a negative root or an overflow the conditions did
+  // not foresee: the section counts as impossible rather than store it.
+  if (!AllFinite(t, p)) {
+    t = Terminos{};
+    p = 0;
+    return CondicionForma::kTerminosNoFinitos;
+  }
+  return CondicionForma::kCumple;
+}
+
 }  // namespace
 
 void CalcularCentro(TSeccion& s) {
@@ -437,16 +482,7 @@ void CalcularTerminos(TSeccion& s, double pe) {
   ZeroUnusedDimensions(s);
   Terminos t;
   double p = 0;
-  if (CumpleCondiciones(s) && FormulasDefinidas(s)) {
-    t = Calcular(s);
-    p = t.A * pe;
-    // A division by zero, a negative root or an overflow the conditions did
-    // not foresee: the section counts as impossible rather than store it.
-    if (!AllFinite(t, p)) {
-      t = Terminos{};
-      p = 0;
-    }
-  }
+  Evaluar(s, pe, t, p);
   s.A = t.A;
   s.Avy = t.Avy;
   s.Avz = t.Avz;
@@ -457,6 +493,34 @@ void CalcularTerminos(TSeccion& s, double pe) {
   s.Wy = t.Wy;
   s.Wz = t.Wz;
   s.p = p;
+}
+
+CondicionForma CondicionDeTerminos(const TSeccion& s, double pe) {
+  if (s.Tipo == kGenerica || s.Tipo < 0 || s.Tipo >= kShapeTypeCount) return CondicionForma::kCumple;
+  TSeccion copy = s;
+  ZeroUnusedDimensions(copy);
+  Terminos t;
+  double p = 0;
+  return Evaluar(copy, pe, t, p);
+}
+
+int CondicionFormaStringId(CondicionForma c) {
+  switch (c) {
+    case CondicionForma::kCumple: case CondicionForma::kTipoDesconocido: return 0;
+    case CondicionForma::kAPositiva: return 15382;
+    case CondicionForma::kBPositiva: return 15383;
+    case CondicionForma::kCPositiva: return 15384;
+    case CondicionForma::kDPositiva: return 15385;
+    case CondicionForma::kENoNegativa: return 15386;
+    case CondicionForma::kDosDNoMayorQueA: return 15387;
+    case CondicionForma::kDosCNoMayorQueB: return 15388;
+    case CondicionForma::kDosBMenorQueA: return 15389;
+    case CondicionForma::kBMayorQueC: return 15390;
+    case CondicionForma::kBMayorQueDosC: return 15391;
+    case CondicionForma::kAMayorQueDosC: return 15392;
+    case CondicionForma::kTerminosNoFinitos: return 15393;
+  }
+  return 0;
 }
 
 }  // namespace zq

@@ -78,4 +78,30 @@ void CalcularCentro(TSeccion& s);
 // weight pe (t/m3) of the material.
 void CalcularTerminos(TSeccion& s, double pe);
 
+// The shape conditions a section's dimensions must meet for its type to have
+// terms; the first one a section fails.
+enum class CondicionForma {
+  kCumple,             // none fails (also: Genérica, whose terms are typed)
+  kAPositiva,          // a > 0
+  kBPositiva,          // b > 0
+  kCPositiva,          // c > 0
+  kDPositiva,          // d > 0
+  kENoNegativa,        // e >= 0: the gap of a double shape
+  kDosDNoMayorQueA,    // 2 d <= a: the side walls of a box fit its width
+  kDosCNoMayorQueB,    // 2 c <= b: the top and bottom walls fit its height
+  kDosBMenorQueA,      // 2 b < a: a tube's wall leaves a hole
+  kBMayorQueC,         // b > c: a T or an L has a web or leg
+  kBMayorQueDosC,      // b > 2 c: an I or a channel has a web; a hollow ellipse a hole
+  kAMayorQueDosC,      // a > 2 c: a hollow ellipse has a hole across
+  kTerminosNoFinitos,  // the formulas give no finite number (overflow)
+  kTipoDesconocido,    // a type code outside 0..13
+};
+// Why CalcularTerminos(s, pe) gives a section zero terms: the condition it
+// fails, or kCumple when its terms are computed (or typed, or, for a type
+// code outside 0..13, kept). Changes nothing.
+CondicionForma CondicionDeTerminos(const TSeccion& s, double pe);
+// The string id of the text that states a failed condition; 0 for kCumple
+// and kTipoDesconocido.
+int CondicionFormaStringId(CondicionForma c);
+
 }  // namespace zq

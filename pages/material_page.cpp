@@ -48,8 +48,7 @@ void TMaterialPage::ShowMaterial() {
   }
   SetEditText(Control<QLineEdit>(5102), FromCp1252(working_.NombreText()));
   for (const MaterialEdit& v : kMaterialEdits)
-    SetEditText(Control<QLineEdit>(v.id),
-                QString::fromStdString(ShownText(working_.*v.field, v.show)));
+    edits_.Show(Control<QLineEdit>(v.id), working_.*v.field, v.show);
   // The page takes the keyboard focus, as a dialog does: on its first edit.
   if (QWidget* first = FirstFocus()) first->setFocus();
 }
@@ -82,9 +81,17 @@ void TMaterialPage::CleanupWindow() {
   // With no entry selected (an unknown code) the type stays as it was.
   const int index = Control<QComboBox>(5103)->currentIndex();
   if (index >= 0) working_.Tipo = index;
-  for (const MaterialEdit& v : kMaterialEdits)
-    working_.*v.field = ReadText(Control<QLineEdit>(v.id)->text().toStdString(), v.read);
-  working_.G = DerivedShearModulus(working_.E, working_.Poisson, working_.G);
+  // What the user did not change stays exactly as stored, not as shown, and
+  // G (which has no edit) follows only a change of E or Poisson: a library's
+  // own G stays.
+  bool elasticChanged = false;
+  for (const MaterialEdit& v : kMaterialEdits) {
+    const QLineEdit* edit = Control<QLineEdit>(v.id);
+    working_.*v.field = edits_.Read(edit, v.read);
+    if ((v.field == &TMaterial::E || v.field == &TMaterial::Poisson) && edits_.Changed(edit))
+      elasticChanged = true;
+  }
+  if (elasticChanged) working_.G = DerivedShearModulus(working_.E, working_.Poisson, working_.G);
 }
 
 }  // namespace zq

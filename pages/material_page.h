@@ -1,11 +1,13 @@
 #pragma once
 #include "gui/property_sheet.h"
 #include "model/material.h"
+#include "pages/exact_edits.h"
 
 // The "Material" page of the series properties sheet: the series material on
 // a working copy owned by the caller, with its type picture, and a button
-// that takes a material from a materials library. G is derived from E and
-// Poisson whenever the page writes back.
+// that takes a material from a materials library. An edit the user did not
+// change gives back its value exactly; G is derived from E and Poisson when
+// the user changed one of them.
 namespace zq {
 
 class TMaterialPage : public PropertyPage {
@@ -26,6 +28,7 @@ class TMaterialPage : public PropertyPage {
   void ShowPicture(bool show);
 
   TMaterial& working_;
+  ExactEdits edits_;  // the number edits
 };
 
 }  // namespace zq

@@ -52,23 +52,24 @@ void TSeccionGeneralPage::SetupWindow() {
 
   for (int i = 0; i < 8; ++i) {
     const SeccionEdit& dim = kDimensionEdits[i];
-    PlaceDimension(i, QString::fromStdString(ShownText(working_.*dim.field, dim.show)));
+    const double stored = working_.*dim.field;
+    PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
   }
   EnableDimensions();
   ShowTerms();
 }
 
-void TSeccionGeneralPage::PlaceDimension(int index, const QString& text) {
+void TSeccionGeneralPage::PlaceDimension(int index, const QString& text, double stored) {
   placing_ = true;
-  SetEditText(Control<QLineEdit>(kDimensionEdits[index].id), text);
+  edits_.Place(Control<QLineEdit>(kDimensionEdits[index].id), text, stored);
   placing_ = false;
   DimensionChanged(index);
 }
 
 void TSeccionGeneralPage::DimensionChanged(int index) {
   const SeccionEdit& dim = kDimensionEdits[index];
-  const QString text = Control<QLineEdit>(dim.id)->text();
-  working_.*dim.field = ReadText(text.toStdString(), dim.read);
+  // An untouched dimension keeps its exact value, also in the recalculation.
+  working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);
   if (recalculationOff_) return;
   CalcularCentro(working_);  // its verdict on the shape is not shown
   CalcularTerminos(working_, pe_);
@@ -78,23 +79,23 @@ void TSeccionGeneralPage::DimensionChanged(int index) {
 void TSeccionGeneralPage::EnableDimensions() {
   for (int i = 0; i < 8; ++i) {
     const bool used = DimensionUsed(working_.Tipo, i);
-    if (!used) PlaceDimension(i, QStringLiteral("0"));
+    if (!used) PlaceDimension(i, QStringLiteral("0"), 0);
     Control<QLineEdit>(kDimensionEdits[i].id)->setEnabled(used);
   }
 }
 
 void TSeccionGeneralPage::ShowTerms() {
   for (const SeccionEdit& term : kTermEdits)
-    SetEditText(Control<QLineEdit>(term.id),
-                QString::fromStdString(ShownText(working_.*term.field, term.show)));
+    edits_.Show(Control<QLineEdit>(term.id), working_.*term.field, term.show);
 }
 
 void TSeccionGeneralPage::CleanupWindow() {
   working_.SetNombre(ToCp1252(Control<QLineEdit>(5002)->text()));
+  // What the user did not change stays exactly as stored, not as shown.
   for (const SeccionEdit& dim : kDimensionEdits)
-    working_.*dim.field = ReadText(Control<QLineEdit>(dim.id)->text().toStdString(), dim.read);
+    working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);
   for (const SeccionEdit& term : kTermEdits)
-    working_.*term.field = ReadText(Control<QLineEdit>(term.id)->text().toStdString(), term.read);
+    working_.*term.field = edits_.Read(Control<QLineEdit>(term.id), term.read);
 }
 
 }  // namespace zq

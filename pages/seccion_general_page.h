@@ -5,11 +5,13 @@
 
 #include "gui/property_sheet.h"
 #include "model/seccion.h"
+#include "pages/exact_edits.h"
 
 // The "General" page of the section sheet: the series, its shape type and
 // picture, the section's name, its eight dimensions and its ten terms, on a
 // working section owned by the caller. Every dimension change is stored at
-// once and, with live recalculation on, recomputes and shows the terms.
+// once and, with live recalculation on, recomputes and shows the terms. An
+// edit the user did not change gives back its value exactly.
 namespace zq {
 
 class TSeccionGeneralPage : public PropertyPage {
@@ -30,8 +32,9 @@ class TSeccionGeneralPage : public PropertyPage {
   // Sets the dimensions the type does not use to "0" and disables them.
   void EnableDimensions();
   void ShowTerms();
-  // Places a dimension's text and handles it as a change, once.
-  void PlaceDimension(int index, const QString& text);
+  // Places a dimension's text, standing for a stored value, and handles it
+  // as a change, once.
+  void PlaceDimension(int index, const QString& text, double stored);
 
   std::string serieName_;
   int32_t tipo_;
@@ -40,6 +43,7 @@ class TSeccionGeneralPage : public PropertyPage {
   bool recalculationOff_;
   TSeccion& working_;
   bool placing_ = false;  // a text placed by the page, handled explicitly
+  ExactEdits edits_;      // the dimension and term edits
 };
 
 }  // namespace zq

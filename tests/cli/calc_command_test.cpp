@@ -146,6 +146,37 @@ TEST(CliCalc, AGivenCentroidIsUsedAsStored) {
   EXPECT_EQ(JsonValue(json.out, "zG"), 20 * 0.01);
 }
 
+TEST(CliCalc, SaysOnStandardErrorWhyTheTermsAreZero) {
+  struct {
+    std::vector<std::string> args;
+    const char* why;  // UTF-8, empty: nothing to say
+  } cases[] = {
+      {{"calc", "--type", "4", "--dims", "20,30,15.1,10"},
+       "Los t\u00E9rminos son 0: 2\u00B7" "c debe ser menor o igual que b.\n"},
+      {{"calc", "--type", "5", "--dims", "10,20,0,0.6", "--json"},
+       "Los t\u00E9rminos son 0: c debe ser mayor que 0.\n"},
+      {{"calc", "--type", "0", "--dims", "10,20"},
+       "Los t\u00E9rminos son 0: una secci\u00F3n gen\u00E9rica no tiene f\u00F3rmulas; sus "
+       "t\u00E9rminos se escriben a mano.\n"},
+      {{"calc", "--type", "4", "--dims", "20,30,15,10"}, ""},  // walls that meet make a solid box
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[2]);
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, c.why);
+    EXPECT_NE(r.out, "");
+  }
+  // The result printed is the system's all the same: zeros.
+  EXPECT_NE(RunCli(cases[0].args).out.find("A (cm\u00B2): 0\n"), std::string::npos);
+}
+
+TEST(CliCalc, TheUsageStatesTheUnits) {
+  const CliResult r = RunCli({"--help"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("dimensions and centroid in cm, PE in kp/m\u00B3"), std::string::npos) << r.out;
+}
+
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;

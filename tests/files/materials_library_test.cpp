@@ -146,3 +146,45 @@ TEST(MaterialsLibrary, ShippedLibraryNamesDoNotRepeatTheirType) {
 
 }  // namespace
 }  // namespace zq
+
+namespace zq {
+namespace {
+
+// Values of the shipped library as the codes give them (data/materiales/
+// README.md names each source), in N/mm2 and kg/m3; 0: not checked here.
+struct ShippedCase {
+  const char* name;
+  double fk, ft, G, poisson, density;
+};
+
+TEST(MaterialsLibrary, ShippedLibraryHoldsTheValuesOfTheCodes) {
+  constexpr double kStressPerMPa = 1e6 / 9.80665 / 1000.0;  // t/m2
+  const ShippedCase cases[] = {
+      {"S235", 235, 360, 0, 0.3, 7850},  {"S275", 275, 430, 0, 0.3, 7850},
+      {"S355", 355, 510, 0, 0.3, 7850},  {"S460", 460, 540, 0, 0.3, 7850},
+      {"C24", 21, 14.5, 690, 0, 420},    {"C30", 24, 19, 750, 0, 460},
+      {"GL24h", 24, 19.2, 650, 0, 420},  {"Aluminio 6061-T6", 240, 260, 27000, 0.3, 2700},
+      {"Aluminio 6082-T6", 260, 310, 27000, 0.3, 2700},
+  };
+  RecordList<TMaterial> list;
+  ASSERT_TRUE(ReadMaterialsLibrary(ZENQUIL_SOURCE_DATA_DIR "materiales/Materiales.mvx", list));
+  for (const ShippedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TMaterial* found = nullptr;
+    for (const TMaterial& m : list)
+      if (m.NombreText() == c.name) found = &m;
+    ASSERT_NE(found, nullptr);
+    EXPECT_DOUBLE_EQ(found->fk, c.fk * kStressPerMPa);
+    EXPECT_DOUBLE_EQ(found->ft, c.ft * kStressPerMPa);
+    if (c.G != 0) {
+      EXPECT_DOUBLE_EQ(found->G, c.G * kStressPerMPa);
+    }
+    if (c.poisson != 0) {
+      EXPECT_EQ(found->Poisson, c.poisson);
+    }
+    EXPECT_DOUBLE_EQ(found->Pe, c.density / 1000);
+  }
+}
+
+}  // namespace
+}  // namespace zq

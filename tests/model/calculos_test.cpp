@@ -293,6 +293,59 @@ INSTANTIATE_TEST_SUITE_P(
                       UndefinedCase{"EllipseUnderflowing", 9, 1e-200, 1e-200, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Why a section has no terms ----
+
+struct CondicionCase {
+  const char* name;
+  int32_t tipo;
+  double a, b, c, d, e;
+  CondicionForma why;
+  friend void PrintTo(const CondicionCase& k, std::ostream* os) { *os << k.name; }
+};
+
+class Condicion : public ::testing::TestWithParam<CondicionCase> {};
+
+TEST_P(Condicion, NamesTheFirstFailedConditionExactlyWhenTheTermsAreZeroed) {
+  const auto& k = GetParam();
+  const TSeccion s = Section(k.tipo, k.a, k.b, k.c, k.d, k.e);
+  EXPECT_EQ(CondicionDeTerminos(s, 7.85), k.why);
+  EXPECT_EQ(CondicionFormaStringId(k.why) != 0, k.why != CondicionForma::kCumple);
+  TSeccion computed = s;
+  CalcularTerminos(computed, 7.85);
+  if (k.why != CondicionForma::kCumple) {
+    for (double x : {computed.A, computed.Avy, computed.Avz, computed.It, computed.Iy, computed.Iz,
+                     computed.Wt, computed.Wy, computed.Wz, computed.p})
+      EXPECT_EQ(x, 0);
+  } else if (k.tipo >= 1 && k.tipo <= 13) {
+    EXPECT_GT(computed.A, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Condicion,
+    ::testing::Values(
+        CondicionCase{"Rectangular", 1, 0.2, 0.3, 0, 0, 0, CondicionForma::kCumple},
+        CondicionCase{"RectangularWithoutHeight", 1, 0.2, 0, 0, 0, 0, CondicionForma::kBPositiva},
+        CondicionCase{"CircularIgnoresUnusedDimensions", 6, 0.2, -1, kNaN, 0, 0, CondicionForma::kCumple},
+        CondicionCase{"CircularNegative", 6, -0.1, 0, 0, 0, 0, CondicionForma::kAPositiva},
+        CondicionCase{"TheFirstFailureIsNamed", 5, 0, 0, 0, 0, 0, CondicionForma::kAPositiva},
+        CondicionCase{"IWithoutFlange", 5, 0.1, 0.2, 0, 0.006, 0, CondicionForma::kCPositiva},
+        CondicionCase{"IWithoutWebThickness", 5, 0.1, 0.2, 0.01, -0.006, 0, CondicionForma::kDPositiva},
+        CondicionCase{"CajonSideWallsCross", 4, 0.2, 0.3, 0.01, 0.11, 0, CondicionForma::kDosDNoMayorQueA},
+        CondicionCase{"CajonTopWallsCross", 4, 0.2, 0.3, 0.151, 0.1, 0, CondicionForma::kDosCNoMayorQueB},
+        CondicionCase{"TubularHalfWall", 7, 0.2, 0.1, 0, 0, 0, CondicionForma::kDosBMenorQueA},
+        CondicionCase{"TubularNaNWall", 7, 0.2, kNaN, 0, 0, 0, CondicionForma::kBPositiva},
+        CondicionCase{"DobleLNegativeGap", 13, 0.1, 0.1, 0.01, 0.01, -0.01, CondicionForma::kENoNegativa},
+        CondicionCase{"DobleUNaNGap", 11, 0.1, 0.3, 0.02, 0.01, kNaN, CondicionForma::kENoNegativa},
+        CondicionCase{"TWithoutWeb", 2, 0.2, 0.02, 0.02, 0.01, 0, CondicionForma::kBMayorQueC},
+        CondicionCase{"IWithoutWeb", 5, 0.1, 0.02, 0.01, 0.006, 0, CondicionForma::kBMayorQueDosC},
+        CondicionCase{"HollowEllipseNoHoleAcross", 10, 0.2, 0.4, 0.1, 0, 0, CondicionForma::kAMayorQueDosC},
+        CondicionCase{"HollowEllipseNoHoleUp", 10, 0.4, 0.2, 0.1, 0, 0, CondicionForma::kBMayorQueDosC},
+        CondicionCase{"RectangleOverflowing", 1, 1e200, 1e200, 0, 0, 0, CondicionForma::kTerminosNoFinitos},
+        CondicionCase{"GenericaHasNoConditions", 0, -1, 0, 0, 0, 0, CondicionForma::kCumple},
+        CondicionCase{"Code14KeepsItsTerms", 14, -1, 0, 0, 0, 0, CondicionForma::kCumple}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Whatever arrives from a file or a keyboard, the calculation completes and
 // stores nothing that is not a finite number, except what it leaves alone.
 TEST(TerminosHostile, StoreOnlyFiniteValuesOrLeaveThemAlone) {

@@ -14,6 +14,7 @@
 #include "gui/app_state.h"
 #include "gui/property_sheet.h"
 #include "gui/qt_text.h"
+#include "pages/page_values.h"
 #include "platform/messages.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/pages/page_test_helpers.h"
@@ -62,7 +63,7 @@ ModalCloser::Action ChooseFile(const std::string& path) {
   };
 }
 
-TEST(MaterialPage, ShowsTheDefaultSteelAndDerivesGOnClosing) {
+TEST(MaterialPage, ShowsTheDefaultSteelAndClosingUnchangedKeepsIt) {
   TMaterial working = DefaultMaterial();
   RunPage(working, kIdCancel, [](QWidget* w) {
     EXPECT_EQ(ControlById<QComboBox>(w, 5103)->currentText(), "Acero");
@@ -75,9 +76,38 @@ TEST(MaterialPage, ShowsTheDefaultSteelAndDerivesGOnClosing) {
     for (int id = 50; id <= 58; ++id)
       EXPECT_EQ(ControlById<QLabel>(w, id)->isVisible(), id == 51) << id;
   });
-  EXPECT_EQ(working.G, 21000000 / 2.6);  // also after Cancel: the sheet's caller discards it
-  EXPECT_EQ(working.E, 21000000);
-  EXPECT_EQ(working.Pe, 7850 * 0.001);
+  // Nothing typed: G is not derived again (8076920, not 21000000 / 2.6).
+  EXPECT_TRUE(SameMaterial(working, DefaultMaterial()));
+}
+
+// A library steel whose E has more digits than the edit shows and whose G is
+// the library's own, not E / 2.6 (823617 kp/cm2 against 823615 derived from
+// the six digits of E).
+const TMaterial kS275("S275 propio", 1, 21414042.3, 8236170, 0.3, 7.85, 0.0000123456789, 28043.7,
+                      43848.9, 28043.7, 16190.5);
+
+// Runs the page on a material; the user types text into edit id (none for 0).
+TMaterial AfterTyping(const TMaterial& material, int id, const char* text) {
+  TMaterial working = material;
+  RunPage(working, kIdOk, [&](QWidget* w) {
+    if (id != 0) TypeInto(ControlById<QLineEdit>(w, id), text);
+  });
+  return working;
+}
+
+TEST(MaterialPage, OnlyWhatWasTypedChangesAndGFollowsEAndPoissonOnly) {
+  EXPECT_TRUE(SameMaterial(AfterTyping(kS275, 0, ""), kS275));
+  for (const MaterialEdit& edit : kMaterialEdits) {
+    SCOPED_TRACE(edit.id);
+    const TMaterial working = AfterTyping(kS275, edit.id, "0.5");
+    TMaterial expected = kS275;
+    expected.*edit.field = 0.5 * edit.read;
+    if (edit.field == &TMaterial::E || edit.field == &TMaterial::Poisson)
+      expected.G = expected.E / ((1 + expected.Poisson) * 2);
+    EXPECT_TRUE(SameMaterial(working, expected));
+  }
+  // Typing the very text shown is no change.
+  EXPECT_TRUE(SameMaterial(AfterTyping(kS275, 5104, "2.1414e+06"), kS275));
 }
 
 TEST(MaterialPage, EveryTypedDigitCountsAndNamesAreCutToTwentyFive) {
@@ -147,9 +177,7 @@ TEST(MaterialPage, PicksAMaterialFromALibrary) {
   EXPECT_EQ(values, want);
   EXPECT_EQ(working.NombreText(), "HA-25");
   EXPECT_EQ(working.Tipo, 2);
-  EXPECT_EQ(working.E, 2726400 * 10.0);  // the six digits shown, read back
-  EXPECT_EQ(working.G, working.E / 2.4);  // derived, not the library's
-  EXPECT_EQ(working.Pe, 2500 * 0.001);
+  EXPECT_TRUE(SameMaterial(working, kHa25));  // every value and G the library's own
 }
 
 TEST(MaterialPage, AnEmptyLibraryGivesTheEmptyMaterial) {

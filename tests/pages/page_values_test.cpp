@@ -52,7 +52,8 @@ TEST(ShownText, IsPercentLgInTheCLocale) {
 }
 
 TEST(ShownText, SixDigitsRoundTripThroughTheEdit) {
-  // What closing the page stores is the value of the text shown.
+  // A shown text read back is its six digits (the pages keep the exact value
+  // while the text is the one they showed).
   const double stored = ReadText(ShownText(0.123456789, 100), 0.01);
   EXPECT_EQ(stored, 12.3457 * 0.01);
   EXPECT_EQ(ShownText(stored, 100), "12.3457");

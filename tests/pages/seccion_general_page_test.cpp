@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "gui/property_sheet.h"
 #include "pages/page_values.h"
@@ -86,7 +87,7 @@ TEST(SeccionGeneralPage, ALaterDimensionChangeReplacesATypedTerm) {
     TypeInto(ControlById<QLineEdit>(w, 5013), "99");
     TypeInto(ControlById<QLineEdit>(w, 5006), "20");
   });
-  EXPECT_EQ(working.A, 200 * 0.0001);
+  EXPECT_EQ(working.A, 0.1 * 0.2);  // as computed from a and b
 }
 
 TEST(SeccionGeneralPage, WithRecalculationOffDimensionsAndTermsArePlainInputs) {
@@ -120,15 +121,72 @@ TEST(SeccionGeneralPage, CancelStillWritesThePageBack) {
   EXPECT_EQ(working.It, 3 * 0.00000001);
 }
 
-TEST(SeccionGeneralPage, ClosingStoresTheSixSignificantDigitsShown) {
-  TSeccion working("", "S", kSeccionI, 0.123456789, 0.2, 0.01, 0.006);
-  working.Iy = 1234.56789e-8;
+// A generic section (every dimension used) whose values have more digits
+// than an edit shows.
+TSeccion ManyDigits() {
+  TSeccion s("HEB", "S", kGenerica, 0.123456789, 0.234567891, 0.0123456789, 0.00678901234,
+             0.0345678912, 0.0456789123, 0.0567891234, 0.0678912345, 12.3456789e-4,
+             2.34567891e-4, 3.45678912e-4, 1234.56789e-8, 2345.67891e-8, 3456.78912e-8,
+             456.789123e-6, 567.891234e-6, 678.912345e-6, 98.7654321e-3);
+  return s;
+}
+
+// The 206-byte record: names, type and every double, bit for bit.
+std::string Image(const TSeccion& s) {
+  unsigned char image[kSeccionImageSize];
+  EncodeSeccion(s, image);
+  return std::string(reinterpret_cast<const char*>(image), sizeof image);
+}
+
+TEST(SeccionGeneralPage, ClosingUnchangedKeepsEveryValueBitForBit) {
+  const TSeccion before = ManyDigits();
+  TSeccion working = before;
   PageRun run;
+  run.tipo = kGenerica;
   run.recalculationOff = true;
-  run.Run(working, kIdOk, [](QWidget*) {});
-  EXPECT_EQ(working.a, 12.3457 * 0.01);
-  EXPECT_EQ(working.b, 20 * 0.01);
-  EXPECT_EQ(working.Iy, 1234.57 * 0.00000001);
+  run.Run(working, kIdOk, [](QWidget* w) {
+    EXPECT_EQ(Text(w, 5005), "12.3457");  // shown with six digits all the same
+  });
+  EXPECT_EQ(Image(working), Image(before));
+}
+
+// Typing into one edit changes that field alone, read as typed.
+TEST(SeccionGeneralPage, ATypedEditChangesItsOwnFieldOnly) {
+  std::vector<SeccionEdit> edits(kDimensionEdits.begin(), kDimensionEdits.end());
+  edits.insert(edits.end(), kTermEdits.begin(), kTermEdits.end());
+  for (const SeccionEdit& edit : edits) {
+    SCOPED_TRACE(edit.id);
+    const TSeccion before = ManyDigits();
+    TSeccion working = before;
+    PageRun run;
+    run.tipo = kGenerica;
+    run.recalculationOff = true;
+    run.Run(working, kIdOk, [&](QWidget* w) { TypeInto(ControlById<QLineEdit>(w, edit.id), "5"); });
+    EXPECT_EQ(working.*edit.field, 5 * edit.read);
+    TSeccion expected = before;
+    expected.*edit.field = 5 * edit.read;
+    EXPECT_EQ(Image(working), Image(expected));
+  }
+}
+
+// With live recalculation a changed dimension recomputes the terms from the
+// exact values of the dimensions left alone, and closing stores the terms
+// computed, not their six digits.
+TEST(SeccionGeneralPage, LiveRecalculationUsesTheExactUntouchedDimensions) {
+  TSeccion working("HEB", "S", kSeccionI, 0.123456789, 0.234567891, 0.0123456789, 0.00678901234);
+  TSeccion expected = working;
+  expected.b = 30 * 0.01;
+  CalcularCentro(expected);
+  CalcularTerminos(expected, 7.85);
+  PageRun run;
+  run.Run(working, kIdOk, [&](QWidget* w) {
+    TypeInto(ControlById<QLineEdit>(w, 5006), "30");
+    EXPECT_EQ(working.a, 0.123456789);
+    EXPECT_EQ(working.A, expected.A);
+  });
+  EXPECT_EQ(Image(working), Image(expected));
+  EXPECT_EQ(working.yG, expected.yG);
+  EXPECT_EQ(working.zG, expected.zG);
 }
 
 TEST(SeccionGeneralPage, OpensWithTheProposedNameSelectedAndTheSeriesShown) {

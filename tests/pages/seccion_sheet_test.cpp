@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <cstring>
 
 #include "platform/c_numbers.h"
 #include "platform/messages.h"
@@ -88,7 +89,22 @@ TEST(SeccionSheet, EditReplacesInPlaceWithTheSeriesType) {
   EXPECT_EQ(serie.Seleccion, 1);
   EXPECT_TRUE(serie.Modificada);  // even with nothing changed
   EXPECT_EQ(serie.Secciones[1].Tipo, kSeccionI);
-  EXPECT_EQ(serie.Secciones[1].A, 78 * 0.0001);  // the terms shown, not recomputed
+  EXPECT_EQ(serie.Secciones[1].A, 0.0078);  // the terms as they were, not recomputed
+}
+
+TEST(SeccionSheet, EditWithoutChangesKeepsTheRecordByteForByte) {
+  TSerie serie = SeriesOfThree();
+  serie.Secciones[2] = TSeccion("HEB", "300", kSeccionI, 0.3123456789, 0.2987654321, 0.0191234567,
+                                0.0117654321, 0, 0, 0, 0, 148.912345e-4, 47.1234567e-4,
+                                89.8765432e-4, 185.123456e-8, 25166.7891e-8, 8563.45678e-8,
+                                60.1234567e-6, 1677.65432e-6, 570.876543e-6, 116.898765e-3);
+  serie.Seleccion = 2;
+  unsigned char before[kSeccionImageSize], after[kSeccionImageSize];
+  EncodeSeccion(serie.Secciones[2], before);
+  ModalCloser closer(kIdOk, [](QWidget*) {});
+  ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+  EncodeSeccion(serie.Secciones[2], after);
+  EXPECT_EQ(std::memcmp(before, after, kSeccionImageSize), 0);
 }
 
 TEST(SeccionSheet, CancelLeavesTheSeriesAsItWas) {

@@ -81,9 +81,9 @@ TEST(SerieProperties, PagesAreCreatedOnlyWhenTheirTabIsShown) {
     EXPECT_EQ(ControlById<QLineEdit>(w, 5104)->text(), "2.1e+06");
   });
   EXPECT_TRUE(RunSerieProperties(nullptr, serie, "IPE"));
-  // The material page was shown: it wrote back and derived G.
-  EXPECT_EQ(serie.Material.G, 21000000 / 2.6);
-  EXPECT_EQ(serie.Material.E, 21000000);
+  // The material page was shown and wrote back what nobody changed: the
+  // material is as it was, G included.
+  EXPECT_TRUE(SameMaterial(serie.Material, DefaultMaterial()));
   // The sections keep their own type and terms.
   EXPECT_EQ(serie.Secciones.Count(), 12u);
 }

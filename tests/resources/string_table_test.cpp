@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{15071, "Iy (cm4)"},
         StringCase{15108, "Gen\xE9rico"},
         StringCase{15180, "Materiales %s"},
+        StringCase{15387, "2\xB7" "d debe ser menor o igual que a."},
         StringCase{24361, "Organiza ventanas."},
         StringCase{32530, "EXT|MAY\xDAS|N\xDAM|DESPL|SOB|GRB"},
         StringCase{61744, "Abre la Lista de tareas"}));
@@ -72,7 +73,7 @@ TEST(StringTable, UnknownIdsAreEmpty) {
 // MessageById formats a message with one text argument: a message holds at
 // most one conversion, and that one is "%s".
 TEST(StringTable, MessagesTakeAtMostOneTextArgument) {
-  for (int id : {10300, 11020, 11021, 11026, 11027, 11028, 11029, 11030, 11031, 11032, 15200}) {
+  for (int id : {10300, 11020, 11021, 11026, 11027, 11028, 11029, 11030, 11031, 11032, 15200, 15380}) {
     SCOPED_TRACE(id);
     const std::string& text = StringById(id);
     ASSERT_FALSE(text.empty());
