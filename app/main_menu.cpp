@@ -8,6 +8,9 @@
 #include "gui/command_router.h"
 #include "gui/icons.h"
 #include "gui/qt_text.h"
+#include "app/mdi_client.h"
+#include "seriewin/series_undo.h"
+#include "seriewin/series_window.h"
 
 namespace zq {
 namespace {
@@ -88,6 +91,18 @@ MainMenus BuildMainMenu(QMainWindow* frame, CommandRouter& router) {
   m.sections->addSeparator();
   Item(m.sections, router, 3005, "&Ordenar");
   Item(m.sections, router, 3006, "&Recalcular");
+  m.sections->addSeparator();
+  QAction* undo = Item(m.sections, router, 3007, "&Deshacer %s\tCtrl+Z", ctrl(Qt::Key_Z));
+  QAction* redo = Item(m.sections, router, 3008, "Re&hacer %s\tCtrl+Y", ctrl(Qt::Key_Y));
+  redo->setShortcuts({ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  FollowUndoTexts(
+      m.sections, undo, redo,
+      [frame]() -> const SeriesUndo* {
+        const auto* client = qobject_cast<MdiClient*>(frame->centralWidget());
+        const SeriesWindow* window = client ? client->ActiveSeriesWindow() : nullptr;
+        return window ? window->History() : nullptr;
+      },
+      [&router](int id) { return id && router.Action(id) ? PlainMenuText(router.Action(id)->text()) : QString(); });
 
   m.window = Popup(bar, nullptr, router, "Ve&ntana", 24360);
   Item(m.window, router, 24361, "&Cascada");

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QItemSelectionModel>
 
+#include "files/kept_types.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
@@ -12,6 +13,7 @@
 #include "gui/icons.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
+#include "seriewin/series_undo.h"
 
 namespace zq {
 
@@ -23,6 +25,12 @@ SeriesWindow::SeriesWindow(SeriesDocument doc, QWidget* parent)
   model_ = new SeriesListModel(doc_.Serie, this);
   list_->setModel(model_);
   setWidget(list_);
+  undo_ = new SeriesUndo(doc_.Serie, this);
+  // An undo or redo may bring back records stamped before a Save As.
+  connect(undo_, &SeriesUndo::Restored, this, [this] {
+    doc_.Serie.EstamparSerie(doc_.SeriesName());
+    RellenarLista(true);
+  });
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) {
             if (!selected.isEmpty()) doc_.Serie.Seleccion = selected.indexes().front().row();
@@ -74,6 +82,7 @@ void SeriesWindow::RegisterCommands() {
   OnCommand(3003, [this] { Edit(); }, editable);
   OnCommand(3005, [this] { Sort(); }, hasSections);
   OnCommand(3006, [this] { Recalculate(); }, hasSections);
+  undo_->AnswerCommands(*this);
 }
 
 void SeriesWindow::UpdateTitle() {
@@ -127,7 +136,9 @@ void SeriesWindow::Save() {
     SaveAs();
     return;
   }
+  if (!ConfirmTypesLost(doc_.Serie, doc_.FileName)) return;
   WriteSeriesFile(doc_, doc_.FileName);
+  undo_->MarkSaved();
   emit SeriesChanged();
 }
 
@@ -135,12 +146,14 @@ void SeriesWindow::SaveAs() {
   FileDialogRecord& record = SharedAppData().SeriesFileData;
   record.FileName = ProposedSaveName(doc_);
   if (!RunSaveFileDialog(this, record)) return;
+  if (!ConfirmTypesLost(doc_.Serie, record.FileName)) return;
   // The title and the sections take the new name before the file is written,
   // so the file holds it.
   doc_.SetFileName(record.FileName);
   UpdateTitle();
   doc_.Serie.EstamparSerie(doc_.SeriesName());
   WriteSeriesFile(doc_, doc_.FileName);
+  undo_->MarkSaved();
   RellenarLista(true);
 }
 
@@ -148,52 +161,69 @@ void SeriesWindow::Import() {
   FileDialogRecord& record = SharedAppData().SeriesFileData;
   record.FileName.clear();
   if (!RunOpenFileDialog(this, record)) return;
+  const SeriesMark before = undo_->Mark(true);
   ImportSeriesFile(doc_, record.FileName);
   doc_.Serie.EstamparSerie(doc_.SeriesName());
+  undo_->PushChange(1006, before);
   RellenarLista(true);
 }
 
 void SeriesWindow::Properties() {
   const auto& hook = SeriesWindowHooks().Properties;
-  if (hook && hook(this, doc_.Serie, doc_.SeriesName())) emit SeriesChanged();
+  const SeriesMark before = undo_->Mark();
+  if (!hook || !hook(this, doc_.Serie, doc_.SeriesName())) return;
+  undo_->PushChange(1901, before);
+  emit SeriesChanged();
 }
 
 void SeriesWindow::Add() {
   const auto& hook = SeriesWindowHooks().EditSection;
+  const SeriesMark before = undo_->Mark();
   if (!hook || !hook(this, doc_.Serie, doc_.SeriesName(), false, false, 0)) return;
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
+  undo_->PushChange(3001, before);
   RellenarLista(false);
 }
 
 void SeriesWindow::Copy() {
   const auto& hook = SeriesWindowHooks().EditSection;
   if (!hook || !doc_.Serie.HasSelection()) return;
+  const SeriesMark before = undo_->Mark();
   if (!hook(this, doc_.Serie, doc_.SeriesName(), true, false, static_cast<size_t>(doc_.Serie.Seleccion)))
     return;
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
+  undo_->PushChange(3004, before);
   RellenarLista(false);
 }
 
 void SeriesWindow::Edit() {
   const auto& hook = SeriesWindowHooks().EditSection;
   if (!hook || !doc_.Serie.HasSelection()) return;
-  if (hook(this, doc_.Serie, doc_.SeriesName(), true, true, static_cast<size_t>(doc_.Serie.Seleccion)))
-    RellenarLista(true);
+  const SeriesMark before = undo_->Mark();
+  if (!hook(this, doc_.Serie, doc_.SeriesName(), true, true, static_cast<size_t>(doc_.Serie.Seleccion))) return;
+  undo_->PushChange(3003, before);
+  RellenarLista(true);
 }
 
 void SeriesWindow::Remove() {
+  const SeriesMark before = undo_->Mark();
   doc_.Serie.RemoveSelected();
+  undo_->PushRemove(before);
   RellenarLista(true);
 }
 
 void SeriesWindow::Sort() {
-  doc_.Serie.Sort();
+  const SeriesMark before = undo_->Mark();
+  std::vector<uint32_t> order;
+  if (doc_.Serie.Sort(&order)) undo_->PushSort(before, std::move(order));
   RellenarLista(true);
 }
 
 void SeriesWindow::Recalculate() {
   if (MessageById(15200, {}, kFlagsYesNoQuestion) != kIdYes) return;
-  doc_.Serie.Recalculate();
+  const SeriesMark before = undo_->Mark();
+  std::vector<ReplacedSeccion> replaced;
+  if (doc_.Serie.Recalculate(&replaced)) undo_->PushReplaced(3006, before, std::move(replaced));
   RellenarLista(true);
 }
 

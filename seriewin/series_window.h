@@ -8,6 +8,7 @@ namespace zq {
 
 class SeriesListModel;
 class SeriesListView;
+class SeriesUndo;
 
 // The window of one open series: its list fills the window; it answers the
 // series commands while it is the active window and asks whether to save
@@ -23,6 +24,7 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   SeriesDocument& Document() { return doc_; }
   SeriesListView* List() const { return list_; }
   SeriesListModel* Model() const { return model_; }
+  SeriesUndo* History() const { return undo_; }
 
   // The close question: true when the window may close.
   bool CanClose();
@@ -58,6 +60,7 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   SeriesDocument doc_;
   SeriesListModel* model_;
   SeriesListView* list_;
+  SeriesUndo* undo_;
   bool closeAnswered_ = false;
 };
 
