@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/mdi_client.h"
 #include "gui/command_router.h"
 #include "gui/icons.h"
 #include "gui/qt_text.h"
-#include "app/mdi_client.h"
 #include "seriewin/series_undo.h"
 #include "seriewin/series_window.h"
 
