@@ -5,9 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/mdi_client.h"
 #include "gui/command_router.h"
 #include "gui/icons.h"
 #include "gui/qt_text.h"
+#include "seriewin/series_undo.h"
+#include "seriewin/series_window.h"
 
 namespace zq {
 namespace {
@@ -88,6 +91,21 @@ MainMenus BuildMainMenu(QMainWindow* frame, CommandRouter& router) {
   m.sections->addSeparator();
   Item(m.sections, router, CommandId::kSortSections, "&Ordenar");
   Item(m.sections, router, CommandId::kRecalculate, "&Recalcular");
+  m.sections->addSeparator();
+  QAction* undo = Item(m.sections, router, CommandId::kUndo, "&Deshacer %s\tCtrl+Z", ctrl(Qt::Key_Z));
+  QAction* redo = Item(m.sections, router, CommandId::kRedo, "Re&hacer %s\tCtrl+Y", ctrl(Qt::Key_Y));
+  redo->setShortcuts({ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  FollowUndoTexts(
+      m.sections, undo, redo,
+      [frame]() -> const SeriesUndo* {
+        const auto* client = qobject_cast<MdiClient*>(frame->centralWidget());
+        const SeriesWindow* window = client ? client->ActiveSeriesWindow() : nullptr;
+        return window ? window->History() : nullptr;
+      },
+      [&router](int id) {
+        QAction* action = id ? router.Action(static_cast<CommandId>(id)) : nullptr;
+        return action ? PlainMenuText(action->text()) : QString();
+      });
 
   m.window = Popup(bar, nullptr, router, "Ve&ntana", 24360);
   Item(m.window, router, CommandId::kCascade, "&Cascada");

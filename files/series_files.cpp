@@ -107,7 +107,9 @@ WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName) {
   return Write(doc, fileName);
 }
 
-void RecalculateSeries(SeriesDocument& doc) { doc.Serie.Recalculate(); }
+bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSeccion>* replaced) {
+  return doc.Serie.Recalculate(replaced);
+}
 
 std::string ProposedSaveName(const SeriesDocument& doc) {
   const std::string extension = "." + Cp1252ToUtf8(StringById(11008));

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "files/read_outcome.h"
 #include "model/series_document.h"
@@ -47,8 +48,10 @@ WriteOutcome SaveSeries(SeriesDocument& doc);
 WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName);
 
 // Recomputes every section from its dimensions with the series material (no
-// question asked here: the window asks first) and marks the series modified.
-void RecalculateSeries(SeriesDocument& doc);
+// question asked here: the window asks first); the series is marked modified
+// when a stored value changed. The records it replaced go to replaced (for
+// undo); true when anything changed.
+bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSeccion>* replaced = nullptr);
 
 // The name Save As proposes (no directory): the series name with the default
 // extension, or, for a caption that is not a file name (an MTP title), the

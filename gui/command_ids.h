@@ -23,6 +23,8 @@ enum class CommandId : int {
   kCopySection = 3004,
   kSortSections = 3005,
   kRecalculate = 3006,
+  kUndo = 3007,
+  kRedo = 3008,
   kHelpContents = 9101,
   kReadMe = 9103,
   kAbout = 9105,

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "model/seccion.h"
 #include "model/shown_fields.h"
@@ -10,12 +12,13 @@
 // desktop list and zenquil-cli show both read them.
 namespace zq {
 
-inline constexpr int kListColumns = 19;
+inline constexpr int kListColumns = 20;
 
 // What a column shows.
 enum class ListColumnKind {
   kLabel,  // Serie, one space, Nombre
   kValue,  // one shown number of the section
+  kType,   // the name of the section's own shape type
 };
 
 struct ListColumn {
@@ -26,7 +29,8 @@ struct ListColumn {
 };
 
 // The label, then the eighteen numbers in the order of the shown fields:
-// dimensions 60 pixels wide, terms 75.
+// dimensions 60 pixels wide, terms 75; last the section's type, which a
+// series of mixed types needs to tell its sections apart.
 inline constexpr std::array<ListColumn, kListColumns> kListColumnTable = [] {
   std::array<ListColumn, kListColumns> columns{};
   columns[0] = {ListColumnKind::kLabel, 15060, 163, nullptr};
@@ -34,6 +38,7 @@ inline constexpr std::array<ListColumn, kListColumns> kListColumnTable = [] {
     const ShownField& f = kShownFields[i];
     columns[i + 1] = {ListColumnKind::kValue, f.headerId, f.quantity == Quantity::kLength ? 60 : 75, &f};
   }
+  columns[kShownFieldCount + 1] = {ListColumnKind::kType, 15083, 100, nullptr};
   return columns;
 }();
 
@@ -47,9 +52,18 @@ std::string RowLabel(const TSeccion& s);
 // fixed decimals and a decimal point, whatever its length.
 std::string ListValueText(const ShownField& f, double stored);
 // A cell's whole text: column 0 the label, 1..8 the dimensions in cm with two
-// decimals, 9..18 the terms with three.
+// decimals, 9..18 the terms with three, 19 the type's name.
 std::string CellText(const TSeccion& s, int column);
 // A cell's text as the list holds it: CellText cut to 255 characters.
 std::string FormatCell(const TSeccion& s, int column);
+
+// For each column, the positions among sections [first, last) whose cells
+// hold its longest texts, so that a view measures a few cells instead of
+// all: the longest label; the largest and the most negative value (a fixed-
+// decimal text grows with the magnitude, the sign adds one); one section of
+// each type. Values that are not finite are left out (their texts are
+// short). Each list is empty when the range is.
+using ColumnCandidates = std::array<std::vector<size_t>, kListColumns>;
+ColumnCandidates WidestCells(const TSeccion* sections, size_t first, size_t last);
 
 }  // namespace zq

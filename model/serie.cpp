@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,11 +58,11 @@ struct SortEntry {
 
 // Hand-tuned: collating each name once instead of in every comparison keeps
 // sorting a million sections within its benchmark goal (bench/serie_bench.cpp).
-void TSerie::Sort() {
+bool TSerie::Sort(std::vector<uint32_t>* changedOrder) {
   // One collation key per name, all in one buffer; the positions are sorted
   // by key (equal names keep their order) and the records moved into place.
   const size_t n = Secciones.Count();
-  if (n < 2) return;
+  if (n < 2) return false;
   std::string keys;
   size_t estimate = 0;
   for (const TSeccion& s : Secciones) estimate += s.NombreText().size() * 8 + 32;
@@ -87,6 +88,16 @@ void TSerie::Sort() {
     return c != 0 ? c < 0 : x.index < y.index;
   });
 
+  // Equal names keep their order, so an order left as it was is no change.
+  bool moved = false;
+  for (size_t j = 0; j < n && !moved; ++j) moved = order[j].index != j;
+  if (!moved) return false;
+  Modificada = true;
+  if (changedOrder) {
+    changedOrder->resize(n);
+    for (size_t j = 0; j < n; ++j) (*changedOrder)[j] = order[j].index;
+  }
+
   // Apply the permutation cycle by cycle: position j receives the record at
   // order[j].index. Each record is read once, with no second list.
   TSeccion* records = Secciones.begin();
@@ -106,16 +117,26 @@ void TSerie::Sort() {
       j = from;
     }
   }
+  return true;
 }
 
-void TSerie::Recalculate() {
+bool TSerie::Recalculate(std::vector<ReplacedSeccion>* replaced) {
   // The centroid is brought up to date first: sections read from exchange
   // files, or edited with live recalculation off, hold a stale one.
-  for (auto& s : Secciones) {
+  bool changed = false;
+  for (size_t i = 0; i < Secciones.Count(); ++i) {
+    TSeccion& s = Secciones[i];
     if (s.Tipo == kGenerica) continue;
-    CalcularCentro(s);
-    CalcularTerminos(s, Material.Pe);
+    TSeccion computed = s;
+    CalcularCentro(computed);
+    CalcularTerminos(computed, Material.Pe);
+    if (SameRecord(computed, s)) continue;
+    if (replaced) replaced->push_back({i, s});
+    s = computed;
+    changed = true;
   }
+  if (changed) Modificada = true;
+  return changed;
 }
 
 void TSerie::ApplyProperties(int32_t tipo, bool calculoAutomatico, const TMaterial& material) {
@@ -123,6 +144,20 @@ void TSerie::ApplyProperties(int32_t tipo, bool calculoAutomatico, const TMateri
   CalculoAutomatico = calculoAutomatico;
   Material = material;
   Modificada = true;
+}
+
+bool SameRecord(const TSeccion& x, const TSeccion& y) {
+  constexpr double TSeccion::*kDoubles[] = {
+      &TSeccion::a,  &TSeccion::b,  &TSeccion::c,  &TSeccion::d,  &TSeccion::e,
+      &TSeccion::f,  &TSeccion::g,  &TSeccion::h,  &TSeccion::A,  &TSeccion::Avy,
+      &TSeccion::Avz, &TSeccion::It, &TSeccion::Iy, &TSeccion::Iz, &TSeccion::Wt,
+      &TSeccion::Wy, &TSeccion::Wz, &TSeccion::p,  &TSeccion::yG, &TSeccion::zG};
+  if (std::memcmp(x.Serie, y.Serie, sizeof x.Serie) != 0 ||
+      std::memcmp(x.Nombre, y.Nombre, sizeof x.Nombre) != 0 || x.Tipo != y.Tipo)
+    return false;
+  for (const auto field : kDoubles)
+    if (std::memcmp(&(x.*field), &(y.*field), sizeof(double)) != 0) return false;
+  return true;
 }
 
 std::string SeriesNameOf(std::string_view fileName) {

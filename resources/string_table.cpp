@@ -40,6 +40,8 @@ constexpr Entry kStrings[] = {
     {3004, "Copia la secci\xF3n seleccionada."},
     {3005, "Ordena las secciones."},
     {3006, "Recalcula los t\xE9rminos de las secciones."},
+    {3007, "Deshace el \xFAltimo cambio de la serie de secciones."},
+    {3008, "Rehace el \xFAltimo cambio deshecho."},
     {9101, "Muestra Temas de Ayuda."},
     {9103, "Muestra el archivo L\xE9" "ame."},
     {9105, "Muestra informaci\xF3n sobre el programa, n\xFAmero de versi\xF3n y copyright."},
@@ -71,6 +73,9 @@ constexpr Entry kStrings[] = {
     {11031, "No se puede escribir el archivo %s."},
     {11032, "El archivo %s est\xE1 da\xF1" "ado."},
     {11033, "No hay memoria suficiente para abrir el archivo %s."},
+    {11034,
+     "%s secciones perder\xE1n su tipo propio al guardar en este formato.\n\n"
+     "\xBF" "Desea continuar?"},
     // Report page texts
     {11300, "%02d/%02d/%04d"},
     {11301, "P\xE1gina %d"},
@@ -131,6 +136,8 @@ constexpr Entry kStrings[] = {
     {15080, " %-37.37s   x %8.1lf %9.1lf %8.1lf %8.1lf\xA0"},
     {15081, "                                         y %8.1lf %9.1lf %8.1lf\xA0"},
     {15082, "                                         z %8.1lf %9.1lf %8.1lf\xA0"},
+    // The list's type column header
+    {15083, "Tipo"},
     // Material type names
     {15100, "(Ninguno)"},
     {15101, "Acero"},

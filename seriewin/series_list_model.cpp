@@ -1,7 +1,8 @@
 #include "seriewin/series_list_model.h"
 
+#include <algorithm>
+
 #include "gui/qt_text.h"
-#include "model/cell_format.h"
 
 namespace zq {
 
@@ -65,6 +66,11 @@ void SeriesListModel::AppendLast() {
   beginInsertRows({}, rows_, rows_);
   rows_ = count;
   endInsertRows();
+}
+
+ColumnCandidates SeriesListModel::WidestCells(int first, int last) const {
+  const size_t end = std::min(static_cast<size_t>(std::max(last, 0)), serie_.Secciones.Count());
+  return zq::WidestCells(serie_.Secciones.begin(), static_cast<size_t>(std::max(first, 0)), end);
 }
 
 }  // namespace zq

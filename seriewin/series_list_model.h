@@ -1,9 +1,10 @@
 #pragma once
 #include <QAbstractTableModel>
 
+#include "model/cell_format.h"
 #include "model/serie.h"
 
-// The series as a 19-column table: nothing is stored, every cell is
+// The series as a 20-column table: nothing is stored, every cell is
 // formatted from its section when the view asks for it.
 namespace zq {
 
@@ -22,6 +23,9 @@ class SeriesListModel : public QAbstractTableModel {
   void Refill();
   // Append refill: one row for the last section.
   void AppendLast();
+
+  // The rows among [first, last) whose cells are the longest of each column.
+  ColumnCandidates WidestCells(int first, int last) const;
 
  private:
   const TSerie& serie_;

@@ -1,35 +1,133 @@
 #include "seriewin/series_list_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "model/cell_format.h"
+#include "seriewin/series_list_model.h"
 
 namespace zq {
+namespace {
 
-SeriesListView::SeriesListView(QWidget* parent) : QTableView(parent) {
-  setObjectName(QStringLiteral("100"));
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setShowGrid(false);
-  setWordWrap(false);
-  setTabKeyNavigation(false);
-  setCornerButtonEnabled(false);
-  horizontalHeader()->setSectionsClickable(false);
-  horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setSectionsMovable(false);
-  horizontalHeader()->setStretchLastSection(false);
-  verticalHeader()->hide();
+// What the list and the name column over it share.
+void SetUpTable(QTableView* view) {
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setShowGrid(false);
+  view->setWordWrap(false);
+  view->setTabKeyNavigation(false);
+  view->setCornerButtonEnabled(false);
+  QHeaderView* header = view->horizontalHeader();
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setSectionsMovable(false);
+  header->setStretchLastSection(false);
+  header->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  view->verticalHeader()->hide();
   // One fixed row height: the view need not measure a million rows.
-  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+}
+
+}  // namespace
+
+SeriesListView::SeriesListView(QWidget* parent) : QTableView(parent), frozen_(new QTableView(this)) {
+  setObjectName(QStringLiteral("100"));
+  SetUpTable(this);
+  // Sideways by pixels, so every column passes the part the names leave free.
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+  SetUpTable(frozen_);
+  frozen_->setObjectName(QStringLiteral("FrozenColumn"));
+  // A click on a name gives the focus to the list, for the keys.
+  frozen_->setFocusPolicy(Qt::ClickFocus);
+  frozen_->setFocusProxy(this);
+  frozen_->setFrameShape(QFrame::NoFrame);
+  frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->viewport()->installEventFilter(this);
+  viewport()->stackUnder(frozen_);
+  frozen_->raise();
+  // Both scroll together, whichever the wheel or the keys move.
+  connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+          &QAbstractSlider::setValue);
+  connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+          &QAbstractSlider::setValue);
+  // The name column keeps one width, dragged on either header.
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+    if (column != 0) return;
+    frozen_->setColumnWidth(0, size);
+    PlaceFrozenColumn();
+  });
+  connect(frozen_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+    if (column == 0) setColumnWidth(0, size);
+  });
 }
 
 void SeriesListView::setModel(QAbstractItemModel* model) {
+  disconnect(reset_);
+  disconnect(inserted_);
   QTableView::setModel(model);
-  for (int c = 0; c < kListColumns; ++c) horizontalHeader()->resizeSection(c, ColumnWidth(c));
+  frozen_->setModel(model);
+  frozen_->setSelectionModel(selectionModel());
+  if (!model) return;
+  for (int c = 1; c < model->columnCount(); ++c) frozen_->setColumnHidden(c, true);
+  reset_ = connect(model, &QAbstractItemModel::modelReset, this,
+                   [this] { FitColumns(0, this->model()->rowCount(), false); });
+  inserted_ = connect(model, &QAbstractItemModel::rowsInserted, this,
+                      [this](const QModelIndex&, int first, int last) { FitColumns(first, last + 1, false); });
+  FitColumns(0, model->rowCount(), true);
+}
+
+void SeriesListView::FitColumns(int first, int last, bool starting) {
+  const auto* list = qobject_cast<const SeriesListModel*>(model());
+  // Only the few longest cells of each column are measured, as the
+  // delegate lays them out in the current font.
+  const ColumnCandidates rows = list ? list->WidestCells(first, last) : ColumnCandidates{};
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  QHeaderView* header = horizontalHeader();
+  for (int c = 0; c < model()->columnCount(); ++c) {
+    int width = starting ? std::max(ColumnWidth(c), header->sectionSizeHint(c)) : columnWidth(c);
+    if (c < kListColumns)
+      for (const size_t row : rows[static_cast<size_t>(c)])
+        width = std::max(width, itemDelegate()->sizeHint(option, model()->index(static_cast<int>(row), c)).width());
+    if (width != columnWidth(c)) header->resizeSection(c, width);
+  }
+}
+
+void SeriesListView::PlaceFrozenColumn() {
+  const QRect inner = viewport()->geometry();
+  const int top = horizontalHeader()->isHidden() ? inner.top() : horizontalHeader()->y();
+  frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+  frozen_->setGeometry(inner.left(), top, std::min(columnWidth(0), inner.width()), inner.bottom() + 1 - top);
+}
+
+void SeriesListView::updateGeometries() {
+  QTableView::updateGeometries();
+  PlaceFrozenColumn();
+}
+
+void SeriesListView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  PlaceFrozenColumn();
+}
+
+void SeriesListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!index.isValid()) return;
+  QScrollBar* sideways = horizontalScrollBar();
+  const int kept = sideways->value();
+  QTableView::scrollTo(index, hint);
+  if (index.column() == 0) {
+    sideways->setValue(kept);
+    return;
+  }
+  const int covered = columnWidth(0) - visualRect(index).left();
+  if (covered > 0) sideways->setValue(sideways->value() - covered);
 }
 
 void SeriesListView::SelectRow(int row) {
@@ -46,6 +144,14 @@ void SeriesListView::SelectRow(int row) {
 void SeriesListView::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableView::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton) emit DoubleClicked();
+}
+
+bool SeriesListView::eventFilter(QObject* watched, QEvent* event) {
+  // A double click on the name column is one on the list.
+  if (watched == frozen_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    emit DoubleClicked();
+  return QTableView::eventFilter(watched, event);
 }
 
 }  // namespace zq

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QItemSelectionModel>
 
+#include "files/kept_types.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
@@ -12,6 +13,7 @@
 #include "gui/icons.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
+#include "seriewin/series_undo.h"
 
 namespace zq {
 
@@ -23,6 +25,12 @@ SeriesWindow::SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget
   model_ = new SeriesListModel(doc_.Serie, this);
   list_->setModel(model_);
   setWidget(list_);
+  undo_ = new SeriesUndo(doc_.Serie, this);
+  // An undo or redo may bring back records stamped before a Save As.
+  connect(undo_, &SeriesUndo::Restored, this, [this] {
+    doc_.Serie.EstamparSerie(doc_.SeriesName());
+    RellenarLista(true);
+  });
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) {
             if (!selected.isEmpty()) doc_.Serie.Seleccion = selected.indexes().front().row();
@@ -68,6 +76,7 @@ void SeriesWindow::RegisterCommands() {
   OnCommand(CommandId::kEditSection, [this] { Edit(); }, editable);
   OnCommand(CommandId::kSortSections, [this] { Sort(); }, hasSections);
   OnCommand(CommandId::kRecalculate, [this] { Recalculate(); }, hasSections);
+  undo_->AnswerCommands(*this);
 }
 
 void SeriesWindow::UpdateTitle() {
@@ -121,7 +130,8 @@ void SeriesWindow::Save() {
     SaveAs();
     return;
   }
-  SaveSeries(doc_);
+  if (!ConfirmTypesLost(doc_.Serie, doc_.FileName)) return;
+  if (SaveSeries(doc_) == WriteOutcome::kOk) undo_->MarkSaved();
   emit SeriesChanged();
 }
 
@@ -129,9 +139,11 @@ void SeriesWindow::SaveAs() {
   FileDialogRecord& record = SharedAppData().SeriesFileData;
   record.FileName = ProposedSaveName(doc_);
   if (!RunSaveFileDialog(this, record)) return;
+  if (!ConfirmTypesLost(doc_.Serie, record.FileName)) return;
   // The title and the sections take the new name even when the save fails.
-  SaveSeriesAs(doc_, record.FileName);
+  const bool saved = SaveSeriesAs(doc_, record.FileName) == WriteOutcome::kOk;
   UpdateTitle();
+  if (saved) undo_->MarkSaved();
   RellenarLista(true);
 }
 
@@ -139,42 +151,61 @@ void SeriesWindow::Import() {
   FileDialogRecord& record = SharedAppData().SeriesFileData;
   record.FileName.clear();
   if (!RunOpenFileDialog(this, record)) return;
-  if (ImportSeries(doc_, record.FileName) == ReadOutcome::kOk) RellenarLista(true);
+  const SeriesMark before = undo_->Mark(true);
+  if (ImportSeries(doc_, record.FileName) != ReadOutcome::kOk) return;
+  undo_->PushChange(1006, before);
+  RellenarLista(true);
 }
 
 void SeriesWindow::Properties() {
-  if (services_ && services_->Properties(this, doc_.Serie, doc_.SeriesName())) emit SeriesChanged();
+  const SeriesMark before = undo_->Mark();
+  if (!services_ || !services_->Properties(this, doc_.Serie, doc_.SeriesName())) return;
+  undo_->PushChange(1901, before);
+  emit SeriesChanged();
 }
 
 void SeriesWindow::Add() {
+  const SeriesMark before = undo_->Mark();
   if (!services_ || !services_->AddSection(this, doc_.Serie, doc_.SeriesName())) return;
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
+  undo_->PushChange(3001, before);
   RellenarLista(false);
 }
 
 void SeriesWindow::Copy() {
+  const SeriesMark before = undo_->Mark();
   if (!services_ || !services_->CopySection(this, doc_.Serie, doc_.SeriesName())) return;
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
+  undo_->PushChange(3004, before);
   RellenarLista(false);
 }
 
 void SeriesWindow::Edit() {
-  if (services_ && services_->EditSection(this, doc_.Serie, doc_.SeriesName())) RellenarLista(true);
+  const SeriesMark before = undo_->Mark();
+  if (!services_ || !services_->EditSection(this, doc_.Serie, doc_.SeriesName())) return;
+  undo_->PushChange(3003, before);
+  RellenarLista(true);
 }
 
 void SeriesWindow::Remove() {
+  const SeriesMark before = undo_->Mark();
   doc_.Serie.RemoveSelected();
+  undo_->PushRemove(before);
   RellenarLista(true);
 }
 
 void SeriesWindow::Sort() {
-  doc_.Serie.Sort();
+  const SeriesMark before = undo_->Mark();
+  std::vector<uint32_t> order;
+  if (doc_.Serie.Sort(&order)) undo_->PushSort(before, std::move(order));
   RellenarLista(true);
 }
 
 void SeriesWindow::Recalculate() {
   if (MessageById(15200, {}, kFlagsYesNoQuestion) != kIdYes) return;
-  RecalculateSeries(doc_);
+  const SeriesMark before = undo_->Mark();
+  std::vector<ReplacedSeccion> replaced;
+  if (RecalculateSeries(doc_, &replaced)) undo_->PushReplaced(3006, before, std::move(replaced));
   RellenarLista(true);
 }
 

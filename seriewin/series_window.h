@@ -9,6 +9,7 @@ namespace zq {
 class SeriesListModel;
 class SeriesServices;
 class SeriesListView;
+class SeriesUndo;
 
 // The window of one open series: its list fills the window; it answers the
 // series commands while it is the active window and asks whether to save
@@ -25,6 +26,7 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   SeriesDocument& Document() { return doc_; }
   SeriesListView* List() const { return list_; }
   SeriesListModel* Model() const { return model_; }
+  SeriesUndo* History() const { return undo_; }
 
   // The close question: true when the window may close.
   bool CanClose();
@@ -61,6 +63,7 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   SeriesServices* services_;
   SeriesListModel* model_;
   SeriesListView* list_;
+  SeriesUndo* undo_;
   bool closeAnswered_ = false;
 };
 

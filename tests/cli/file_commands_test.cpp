@@ -53,11 +53,13 @@ TEST(CliShow, PrintsHeaderAndTheListColumnsInCLocale) {
             "Material: Acero espa\u00F1ol\n"
             "Nombre\ta (cm)\tb (cm)\tc (cm)\td (cm)\te (cm)\tf (cm)\tg (cm)\th (cm)\t"
             "A (cm\u00B2)\tAvy (cm\u00B2)\tIy (cm4)\tWy (cm\u00B3)\tAvz (cm\u00B2)\tIz (cm4)\t"
-            "Wz (cm\u00B3)\tIt (cm4)\tWt (cm\u00B3)\tp (kp/m)\n"
+            "Wz (cm\u00B3)\tIt (cm4)\tWt (cm\u00B3)\tp (kp/m)\tTipo\n"
             "Perfiles Ca\u00F1o 1\t20.00\t30.00\t1.00\t0.60\t0.00\t0.00\t0.00\t0.00\t"
-            "68.000\t10.000\t12.345\t6.000\t20.000\t4.000\t0.700\t0.300\t0.500\t53.380\n"
+            "68.000\t10.000\t12.345\t6.000\t20.000\t4.000\t0.700\t0.300\t0.500\t53.380\t"
+            "Secci\u00F3n I\n"
             "Perfiles 2\t10.00\t10.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t"
-            "0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\n");
+            "0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t"
+            "Rectangular\n");
 }
 
 // A control character in a name (a series named after a file with a TAB, a
@@ -80,12 +82,12 @@ TEST(CliShow, ControlCharactersOfNamesShowAsQuestionMarks) {
   EXPECT_NE(r.out.find("Serie: A?B\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Material: M??N?\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\nA?B x?y?[2J??? \u00F1\t20.00\t"), std::string::npos) << r.out;
-  // Header lines, column header and one row: every table line has 19 fields.
+  // Header lines, column header and one row: every table line has 20 fields.
   size_t lines = 0;
   for (size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1) {
     if (++lines <= 4) continue;
     const std::string line = r.out.substr(start, end - start);
-    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 18) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 19) << line;
   }
   EXPECT_EQ(lines, 6u);
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "platform/collation.h"
@@ -74,20 +78,39 @@ TEST(Serie, RemoveWithNoSelectionChangesNothing) {
   EXPECT_FALSE(s.Modificada);
 }
 
-TEST(Serie, SortOrdersByTheLocaleAndKeepsFlags) {
+TEST(Serie, SortOrdersByTheLocaleAndMarksTheChangedOrder) {
   // Under es_ES the accented and lower-case names fall among their letters,
   // unlike a byte order.
-  TSerie s = WithNames({"b", "\xC1rbol", "IPE 200", "a", "", "Z"});
+  const TSerie unsorted = WithNames({"b", "\xC1rbol", "IPE 200", "a", "", "Z"});
+  TSerie s = unsorted;
   s.Seleccion = 1;
   s.Modificada = false;
-  s.Sort();
+  std::vector<uint32_t> order;
+  EXPECT_TRUE(s.Sort(&order));
   std::vector<std::string> names;
   for (const auto& x : s.Secciones) names.emplace_back(x.NombreText());
   for (size_t i = 1; i < names.size(); ++i)
     EXPECT_LE(CompareNames(names[i - 1], names[i]), 0) << names[i - 1] << " / " << names[i];
   EXPECT_EQ(names.front(), "");
   EXPECT_EQ(s.Seleccion, 1);
+  EXPECT_TRUE(s.Modificada);
+  // The order names, for each new position, where its record was.
+  ASSERT_EQ(order.size(), unsorted.Secciones.Count());
+  for (size_t j = 0; j < order.size(); ++j)
+    EXPECT_TRUE(SameRecord(s.Secciones[j], unsorted.Secciones[order[j]])) << j;
+
+  // Sorted already (equal names keep their order): no change, flag as it was.
+  s.Modificada = false;
+  order.clear();
+  EXPECT_FALSE(s.Sort(&order));
   EXPECT_FALSE(s.Modificada);
+  EXPECT_TRUE(order.empty());
+  TSerie same = WithNames({"a", "a", "b"});
+  same.Secciones[0].Tipo = 7;
+  same.Modificada = false;
+  EXPECT_FALSE(same.Sort());
+  EXPECT_EQ(same.Secciones[0].Tipo, 7);
+  EXPECT_FALSE(same.Modificada);
 }
 
 TEST(Serie, SortMatchesTheCollationAndKeepsEqualNamesInTheirOrder) {
@@ -135,8 +158,10 @@ TEST(Serie, RecalculateBringsTheCentroidUpToDateAndFollowsPe) {
   s.Secciones.Append(generic);
   s.Material.Pe = 2.5;
   s.Modificada = false;
+  const TSerie before = s;
 
-  s.Recalculate();
+  std::vector<ReplacedSeccion> replaced;
+  EXPECT_TRUE(s.Recalculate(&replaced));
 
   EXPECT_NEAR(s.Secciones[0].Iz, 6.54590909e-06, 5e-15);
   for (size_t i = 1; i <= 13; ++i) {
@@ -146,7 +171,48 @@ TEST(Serie, RecalculateBringsTheCentroidUpToDateAndFollowsPe) {
   }
   EXPECT_EQ(s.Secciones[14], generic);
   EXPECT_EQ(s.Secciones[14].p, 39.25);
+  EXPECT_TRUE(s.Modificada);
+  // Each changed record is reported as it was; the others are not.
+  ASSERT_FALSE(replaced.empty());
+  for (const ReplacedSeccion& r : replaced) {
+    EXPECT_TRUE(SameRecord(r.before, before.Secciones[r.position])) << r.position;
+    EXPECT_FALSE(SameRecord(r.before, s.Secciones[r.position])) << r.position;
+  }
+  for (size_t i = 0; i < s.Secciones.Count(); ++i) {
+    const bool listed = std::any_of(replaced.begin(), replaced.end(),
+                                    [i](const ReplacedSeccion& r) { return r.position == i; });
+    EXPECT_EQ(listed, !SameRecord(s.Secciones[i], before.Secciones[i])) << i;
+  }
+
+  // Once more: every value is what it computes to, nothing changes.
+  s.Modificada = false;
+  replaced.clear();
+  EXPECT_FALSE(s.Recalculate(&replaced));
+  EXPECT_TRUE(replaced.empty());
   EXPECT_FALSE(s.Modificada);
+}
+
+// The bits of every field count, the padding between them does not.
+TEST(Serie, SameRecordComparesEveryFieldBitForBit) {
+  TSeccion x("S", "N", 5, 0.1, 0.2);
+  x.zG = std::nan("1");
+  TSeccion y = x;
+  auto* bytes = reinterpret_cast<unsigned char*>(&y);
+  for (size_t i = offsetof(TSeccion, Nombre) + sizeof y.Nombre; i < offsetof(TSeccion, Tipo); ++i)
+    bytes[i] ^= 0xFF;  // the padding after the names
+  EXPECT_TRUE(SameRecord(x, y));
+  const auto differs = [&x](auto change) {
+    TSeccion z = x;
+    change(z);
+    return !SameRecord(x, z);
+  };
+  EXPECT_TRUE(differs([](TSeccion& z) { z.a = std::nextafter(z.a, 1.0); }));
+  EXPECT_TRUE(differs([](TSeccion& z) { z.h = -0.0; }));
+  EXPECT_TRUE(differs([](TSeccion& z) { z.yG = 1; }));
+  EXPECT_TRUE(differs([](TSeccion& z) { z.zG = std::nan("2"); }));
+  EXPECT_TRUE(differs([](TSeccion& z) { z.Tipo = 4; }));
+  EXPECT_TRUE(differs([](TSeccion& z) { z.Nombre[20] = 'x'; }));  // beyond the NUL
+  EXPECT_TRUE(differs([](TSeccion& z) { z.SetSerie("T"); }));
 }
 
 TEST(Serie, ApplyPropertiesKeepsTheSections) {

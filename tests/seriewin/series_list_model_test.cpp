@@ -51,13 +51,19 @@ TEST(SeriesListModel, LabelsHeadersAndLiveValues) {
   serie.Secciones.Append(TSeccion("HEB", "200"));
   serie.Secciones.Append(TSeccion("Ac\xE9ro", ""));
   SeriesListModel model(serie);
-  ASSERT_EQ(model.columnCount(), 19);
+  ASSERT_EQ(model.columnCount(), 20);
   ASSERT_EQ(model.rowCount(), 2);
   EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("HEB 200"));
   EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Ac\u00e9ro "));
   EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nombre"));
   EXPECT_EQ(model.headerData(9, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("A (cm\u00b2)"));
   EXPECT_EQ(model.headerData(18, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("p (kp/m)"));
+  // The section's own type, a name to the left like the label.
+  EXPECT_EQ(model.headerData(19, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Tipo"));
+  serie.Secciones[1].Tipo = kElipticaHueca;
+  EXPECT_EQ(model.data(model.index(1, 19), Qt::DisplayRole).toString(), QStringLiteral("El\u00edptica hueca"));
+  EXPECT_EQ(model.data(model.index(1, 19), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft,
+            Qt::AlignLeft);
   EXPECT_EQ(ColumnWidth(0), 163);
   EXPECT_EQ(ColumnWidth(8), 60);
   EXPECT_EQ(ColumnWidth(9), 75);
@@ -73,7 +79,7 @@ TEST(SeriesListModel, LabelsHeadersAndLiveValues) {
   serie.Secciones.Clear();
   model.Refill();
   EXPECT_EQ(model.rowCount(), 0);
-  EXPECT_EQ(model.columnCount(), 19);
+  EXPECT_EQ(model.columnCount(), 20);
 }
 
 }  // namespace

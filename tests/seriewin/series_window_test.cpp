@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "files/series_files.h"
 #include "gui/app_state.h"
@@ -18,55 +19,14 @@
 #include "seriewin/series_list_view.h"
 #include "tests/gui/fake_series_services.h"
 #include "tests/gui/gui_test_support.h"
-#include "tests/support/message_recorder.h"
-#include "tests/support/temp_dir.h"
+#include "tests/seriewin/series_window_fixture.h"
 
 namespace zq {
 namespace {
 
 using enum CommandId;
-
-TSeccion Section(const char* nombre, double a, double A = 0) {
-  TSeccion s("X", nombre, kRectangular, a, a);
-  s.A = A;
-  return s;
-}
-
-class SeriesWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    AppData& data = SharedAppData();
-    data.settings.SeriesDir = temp.Path() + "/";
-    data.SeriesFileData.Flags = kOfnOverwritePrompt | kOfnFileMustExist;
-    data.SeriesFileData.Filter = StringById(11007);
-    data.SeriesFileData.DefaultExt = StringById(11008);
-    data.SeriesFileData.InitialDir = &data.settings.SeriesDir;
-  }
-
-  // A window on a series read from its file (flags clear) with sections,
-  // served by the fake services.
-  SeriesWindow* Open(const std::string& name, std::vector<TSeccion> sections, bool untitled = false) {
-    SeriesDocument doc;
-    doc.SetFileName(temp.File(name));
-    for (const TSeccion& s : sections) doc.Serie.Secciones.Append(s);
-    doc.Serie.SinTitulo = untitled;
-    doc.Serie.Modificada = false;
-    auto* w = new SeriesWindow(std::move(doc), &services);
-    area.addSubWindow(w);
-    w->show();
-    return w;
-  }
-
-  static bool Gone(const QPointer<SeriesWindow>& w) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
-  }
-
-  test::TempDir temp;
-  test::MessageRecorder messages;
-  test::FakeSeriesServices services;
-  QMdiArea area;
-};
+using test::Section;
+using test::SeriesWindowTest;
 
 struct CloseCase {
   const char* name;
@@ -158,13 +118,15 @@ TEST_F(SeriesWindowTest, RecalculateOnlyAfterYes) {
   messages.QueueAnswer(kIdNo);
   w->Recalculate();
   EXPECT_EQ(w->Document().Serie.Secciones[0].A, 1.0);
+  EXPECT_FALSE(w->Document().Serie.Modificada);
   messages.QueueAnswer(kIdYes);
   w->Recalculate();
   EXPECT_NEAR(w->Document().Serie.Secciones[0].A, 0.01, 1e-12);
   ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].id, 15200);
   EXPECT_EQ(messages.Messages()[0].flags, 36u);
-  EXPECT_FALSE(w->Document().Serie.Modificada);
+  // The recalculated values are a change to save.
+  EXPECT_TRUE(w->Document().Serie.Modificada);
 }
 
 TEST_F(SeriesWindowTest, RemoveAndSortRefillTheListAndKeepTheSelectionInside) {
@@ -231,6 +193,53 @@ TEST_F(SeriesWindowTest, SaveAsRenamesStampsAndWrites) {
   EXPECT_EQ(back.Serie.Secciones[1].SerieText(), "Nuevo");
   EXPECT_FALSE(w->Document().Serie.Modificada);
   EXPECT_FALSE(w->Document().Serie.SinTitulo);
+}
+
+// A text file holds one type for the whole series: a save that would give
+// sections another type asks first, and No leaves the file, the series and
+// the window as they were.
+TEST_F(SeriesWindowTest, SavingMixedTypesAsTextAsksFirst) {
+  const TSeccion girder("X", "Viga armada", kSeccionI, 1.2, 0.4, 0.02, 0.012);
+  SeriesWindow* w = Open("Mixta.txt", {Section("A", 0.1), girder, Section("B", 0.2)});
+  TSerie& serie = w->Document().Serie;
+  ASSERT_EQ(serie.Tipo, kSeccionI);
+  {
+    std::ofstream previous(temp.File("Mixta.txt"), std::ios::binary);
+    previous << "previous";
+  }
+  serie.Modificada = true;
+  messages.QueueAnswer(kIdNo);
+  w->Save();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].id, 11034);
+  EXPECT_EQ(messages.Messages()[0].argument, "2");
+  EXPECT_EQ(messages.Messages()[0].flags, 36u);
+  EXPECT_EQ(test::ReadAll(temp.File("Mixta.txt")), "previous");
+  EXPECT_TRUE(serie.Modificada);
+
+  // Save As under another text name, No: no file, the same caption and names.
+  messages.QueueAnswer(kIdNo);
+  {
+    test::ModalCloser closer(kIdOk, [](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Otra.txt")); });
+    w->SaveAs();
+  }
+  EXPECT_EQ(messages.Messages().size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(temp.File("Otra.txt")));
+  EXPECT_EQ(w->windowTitle().toStdString(), temp.File("Mixta.txt"));
+  EXPECT_EQ(serie.Secciones[0].SerieText(), "Mixta");
+  EXPECT_TRUE(serie.Modificada);
+
+  // Yes saves; the same types in the native format ask nothing.
+  messages.QueueAnswer(kIdYes);
+  w->Save();
+  EXPECT_NE(test::ReadAll(temp.File("Mixta.txt")), "previous");
+  EXPECT_FALSE(serie.Modificada);
+  {
+    test::ModalCloser closer(kIdOk, [](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Mixta.zql")); });
+    w->SaveAs();
+  }
+  EXPECT_EQ(messages.Messages().size(), 3u);
+  EXPECT_TRUE(std::filesystem::exists(temp.File("Mixta.zql")));
 }
 
 }  // namespace

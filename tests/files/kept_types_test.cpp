@@ -1,0 +1,116 @@
+#include "files/kept_types.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/prf_file.h"
+#include "files/text_file.h"
+#include "tests/support/message_recorder.h"
+
+namespace zq {
+namespace {
+
+using test::MessageRecorder;
+
+// A series of the given type holding one section of every type, with
+// dimensions that make a real section of each (walls thinner than the shape).
+TSerie EveryType(int32_t seriesTipo) {
+  TSerie serie;
+  serie.Tipo = seriesTipo;
+  for (int32_t tipo = 0; tipo < kShapeTypeCount; ++tipo)
+    serie.Secciones.Append(
+        TSeccion("S", "T" + std::to_string(tipo), tipo, 0.3, 0.1, 0.02, 0.01, 0.02, 0, 0, 0, 0.005));
+  return serie;
+}
+
+// The number of sections whose type differs after the bytes are read back.
+size_t ChangedAfterReading(const TSerie& saved, const std::string& bytes, bool prf) {
+  MessageRecorder quiet;
+  SeriesDocument back;
+  back.Serie.Secciones.Clear();
+  const ReadOutcome outcome = prf ? ParsePrfFile(bytes, back, ReadPurpose::kOpen, "x.prf")
+                                  : ParseTextFile(bytes, back, ReadPurpose::kOpen, "x.txt");
+  EXPECT_EQ(outcome, ReadOutcome::kOk);
+  EXPECT_EQ(back.Serie.Secciones.Count(), saved.Secciones.Count());
+  size_t changed = 0;
+  for (size_t i = 0; i < saved.Secciones.Count(); ++i)
+    changed += back.Serie.Secciones.At(i).Tipo != saved.Secciones[i].Tipo;
+  return changed;
+}
+
+// The count is what the real writer and reader do to each type, for a
+// series of every type holding sections of every type.
+TEST(KeptTypes, CountMatchesWhatTheTextAndPrfFilesGiveBack) {
+  for (int32_t seriesTipo = 0; seriesTipo < kShapeTypeCount; ++seriesTipo) {
+    const TSerie serie = EveryType(seriesTipo);
+    EXPECT_EQ(SectionsLosingType(serie, SeriesFormat::kText),
+              ChangedAfterReading(serie, FormatTextFile(serie), false))
+        << "text, series type " << seriesTipo;
+    EXPECT_EQ(SectionsLosingType(serie, SeriesFormat::kPrf),
+              ChangedAfterReading(serie, FormatPrfFile(serie), true))
+        << "PRF, series type " << seriesTipo;
+    EXPECT_EQ(SectionsLosingType(serie, SeriesFormat::kNative), 0u);
+    EXPECT_EQ(SectionsLosingType(serie, SeriesFormat::kMtp), 0u);
+  }
+}
+
+// The types the PRF shapes cannot hold lose it even in a series of one type.
+TEST(KeptTypes, PrfLosesTheTypesItsShapesLack) {
+  for (int32_t tipo = 0; tipo < kShapeTypeCount; ++tipo) {
+    TSerie serie;
+    serie.Tipo = tipo;
+    serie.Secciones.Append(TSeccion("S", "x", tipo, 0.3, 0.1, 0.02, 0.01, 0.02));
+    const bool lost = tipo == kGenerica || tipo == kEliptica || tipo == kElipticaHueca ||
+                      tipo == kDobleUTipoI || tipo == kDobleUTipoII || tipo == kDobleL;
+    EXPECT_EQ(SectionsLosingType(serie, SeriesFormat::kPrf), lost ? 1u : 0u) << tipo;
+    EXPECT_EQ(SectionsLosingType(serie, SeriesFormat::kText), 0u) << tipo;
+  }
+}
+
+struct QuestionCase {
+  const char* name;
+  const char* fileName;
+  int answer;
+  bool asked;
+  bool goOn;
+};
+
+class TypeLossQuestion : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(TypeLossQuestion, AsksWithTheCountOnlyWhenTypesWouldBeLost) {
+  const QuestionCase c = GetParam();
+  TSerie serie;
+  serie.Tipo = kSeccionI;
+  serie.Secciones.Append(TSeccion("S", "a", kSeccionI));
+  serie.Secciones.Append(TSeccion("S", "b", kSeccionU));
+  serie.Secciones.Append(TSeccion("S", "c", kCircular));
+  MessageRecorder messages;
+  messages.QueueAnswer(c.answer);
+  EXPECT_EQ(ConfirmTypesLost(serie, c.fileName), c.goOn);
+  if (!c.asked) {
+    EXPECT_TRUE(messages.Messages().empty());
+    return;
+  }
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  const Message& m = messages.Messages()[0];
+  EXPECT_EQ(m.id, 11034);
+  EXPECT_EQ(m.argument, "2");
+  EXPECT_EQ(m.flags, 36u);
+  EXPECT_EQ(m.text,
+            "2 secciones perder\u00E1n su tipo propio al guardar en este formato.\n\n"
+            "\u00BFDesea continuar?");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, TypeLossQuestion,
+    ::testing::Values(QuestionCase{"TextYes", "/d/Vigas.txt", kIdYes, true, true},
+                      QuestionCase{"TextNo", "/d/Vigas.TXT", kIdNo, true, false},
+                      QuestionCase{"PrfNo", "/d/Vigas.prf", kIdNo, true, false},
+                      QuestionCase{"Native", "/d/Vigas.zql", kIdNo, false, true},
+                      QuestionCase{"MtpSavedNative", "/d/Vigas.mtp", kIdNo, false, true},
+                      QuestionCase{"TxtDirectory", "/d/a.txt/Vigas", kIdNo, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zq
