@@ -168,6 +168,15 @@ constexpr Entry kStrings[] = {
     {15317, "yS (cm)"},
     {15318, "zS (cm)"},
     {15319, "Iw (cm6)"},
+    // The section sheet report and the drawing to scale (15330 to 15359)
+    {15330, "Fichas de secciones"},
+    {15331, "Tipo: %s"},
+    {15332, "Material: %s"},
+    {15333, "Dimensiones"},
+    {15334, "T\xE9rminos"},
+    {15335, "Dibujo a escala"},
+    {15336, "La secci\xF3n %s no se puede dibujar: sus dimensiones no describen su forma."},
+    {15337, "Valores"},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},

@@ -1,0 +1,66 @@
+#include "cli/draw_command.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <string>
+
+#include "cli/arguments.h"
+#include "drawing_qt/section_picture.h"
+#include "files/series_files.h"
+
+namespace zq::cli {
+namespace {
+
+constexpr std::string_view kUsage = "zenquil-cli draw IN --section N -o OUT.svg|.png";
+
+// The drawing needs Qt's fonts: a QGuiApplication on the offscreen platform,
+// so no display is needed, and Qt's own notes kept off standard error.
+bool WriteWithoutDisplay(const TSeccion& s, const std::string& path) {
+  if (QGuiApplication::instance()) return WriteSectionDrawing(s, path);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+      std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  });
+  static int argc = 1;
+  static char name[] = "zenquil-cli";
+  static char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  return WriteSectionDrawing(s, path);
+}
+
+int RunDraw(std::span<const std::string> args) {
+  std::string error;
+  const auto parsed = Arguments::Parse(args, {"--section", "-o"}, {}, &error);
+  if (!parsed) return UsageError(kUsage, error);
+  if (parsed->Positional().size() != 1)
+    return UsageError(kUsage, parsed->Positional().empty() ? "IN is missing" : "more than one input file");
+  const auto sectionText = parsed->Value("--section");
+  const auto out = parsed->Value("-o");
+  if (!sectionText) return UsageError(kUsage, "--section is missing");
+  if (!out) return UsageError(kUsage, "-o is missing");
+  const auto number = IntegerArgument(*sectionText);
+  if (!number) return UsageError(kUsage, "malformed --section \"" + *sectionText + "\"");
+  if (DrawingFormatOf(*out) == DrawingFileFormat::kUnknown)
+    return UsageError(kUsage, "OUT must end in .svg or .png");
+
+  // Opened as the Open command does: the series name stamped into every section.
+  SeriesDocument doc;
+  const std::string& in = parsed->Positional().front();
+  doc.SetFileName(in);
+  if (!ReadSeriesFile(doc, in)) return kExitFailed;
+  doc.Serie.EstamparSerie(doc.SeriesName());
+
+  const auto count = static_cast<int64_t>(doc.Serie.Secciones.Count());
+  if (*number < 1 || *number > count)
+    return UsageError(kUsage, "--section " + *sectionText + " is not between 1 and " +
+                                  std::to_string(count));
+  const TSeccion& s = doc.Serie.Secciones[static_cast<size_t>(*number - 1)];
+  return WriteWithoutDisplay(s, *out) ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+const CliCommand kDrawCommand{"draw", kUsage, RunDraw};
+
+}  // namespace zq::cli
