@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/arguments.h"
-#include "drawing_qt/section_picture.h"
+#include "report_qt/section_picture.h"
 #include "files/series_files.h"
 
 namespace zq::cli {

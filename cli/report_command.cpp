@@ -10,7 +10,7 @@
 #include "report/report_text.h"
 #include "report/section_sheet_report.h"
 #ifdef ZENQUIL_CLI_PDF
-#include "print/report_pdf.h"
+#include "report_qt/report_pdf.h"
 #endif
 
 namespace zq::cli {

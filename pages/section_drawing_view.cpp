@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "drawing_qt/section_picture.h"
+#include "report_qt/section_picture.h"
 
 namespace zq {
 

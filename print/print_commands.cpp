@@ -10,7 +10,7 @@
 #include "gui/qt_text.h"
 #include "print/app_printer.h"
 #include "print/rango_dlg.h"
-#include "print/report_painter.h"
+#include "report_qt/report_painter.h"
 #include "report/report_printout.h"
 
 namespace zq {
@@ -55,7 +55,8 @@ void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job)
   const PageMargins margins = MarginsOf(printer.pageLayout());
   printer.setFullPage(true);
   const ReportPageArea area = PageAreaOf(printer.pageLayout());
-  const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), margins};
+  const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), margins,
+                              std::string(doc.Serie.Material.NombreText())};
   job.ReportCursor = job.RangeFirst;
   const ReportLayout layout = LayoutReport(area, content, job, MeasureReportFont());
   QPainter painter;

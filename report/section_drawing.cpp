@@ -70,9 +70,9 @@ bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const Drawing
   // Room for the height and its dimension line on the left, the width below,
   // the axis names above and on the right.
   const double left = TextWidth(heightText, m) + 2.5 * cw;
-  const double right = 2.5 * cw;
-  const double top = 1.5 * th;
-  const double bottom = 2.5 * th;
+  const double right = 3 * cw;
+  const double top = 1.5 * cw + 1.2 * th;
+  const double bottom = 1.5 * cw + 2 * th;
   const double room = std::min(box.Width - left - right, box.Height - top - bottom);
   if (!(room > 0) || !std::isfinite(box.Left) || !std::isfinite(box.Top)) return false;
   const double scale = std::min((box.Width - left - right) / outline.width,
@@ -103,14 +103,25 @@ bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const Drawing
     labels.push_back({x0 + dw + over + 0.3 * cw, g.Y - th / 2, "y"});
     shapes.push_back(Line({g.X, y0 + dh + over}, {g.X, y0 - over}, ShapePen::kDashed));
     labels.push_back({g.X - cw / 2, y0 - over - th, "z"});
-    // Principal axes where the product of inertia is not a rounding error.
+    // Principal axes where the product of inertia is not a rounding error,
+    // each drawn across the frame of the axes y and z.
     if (std::abs(p->Iyz) > 1e-9 * std::max(std::abs(p->Iy), std::abs(p->Iz))) {
-      const double reach = 0.5 * std::hypot(dw, dh);
+      const double left = x0 - over, right = x0 + dw + over, top = y0 - over, bottom = y0 + dh + over;
+      // How far from G along (ux, uy) the frame goes on.
+      auto reach = [&](double ux, double uy) {
+        double t = 1e300;
+        if (ux > 0) t = std::min(t, (right - g.X) / ux);
+        if (ux < 0) t = std::min(t, (left - g.X) / ux);
+        if (uy > 0) t = std::min(t, (bottom - g.Y) / uy);
+        if (uy < 0) t = std::min(t, (top - g.Y) / uy);
+        return std::max(0.0, t);
+      };
       for (const auto& [angle, name] : {std::pair{p->alfa, "u"}, std::pair{p->alfa + std::numbers::pi / 2, "v"}}) {
         // Page y runs downwards: counter-clockwise on the section is clockwise here.
         const double ux = std::cos(angle), uy = -std::sin(angle);
-        const ReportPoint end{g.X + reach * ux, g.Y + reach * uy};
-        shapes.push_back(Line({g.X - reach * ux, g.Y - reach * uy}, end, ShapePen::kThin));
+        const double ahead = reach(ux, uy), behind = reach(-ux, -uy);
+        const ReportPoint end{g.X + ahead * ux, g.Y + ahead * uy};
+        shapes.push_back(Line({g.X - behind * ux, g.Y - behind * uy}, end, ShapePen::kThin));
         labels.push_back({end.X + (ux >= 0 ? 0.3 * cw : -1.3 * cw), end.Y - (uy <= 0 ? th : 0), name});
       }
     }

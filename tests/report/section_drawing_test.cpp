@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/section_outline.h"
+#include "report/c_printf.h"
 #include "report/recording_surface.h"
 
 namespace zq {
@@ -42,6 +43,8 @@ struct DrawingCase {
   bool principalAxes;  // u and v drawn: the product of inertia is not zero
 };
 
+void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
+
 class DrawingOfEveryType : public ::testing::TestWithParam<DrawingCase> {};
 
 // To scale and whole: the body keeps the outline's proportions, lies inside
@@ -65,9 +68,8 @@ TEST_P(DrawingOfEveryType, KeepsProportionsInsideTheBox) {
   for (const char* label : {"y", "z", "G", "S"}) EXPECT_TRUE(HasText(page, label)) << label;
   EXPECT_EQ(HasText(page, "u"), c.principalAxes);
   EXPECT_EQ(HasText(page, "v"), c.principalAxes);
-  char width[64], height[64];
-  std::snprintf(width, sizeof width, "%g cm", outline.width * 100);
-  std::snprintf(height, sizeof height, "%g cm", outline.height * 100);
+  const std::string width = FormatInCLocale("%g cm", outline.width * 100);
+  const std::string height = FormatInCLocale("%g cm", outline.height * 100);
   EXPECT_TRUE(HasText(page, width)) << width;
   EXPECT_TRUE(HasText(page, height)) << height;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/section_properties.h"
+#include "report/c_printf.h"
 #include "report/report_printout.h"
 #include "resources/string_table.h"
 #include "tests/report/report_fixtures.h"
@@ -64,7 +65,7 @@ TEST(SectionSheetReport, OnePagePerSectionOfTheRange) {
     EXPECT_TRUE(HasText(page, "Material: S 275")) << n;
     EXPECT_TRUE(HasText(page, StringById(15333))) << n;
     EXPECT_TRUE(HasText(page, StringById(kPropertiesCaptionId))) << n;
-    EXPECT_TRUE(StartsWith(page, "A (cm2)")) << n;
+    EXPECT_TRUE(StartsWith(page, StringById(15069))) << n;  // A, the first term
     EXPECT_TRUE(StartsWith(page, StringById(15319))) << n;  // Iw, the last property
   }
   // The angle's sheet draws it; the generic section has no drawing.
@@ -75,7 +76,7 @@ TEST(SectionSheetReport, OnePagePerSectionOfTheRange) {
   // The drawing lies between the heading and the values.
   for (const ReportShape& shape : layout.Pages[0].Shapes)
     for (const ReportPoint& p : shape.Points) {
-      EXPECT_GT(p.Y, layout.Frame.Top + 7 * layout.Frame.LineHeight);
+      EXPECT_GT(p.Y, layout.Frame.Top + 8 * layout.Frame.LineHeight);
       EXPECT_LT(p.Y, A4PageArea().Height - 94);
     }
 }
@@ -96,8 +97,7 @@ TEST(SectionSheetReport, ValuesInShownUnits) {
   EXPECT_NE(line(layout.Pages[0], "c (cm)").find("0.85"), std::string::npos) << line(layout.Pages[0], "c (cm)");
   // An I section's warping constant c a^3 (b - c)^2 / 24 in cm6.
   const double iw = 0.85 * 1000 * (20 - 0.85) * (20 - 0.85) / 24;
-  char expected[32];
-  std::snprintf(expected, sizeof expected, "%.6g", iw);
+  const std::string expected = FormatInCLocale("%.6g", iw);
   EXPECT_NE(line(layout.Pages[0], StringById(15319)).find(expected), std::string::npos)
       << line(layout.Pages[0], StringById(15319)) << " vs " << expected;
   const std::string blank = line(layout.Pages[2], StringById(15319));

@@ -1,4 +1,4 @@
-#include "drawing_qt/section_picture.h"
+#include "report_qt/section_picture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "drawing_qt/painter_surface.h"
+#include "report_qt/painter_surface.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/safe_write.h"

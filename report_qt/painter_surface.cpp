@@ -1,11 +1,11 @@
-#include "drawing_qt/painter_surface.h"
+#include "report_qt/painter_surface.h"
 
 #include <QFontMetrics>
 #include <QPainterPath>
 #include <algorithm>
 
 #include "platform/cp1252.h"
-#include "print/report_painter.h"
+#include "report_qt/report_painter.h"
 
 namespace zq {
 

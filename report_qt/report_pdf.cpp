@@ -1,4 +1,4 @@
-#include "print/report_pdf.h"
+#include "report_qt/report_pdf.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -12,7 +12,7 @@
 #include "platform/messages.h"
 #include "platform/safe_write.h"
 #include "platform/settings.h"
-#include "print/report_painter.h"
+#include "report_qt/report_painter.h"
 
 namespace zq {
 
@@ -24,7 +24,8 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
                            QPageLayout::Millimeter);
   const ReportPageArea area = PageAreaOf(layout);
   const std::string title = ReportFileTitle(doc);
-  const ReportContent content{&doc.Serie.Secciones, title, margins};
+  const ReportContent content{&doc.Serie.Secciones, title, margins,
+                              std::string(doc.Serie.Material.NombreText())};
   job.ReportCursor = job.RangeFirst;
   const ReportLayout report = LayoutReport(area, content, job, MeasureReportFont(), std::move(clock));
 
