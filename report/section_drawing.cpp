@@ -62,26 +62,35 @@ bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const Drawing
   if (outline.rings.empty() || !(outline.width > 0) || !(outline.height > 0) ||
       !std::isfinite(outline.width) || !std::isfinite(outline.height))
     return false;
+  const auto p = ComputeSectionProperties(s);
   const FontMetrics m = surface.Metrics(font);
   const double th = m.Height, cw = m.AverageWidth;
   const std::string widthText = LengthText(outline.width);
   const std::string heightText = LengthText(outline.height);
 
+  // What is drawn to scale: the enclosing rectangle, widened to the shear
+  // centre where it lies outside (the channel's lies beyond its web).
+  double yMin = 0, yMax = outline.width, zMin = 0, zMax = outline.height;
+  if (p && std::isfinite(p->yS) && std::isfinite(p->zS)) {
+    yMin = std::min(yMin, p->yS), yMax = std::max(yMax, p->yS);
+    zMin = std::min(zMin, p->zS), zMax = std::max(zMax, p->zS);
+  }
+
   // Room for the height and its dimension line on the left, the width below,
   // the axis names above and on the right.
-  const double left = TextWidth(heightText, m) + 2.5 * cw;
-  const double right = 3 * cw;
-  const double top = 1.5 * cw + 1.2 * th;
-  const double bottom = 1.5 * cw + 2 * th;
-  const double room = std::min(box.Width - left - right, box.Height - top - bottom);
-  if (!(room > 0) || !std::isfinite(box.Left) || !std::isfinite(box.Top)) return false;
-  const double scale = std::min((box.Width - left - right) / outline.width,
-                                (box.Height - top - bottom) / outline.height);
+  const double over = 1.5 * cw;  // how far the axes reach past the drawing
+  const double left = TextWidth(heightText, m) + over + 1.5 * cw;
+  const double right = over + 1.5 * cw;
+  const double top = over + 1.2 * th;
+  const double bottom = over + 2 * th;
+  const double roomX = box.Width - left - right, roomY = box.Height - top - bottom;
+  if (!(roomX > 0) || !(roomY > 0) || !std::isfinite(box.Left) || !std::isfinite(box.Top)) return false;
+  const double scale = std::min(roomX / (yMax - yMin), roomY / (zMax - zMin));
   if (!(scale > 0) || !std::isfinite(scale)) return false;
-  const double dw = outline.width * scale, dh = outline.height * scale;
-  const double x0 = box.Left + left + (box.Width - left - right - dw) / 2;
-  const double y0 = box.Top + top + (box.Height - top - bottom - dh) / 2;
-  auto at = [&](double y, double z) { return ReportPoint{x0 + y * scale, y0 + (outline.height - z) * scale}; };
+  const double dw = (yMax - yMin) * scale, dh = (zMax - zMin) * scale;
+  const double x0 = box.Left + left + (roomX - dw) / 2;
+  const double y0 = box.Top + top + (roomY - dh) / 2;
+  auto at = [&](double y, double z) { return ReportPoint{x0 + (y - yMin) * scale, y0 + (zMax - z) * scale}; };
 
   std::vector<ReportShape> shapes;
   std::vector<Label> labels;
@@ -90,30 +99,31 @@ bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const Drawing
     for (const OutlineRing& ring : outline.rings) {
       if (ring.hole != holes) continue;
       ReportShape shape{{}, true, holes ? ShapeFill::kPaper : ShapeFill::kSolid, ShapePen::kOutline};
-      for (const OutlinePoint& p : ring.points) shape.Points.push_back(at(p.y, p.z));
+      for (const OutlinePoint& q : ring.points) shape.Points.push_back(at(q.y, q.z));
       shapes.push_back(std::move(shape));
     }
   }
 
-  const double over = 1.5 * cw;  // how far the axes reach past the outline
+  // The frame the axes run across.
+  const double frameLeft = x0 - over, frameRight = x0 + dw + over;
+  const double frameTop = y0 - over, frameBottom = y0 + dh + over;
   const double r = std::max(3.0, th * 0.3);
-  if (const auto p = ComputeSectionProperties(s)) {
+  if (p) {
     const ReportPoint g = at(p->yG, p->zG);
-    shapes.push_back(Line({x0 - over, g.Y}, {x0 + dw + over, g.Y}, ShapePen::kDashed));
-    labels.push_back({x0 + dw + over + 0.3 * cw, g.Y - th / 2, "y"});
-    shapes.push_back(Line({g.X, y0 + dh + over}, {g.X, y0 - over}, ShapePen::kDashed));
-    labels.push_back({g.X - cw / 2, y0 - over - th, "z"});
+    shapes.push_back(Line({frameLeft, g.Y}, {frameRight, g.Y}, ShapePen::kDashed));
+    labels.push_back({frameRight + 0.3 * cw, g.Y - th / 2, "y"});
+    shapes.push_back(Line({g.X, frameBottom}, {g.X, frameTop}, ShapePen::kDashed));
+    labels.push_back({g.X - cw / 2, frameTop - th, "z"});
     // Principal axes where the product of inertia is not a rounding error,
-    // each drawn across the frame of the axes y and z.
+    // each drawn across the frame.
     if (std::abs(p->Iyz) > 1e-9 * std::max(std::abs(p->Iy), std::abs(p->Iz))) {
-      const double left = x0 - over, right = x0 + dw + over, top = y0 - over, bottom = y0 + dh + over;
       // How far from G along (ux, uy) the frame goes on.
       auto reach = [&](double ux, double uy) {
         double t = 1e300;
-        if (ux > 0) t = std::min(t, (right - g.X) / ux);
-        if (ux < 0) t = std::min(t, (left - g.X) / ux);
-        if (uy > 0) t = std::min(t, (bottom - g.Y) / uy);
-        if (uy < 0) t = std::min(t, (top - g.Y) / uy);
+        if (ux > 0) t = std::min(t, (frameRight - g.X) / ux);
+        if (ux < 0) t = std::min(t, (frameLeft - g.X) / ux);
+        if (uy > 0) t = std::min(t, (frameBottom - g.Y) / uy);
+        if (uy < 0) t = std::min(t, (frameTop - g.Y) / uy);
         return std::max(0.0, t);
       };
       for (const auto& [angle, name] : {std::pair{p->alfa, "u"}, std::pair{p->alfa + std::numbers::pi / 2, "v"}}) {
@@ -132,18 +142,20 @@ bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const Drawing
     labels.push_back({sc.X + r + 0.2 * cw, sc.Y + r * 0.5, "S"});
   }
 
-  // Overall width under the outline and height on its left, with end ticks.
+  // Overall width under the drawing and height on its left, with end ticks,
+  // each measuring the enclosing rectangle of the section.
   const double tick = 0.4 * th;
-  const double yDim = y0 + dh + over + 0.5 * th;
-  shapes.push_back(Line({x0, yDim}, {x0 + dw, yDim}, ShapePen::kThin));
-  shapes.push_back(Line({x0, yDim - tick}, {x0, yDim + tick}, ShapePen::kThin));
-  shapes.push_back(Line({x0 + dw, yDim - tick}, {x0 + dw, yDim + tick}, ShapePen::kThin));
-  labels.push_back({x0 + dw / 2 - TextWidth(widthText, m) / 2, yDim + tick, widthText});
-  const double xDim = x0 - over - 0.5 * cw;
-  shapes.push_back(Line({xDim, y0}, {xDim, y0 + dh}, ShapePen::kThin));
-  shapes.push_back(Line({xDim - tick, y0}, {xDim + tick, y0}, ShapePen::kThin));
-  shapes.push_back(Line({xDim - tick, y0 + dh}, {xDim + tick, y0 + dh}, ShapePen::kThin));
-  labels.push_back({xDim - 0.5 * cw - TextWidth(heightText, m), y0 + dh / 2 - th / 2, heightText});
+  const ReportPoint low = at(0, 0), high = at(outline.width, outline.height);
+  const double yDim = frameBottom + 0.5 * th;
+  shapes.push_back(Line({low.X, yDim}, {high.X, yDim}, ShapePen::kThin));
+  shapes.push_back(Line({low.X, yDim - tick}, {low.X, yDim + tick}, ShapePen::kThin));
+  shapes.push_back(Line({high.X, yDim - tick}, {high.X, yDim + tick}, ShapePen::kThin));
+  labels.push_back({(low.X + high.X) / 2 - TextWidth(widthText, m) / 2, yDim + tick, widthText});
+  const double xDim = frameLeft - 0.5 * cw;
+  shapes.push_back(Line({xDim, high.Y}, {xDim, low.Y}, ShapePen::kThin));
+  shapes.push_back(Line({xDim - tick, high.Y}, {xDim + tick, high.Y}, ShapePen::kThin));
+  shapes.push_back(Line({xDim - tick, low.Y}, {xDim + tick, low.Y}, ShapePen::kThin));
+  labels.push_back({xDim - 0.5 * cw - TextWidth(heightText, m), (low.Y + high.Y) / 2 - th / 2, heightText});
 
   if (!std::all_of(shapes.begin(), shapes.end(), Finite)) return false;
   for (const ReportShape& shape : shapes) surface.DrawShape(shape);
