@@ -65,8 +65,8 @@ void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job)
   painter.end();
 }
 
-void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job) {
-  job.ReportKind = kReportSecciones;
+void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_t kind) {
+  job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
   printer.setDocName(FromCp1252(ReportFileTitle(doc)));
@@ -80,8 +80,8 @@ void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job) {
   PrintReportOn(printer, doc, job);
 }
 
-void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job) {
-  job.ReportKind = kReportSecciones;
+void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_t kind) {
+  job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
   printer.setDocName(FromCp1252(ReportFileTitle(doc)));

@@ -29,6 +29,7 @@ constexpr Entry kStrings[] = {
     {1201, "Cambia la configuraci\xF3n de la p\xE1gina."},
     {1202, "Muestra las p\xE1ginas tal como se imprimir\xE1n."},
     {1300, "Imprime la serie de secciones actual."},
+    {1301, "Imprime una ficha por secci\xF3n, con su dibujo a escala y sus propiedades."},
     {1901, "Muestra las propiedades de la serie de secciones activa."},
     {2100, "Muestra u oculta barras de herramientas."},
     {2101, "Muestra u oculta la barra de herramientas Est\xE1ndar."},
