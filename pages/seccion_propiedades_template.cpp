@@ -25,8 +25,8 @@ const DialogTemplate& SeccionPropiedadesTemplate() {
       const int column = i / 10, row = i % 10;
       const int x = 12 + column * 104;
       const int y = 20 + row * 14;
-      d.controls.push_back({-1, K::kStatic, labels[static_cast<size_t>(i)].c_str(), x, y, 50, 8});
-      d.controls.push_back({kFirstPropertyValueId + i, K::kStaticRight, "", x + 50, y, 48, 8});
+      d.controls.push_back({-1, K::kStatic, labels[static_cast<size_t>(i)].c_str(), x, y, 58, 8});
+      d.controls.push_back({kFirstPropertyValueId + i, K::kStaticRight, "", x + 58, y, 40, 8});
     }
     d.controls.push_back({-1, K::kGroupBox, StringById(15335).c_str(), 226, 7, 120, 156});
     d.controls.push_back({kPropiedadesDrawingId, K::kPicture, "", 231, 18, 110, 140});
