@@ -1,33 +1,16 @@
 #include "cli/draw_command.h"
 
-#include <QGuiApplication>
-#include <cstdio>
 #include <string>
 
 #include "cli/arguments.h"
-#include "report_qt/section_picture.h"
 #include "files/series_files.h"
+#include "report_qt/report_pdf.h"
+#include "report_qt/section_picture.h"
 
 namespace zq::cli {
 namespace {
 
 constexpr std::string_view kUsage = "zenquil-cli draw IN --section N -o OUT.svg|.png";
-
-// The drawing needs Qt's fonts: a QGuiApplication on the offscreen platform,
-// so no display is needed, and Qt's own notes kept off standard error.
-bool WriteWithoutDisplay(const TSeccion& s, const std::string& path) {
-  if (QGuiApplication::instance()) return WriteSectionDrawing(s, path);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-      std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-  });
-  static int argc = 1;
-  static char name[] = "zenquil-cli";
-  static char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-  return WriteSectionDrawing(s, path);
-}
 
 int RunDraw(std::span<const std::string> args) {
   std::string error;
@@ -56,7 +39,8 @@ int RunDraw(std::span<const std::string> args) {
     return UsageError(kUsage, "--section " + *sectionText + " is not between 1 and " +
                                   std::to_string(count));
   const TSeccion& s = doc.Serie.Secciones[static_cast<size_t>(*number - 1)];
-  return WriteWithoutDisplay(s, *out) ? kExitOk : kExitFailed;
+  // The drawing needs Qt's fonts, on the offscreen platform.
+  return WithoutDisplay([&] { return WriteSectionDrawing(s, *out); }) ? kExitOk : kExitFailed;
 }
 
 }  // namespace

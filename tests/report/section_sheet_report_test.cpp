@@ -27,14 +27,7 @@ TSerie SheetSeries() {
   return serie;
 }
 
-ReportJob SheetJob(int first, int last) {
-  ReportJob job;
-  job.ReportKind = kReportFichas;
-  job.RangeFirst = first;
-  job.RangeLast = last;
-  job.ReportCursor = first;
-  return job;
-}
+ReportJob SheetJob(int first, int last) { return test::JobFor(first, last, kReportFichas); }
 
 bool HasText(const ReportPage& page, const std::string& text) {
   return std::any_of(page.Texts.begin(), page.Texts.end(), [&](const TextPrimitive& t) { return t.Text == text; });
