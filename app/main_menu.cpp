@@ -71,6 +71,8 @@ MainMenus BuildMainMenu(QMainWindow* frame, CommandRouter& router) {
   // Print preview, served to the series window like page set-up and print.
   Item(m.file, router, CommandId::kPrintPreview, "&Vista preliminar...");
   Item(m.file, router, CommandId::kPrint, "&Imprimir...\tCtrl+P", ctrl(Qt::Key_P));
+  // One page per section with its drawing, served like Print.
+  Item(m.file, router, CommandId::kPrintSheets, "Imprimir &ficha...");
   m.file->addSeparator();
   Item(m.file, router, CommandId::kProperties, "P&ropiedades...");
   // The recent-files items go after this separator, before "Salir".

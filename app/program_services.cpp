@@ -36,6 +36,10 @@ class ProgramServices : public SeriesServices {
     ReportJob job;
     RunPrintPreview(parent, doc, job);
   }
+  void PrintSheets(QWidget* parent, const SeriesDocument& doc) override {
+    ReportJob job;
+    RunPrint(parent, doc, job, kReportFichas);
+  }
 };
 
 }  // namespace

@@ -1,11 +1,16 @@
 // zenquil-gui-bench: the desktop program's speed goals. A series of a million
 // sections opens in its window, from OpenSeriesFile to the end of the list's
 // first paint, in at most twice the time of reading the file alone; one
-// screenful of cells (40 rows of 19 columns) formats in under a millisecond.
+// screenful of cells (40 rows of 19 columns) formats in under a millisecond;
+// one keystroke in the section sheet updates the terms, the properties and
+// the drawing in at most 5 ms (median).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QTabWidget>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <clocale>
 #include <cstdio>
@@ -13,6 +18,9 @@
 #include <string>
 
 #include "app/mdi_client.h"
+#include "pages/seccion_general_page.h"
+#include "pages/seccion_propiedades_page.h"
+#include "pages/section_drawing_view.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "seriewin/series_list_model.h"
@@ -118,6 +126,32 @@ void BM_FormatScreenfulOfCells(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FormatScreenfulOfCells)->Unit(benchmark::kMicrosecond);
+
+// One keystroke in dimension a of an I section with live recalculation: the
+// General page stores it and recalculates the terms, then the Propiedades
+// page computes its values and paints the drawing, as it does when shown.
+void BM_SectionKeystroke(benchmark::State& state) {
+  TSeccion working("HEB", "200", kSeccionI, 0.2, 0.2, 0.015, 0.009);
+  PropertySheet sheet(nullptr, QStringLiteral("HEB 200"));
+  auto* general = new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, false, working);
+  auto* properties = new TSeccionPropiedadesPage(working);
+  sheet.AddPage(general);
+  sheet.AddPage(properties);
+  sheet.show();
+  sheet.Tabs()->setCurrentIndex(1);
+  sheet.Tabs()->setCurrentIndex(0);
+  auto* edit = general->Control<QLineEdit>(5005);
+  auto* view = properties->findChild<SectionDrawingView*>();
+  QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+  int i = 0;
+  for (auto _ : state) {
+    edit->setText(QString::number(20 + (i++ % 50) * 0.1));
+    properties->Refresh();
+    view->render(&image);
+  }
+  benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(BM_SectionKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace zq

@@ -95,7 +95,7 @@ void PrintSeriesJson(const SeriesDocument& doc) {
   WriteMaterial(json, doc.Serie.Material);
   json.Key("Secciones");
   json.BeginArray();
-  for (const TSeccion& s : doc.Serie.Secciones) WriteSeccion(json, s);
+  for (const TSeccion& s : doc.Serie.Secciones) WriteSeccion(json, s, /*withProperties=*/true);
   json.EndArray();
   json.EndObject();
 }

@@ -13,6 +13,9 @@
 #include "cli/command.h"
 #include "cli/file_commands.h"
 #include "cli/report_command.h"
+#ifdef ZENQUIL_CLI_DRAW
+#include "cli/draw_command.h"
+#endif
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
@@ -29,6 +32,9 @@ const CliCommand* const kCommands[] = {
     &zq::cli::kImportCommand,
     &zq::cli::kRecalcCommand,
     &zq::cli::kReportCommand,
+#ifdef ZENQUIL_CLI_DRAW
+    &zq::cli::kDrawCommand,
+#endif
     &zq::cli::kMaterialsCommand,
 };
 

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "report/report_printout.h"
 #include "report/report_text.h"
+#include "report/section_sheet_report.h"
 #ifdef ZENQUIL_CLI_PDF
 #include "report_qt/report_pdf.h"
 #endif
@@ -15,7 +16,7 @@
 namespace zq::cli {
 namespace {
 
-constexpr std::string_view kUsage = "zenquil-cli report IN [-o OUT.pdf] [--from N] [--to M]";
+constexpr std::string_view kUsage = "zenquil-cli report IN [-o OUT.pdf] [--from N] [--to M] [--ficha]";
 
 // A section number of --from or --to, counted from 1.
 std::optional<int32_t> SectionNumber(const Arguments& parsed, std::string_view option,
@@ -29,7 +30,7 @@ std::optional<int32_t> SectionNumber(const Arguments& parsed, std::string_view o
 
 int RunReport(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o", "--from", "--to"}, {}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o", "--from", "--to"}, {"--ficha"}, &error);
   if (!parsed) return UsageError(kUsage, error);
   if (parsed->Positional().size() != 1)
     return UsageError(kUsage, parsed->Positional().empty() ? "IN is missing"
@@ -59,7 +60,8 @@ int RunReport(std::span<const std::string> args) {
   }
 
   ReportJob job;
-  job.ReportKind = kReportSecciones;
+  // --ficha: the section sheets, one page per section.
+  job.ReportKind = parsed->Has("--ficha") ? kReportFichas : kReportSecciones;
   job.RangeFirst = *from - 1;
   job.RangeLast = *to - 1;
   job.ReportCursor = job.RangeFirst;
@@ -68,7 +70,8 @@ int RunReport(std::span<const std::string> args) {
   if (const auto out = parsed->Value("-o"))
     return WriteReportPdfWithoutDisplay(doc, job, *out) ? done : kExitFailed;
 #endif
-  const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{}};
+  const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{},
+                              std::string(doc.Serie.Material.NombreText())};
   const std::string text = ReportText(LayoutReport(A4PageArea(), content, job));
   std::fwrite(text.data(), 1, text.size(), stdout);
   return done;

@@ -14,6 +14,7 @@ enum class CommandId : int {
   kPageSetup = 1201,
   kPrintPreview = 1202,
   kPrint = 1300,
+  kPrintSheets = 1301,
   kProperties = 1901,
   kStandardToolbar = 2101,
   kOptions = 2705,

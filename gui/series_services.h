@@ -36,6 +36,8 @@ class SeriesServices {
   // The range dialog, then the print dialog and the printout, or the preview.
   virtual void Print(QWidget* parent, const SeriesDocument& doc) = 0;
   virtual void PrintPreview(QWidget* parent, const SeriesDocument& doc) = 0;
+  // The same for the section sheets: one page per section of the range.
+  virtual void PrintSheets(QWidget* parent, const SeriesDocument& doc) = 0;
 };
 
 // The review a reader asks for (SeriesDocument::Review) as the properties

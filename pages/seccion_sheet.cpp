@@ -3,6 +3,7 @@
 #include "gui/property_sheet.h"
 #include "gui/qt_text.h"
 #include "pages/seccion_general_page.h"
+#include "pages/seccion_propiedades_page.h"
 
 namespace zq {
 
@@ -24,6 +25,8 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
   PropertySheet sheet(parent, caption);
   sheet.AddPage(new TSeccionGeneralPage(serieName, serie.Tipo, serie.Material.Pe,
                                         serie.Secciones.Count(), recalculationOff, working));
+  // Reads the same working section, as the General page leaves it.
+  sheet.AddPage(new TSeccionPropiedadesPage(working));
   if (!sheet.Run()) return false;
 
   if (replace)

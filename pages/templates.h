@@ -10,5 +10,6 @@ const DialogTemplate& SeccionTemplate();            // "SECCION", series type an
 const DialogTemplate& MaterialTemplate();           // "MATERIAL", the series material
 const DialogTemplate& SerieEstadisticasTemplate();  // "SERIEESTADISTICAS"
 const DialogTemplate& SerieMaterialesTemplate();    // "SERIEMATERIALES", library pick
+const DialogTemplate& SeccionPropiedadesTemplate(); // "SECCIONPROPIEDADES", values and drawing
 
 }  // namespace zq

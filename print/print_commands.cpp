@@ -55,7 +55,8 @@ void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job)
   const PageMargins margins = MarginsOf(printer.pageLayout());
   printer.setFullPage(true);
   const ReportPageArea area = PageAreaOf(printer.pageLayout());
-  const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), margins};
+  const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), margins,
+                              std::string(doc.Serie.Material.NombreText())};
   job.ReportCursor = job.RangeFirst;
   const ReportLayout layout = LayoutReport(area, content, job, MeasureReportFont());
   QPainter painter;
@@ -64,8 +65,8 @@ void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job)
   painter.end();
 }
 
-void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job) {
-  job.ReportKind = kReportSecciones;
+void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_t kind) {
+  job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
   printer.setDocName(FromCp1252(ReportFileTitle(doc)));
@@ -79,8 +80,8 @@ void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job) {
   PrintReportOn(printer, doc, job);
 }
 
-void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job) {
-  job.ReportKind = kReportSecciones;
+void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_t kind) {
+  job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
   printer.setDocName(FromCp1252(ReportFileTitle(doc)));

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/series_document.h"
 #include "report/paint_report.h"
+#include "report/section_sheet_report.h"
 
 class QPrinter;
 class QWidget;
@@ -17,10 +18,13 @@ bool PrintEnabled(const SeriesDocument& doc);
 
 // Runs the page set-up dialog on the application's printer.
 void RunPageSetup(QWidget* window);
-// Asks for the range, shows the print dialog and prints every page.
-void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job);
+// Asks for the range, shows the print dialog and prints every page of the
+// report of that kind (the series report or the section sheets).
+void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job,
+              int32_t kind = kReportSecciones);
 // Asks for the range and shows the pages as they will be printed.
-void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job);
+void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job,
+                     int32_t kind = kReportSecciones);
 
 // Lays out the job's range from its first section and paints every page on
 // the printer, with the margins of its page set-up.

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "print/rango_rule.h"
 #include "print/rango_template.h"
+#include "report/section_sheet_report.h"
 #include "resources/string_table.h"
 
 namespace zq {
@@ -56,7 +57,7 @@ void TZenquilRangoDlg::accept() {
 bool AskPrintRange(QWidget* window, size_t count, int32_t kind, ReportJob& job) {
   const std::string caption = StringById(11304) + StringById(15051);
   uint32_t first = 0, last = 0, maximum = 0;
-  if (kind == kReportSecciones) {
+  if (kind == kReportSecciones || kind == kReportFichas) {
     // Without sections the maximum would wrap round to the largest index.
     if (count == 0) return false;
     first = 0;

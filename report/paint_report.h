@@ -53,6 +53,7 @@ struct ReportContent {
   const RecordList<TSeccion>* Secciones = nullptr;
   std::string FileTitle;  // Windows-1252, without directory and extension
   PageMargins Margins;
+  std::string Material;   // the series material's name (Windows-1252), for the section sheets
 };
 
 // Where PaintReport put things: margins and line height in logical units,

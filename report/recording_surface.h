@@ -4,7 +4,7 @@
 
 #include "report/report_surface.h"
 
-// The report as lists of text primitives, one list per page.
+// The report as lists of text and shape primitives, one list each per page.
 namespace zq {
 
 // One piece of text drawn on a page.
@@ -19,6 +19,7 @@ struct TextPrimitive {
 struct ReportPage {
   int Number = 0;  // page number as printed
   std::vector<TextPrimitive> Texts;
+  std::vector<ReportShape> Shapes;
 };
 
 // A surface that records what is drawn instead of drawing it, with fixed
@@ -32,6 +33,7 @@ class RecordingSurface : public ReportSurface {
 
   FontMetrics Metrics(const ReportFont&) override { return metrics_; }
   void DrawText(int x, int y, const ReportFont& font, std::string_view text) override;
+  void DrawShape(const ReportShape& shape) override;
 
   const std::vector<ReportPage>& Pages() const { return pages_; }
   std::vector<ReportPage> TakePages() { return std::move(pages_); }

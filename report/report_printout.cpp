@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "report/section_sheet_report.h"
+
 namespace zq {
 
 ReportDate UtcToday() {
@@ -34,7 +36,10 @@ ReportFrame TApxPrintout::PrintPage(int n, ReportSurface& surface) {
   pages_.FromPage = n;
   pages_.ToPage = n;
   const ReportDate date = clock_ ? clock_() : UtcToday();
-  const ReportFrame frame = PaintReport(surface, area_, content_, date, job_, pages_);
+  const ReportFrame frame =
+      job_.ReportKind == kReportFichas
+          ? PaintSectionSheets(surface, area_, content_, date, job_, pages_)
+          : PaintReport(surface, area_, content_, date, job_, pages_);
   pages_.FromPage = saved.FromPage;
   pages_.ToPage = saved.ToPage;
   return frame;

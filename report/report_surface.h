@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the report draws on: a surface that measures the report font and
 // places text at positions in logical units (96 per inch on the page). A
@@ -35,6 +36,31 @@ struct FontMetrics {
 // high with no leading, characters 7 wide. Used wherever no device measures.
 inline constexpr FontMetrics kReportFontMetrics{14, 0, 7};
 
+// A point on the page in logical units; fractions kept, so a drawing to
+// scale is not rounded to whole units.
+struct ReportPoint {
+  double X = 0, Y = 0;
+
+  friend bool operator==(const ReportPoint&, const ReportPoint&) = default;
+};
+
+// How a shape is filled: not at all, in the ink colour (a section's
+// material) or in the paper colour (a hole cut out of a filled shape).
+enum class ShapeFill { kNone, kSolid, kPaper };
+// The line a shape is drawn with: the outline of a body, a thin line
+// (dimension lines, markers) or a dashed one (axes).
+enum class ShapePen { kOutline, kThin, kDashed };
+
+// A polyline, or a polygon when closed (its last point joins its first).
+struct ReportShape {
+  std::vector<ReportPoint> Points;
+  bool Closed = false;
+  ShapeFill Fill = ShapeFill::kNone;
+  ShapePen Pen = ShapePen::kOutline;
+
+  friend bool operator==(const ReportShape&, const ReportShape&) = default;
+};
+
 // A drawing surface for the report.
 class ReportSurface {
  public:
@@ -42,6 +68,8 @@ class ReportSurface {
   virtual FontMetrics Metrics(const ReportFont& font) = 0;
   // Text in Windows-1252 with its top-left corner at (x, y).
   virtual void DrawText(int x, int y, const ReportFont& font, std::string_view text) = 0;
+  // A line or polygon; shapes lie under the text of the same page.
+  virtual void DrawShape(const ReportShape& shape) = 0;
 };
 
 }  // namespace zq

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/cp1252.h"
+#include "report_qt/painter_surface.h"
 
 namespace zq {
 
@@ -49,6 +50,8 @@ void PaintReportPages(QPainter& painter, QPagedPaintDevice& device,
     painter.save();
     painter.setViewport(0, 0, device.width(), device.height());
     if (area.Width > 0 && area.Height > 0) painter.setWindow(0, 0, area.Width, area.Height);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const ReportShape& shape : page.Shapes) PaintReportShape(painter, shape);
     painter.setPen(Qt::black);
     for (const TextPrimitive& t : page.Texts) {
       const QFont font = QtReportFont(t.Font);

@@ -24,7 +24,8 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
                            QPageLayout::Millimeter);
   const ReportPageArea area = PageAreaOf(layout);
   const std::string title = ReportFileTitle(doc);
-  const ReportContent content{&doc.Serie.Secciones, title, margins};
+  const ReportContent content{&doc.Serie.Secciones, title, margins,
+                              std::string(doc.Serie.Material.NombreText())};
   job.ReportCursor = job.RangeFirst;
   const ReportLayout report = LayoutReport(area, content, job, MeasureReportFont(), std::move(clock));
 
@@ -51,9 +52,8 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
   return true;
 }
 
-bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job,
-                                  const std::string& path) {
-  if (QGuiApplication::instance()) return WriteReportPdf(doc, job, path);
+bool WithoutDisplay(const std::function<bool()>& work) {
+  if (QGuiApplication::instance()) return work();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // Standard error carries the system's own messages only, not Qt's notes
   // about the missing desktop session.
@@ -65,7 +65,12 @@ bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& jo
   static char name[] = "zenquil-cli";
   static char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
-  return WriteReportPdf(doc, job, path);
+  return work();
+}
+
+bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job,
+                                  const std::string& path) {
+  return WithoutDisplay([&] { return WriteReportPdf(doc, job, path); });
 }
 
 }  // namespace zq

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "model/series_document.h"
@@ -16,6 +17,12 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
 
 // The same for a process without a QGuiApplication (the command-line tool):
 // one is created on Qt's offscreen platform, so no display is needed.
+// Runs work in a process without a QGuiApplication (the command-line tool):
+// one is created on Qt's offscreen platform, so no display is needed, and
+// Qt's own notes are kept off standard error. Where an application runs
+// already, work just runs.
+bool WithoutDisplay(const std::function<bool()>& work);
+
 bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job,
                                   const std::string& path);
 

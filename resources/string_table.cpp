@@ -29,6 +29,7 @@ constexpr Entry kStrings[] = {
     {1201, "Cambia la configuraci\xF3n de la p\xE1gina."},
     {1202, "Muestra las p\xE1ginas tal como se imprimir\xE1n."},
     {1300, "Imprime la serie de secciones actual."},
+    {1301, "Imprime una ficha por secci\xF3n, con su dibujo a escala y sus propiedades."},
     {1901, "Muestra las propiedades de la serie de secciones activa."},
     {2100, "Muestra u oculta barras de herramientas."},
     {2101, "Muestra u oculta la barra de herramientas Est\xE1ndar."},
@@ -176,6 +177,15 @@ constexpr Entry kStrings[] = {
     {15317, "yS (cm)"},
     {15318, "zS (cm)"},
     {15319, "Iw (cm6)"},
+    // The section sheet report and the drawing to scale (15330 to 15359)
+    {15330, "Fichas de secciones"},
+    {15331, "Tipo: %s"},
+    {15332, "Material: %s"},
+    {15333, "Dimensiones"},
+    {15334, "T\xE9rminos"},
+    {15335, "Dibujo a escala"},
+    {15336, "La secci\xF3n %s no se puede dibujar: sus dimensiones no describen su forma."},
+    {15337, "Valores"},
     // Why a section has no terms (the command line's calc)
     {15380, "Los t\xE9rminos son 0: %s"},
     {15381, "una secci\xF3n gen\xE9rica no tiene f\xF3rmulas; sus t\xE9rminos se escriben a mano."},

@@ -65,6 +65,9 @@ void SeriesWindow::RegisterCommands() {
   OnCommand(CommandId::kPrint, [this] {
     if (services_) services_->Print(this, doc_);
   }, printable);
+  OnCommand(CommandId::kPrintSheets, [this] {
+    if (services_) services_->PrintSheets(this, doc_);
+  }, printable);
   OnCommand(CommandId::kProperties, [this] { Properties(); }, served);
   OnCommand(CommandId::kAddSection, [this] { Add(); }, served);
   OnCommand(CommandId::kRemoveSection, [this] { Remove(); }, hasSections);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Refreshes the README's screenshots in docs/screenshots/: the main window
-# with a series open, the section sheet and a report page. Runs the built
+# with a series open, the section sheet and its Propiedades page, a report
+# page and a section sheet page. Runs the built
 # program under xvfb-run and drives it with xdotool; run it from the top of
 # the source tree after a build.
 set -euo pipefail
@@ -21,6 +22,8 @@ top=$(pwd)
 # The report page straight from the command-line tool.
 "$build/zenquil-cli" report examples/IPE.zql -o "$work/report.pdf"
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/report.pdf" "$out/report-page"
+"$build/zenquil-cli" report examples/IPE.zql --ficha --from 6 --to 6 -o "$work/fichas.pdf"
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/fichas.pdf" "$out/section-sheet-report"
 
 # The program in a 1280x800 screen: the main window, then the section sheet.
 cd "$work"
@@ -52,6 +55,10 @@ LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 xvfb-run -a -s "-screen 0 1280x800x24" bash 
   xdotool key Tab; xdotool type --delay 60 "0.59"
   sleep 1
   import -window root -crop 1100x640+0+0 "'"$top/$out"'/section-sheet.png"
+  # A click on the second tab: the Propiedades page of the same section.
+  xdotool mousemove --window "$sheet" 118 27 click 1
+  sleep 1
+  import -window root -crop 1100x640+0+0 "'"$top/$out"'/section-properties.png"
   kill $app
 '
 echo "screenshots in $out"

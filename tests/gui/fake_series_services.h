@@ -16,7 +16,7 @@ class FakeSeriesServices : public SeriesServices {
   std::function<bool()> pageSetupEnabled;
   std::function<bool(const SeriesDocument&)> printEnabled;
   std::function<void(QWidget*)> pageSetup;
-  std::function<void(QWidget*, const SeriesDocument&)> print, printPreview;
+  std::function<void(QWidget*, const SeriesDocument&)> print, printPreview, printSheets;
 
   bool AddSection(QWidget* p, TSerie& s, const std::string& n) override { return Run(addSection, p, s, n); }
   bool CopySection(QWidget* p, TSerie& s, const std::string& n) override { return Run(copySection, p, s, n); }
@@ -32,6 +32,9 @@ class FakeSeriesServices : public SeriesServices {
   }
   void PrintPreview(QWidget* parent, const SeriesDocument& doc) override {
     if (printPreview) printPreview(parent, doc);
+  }
+  void PrintSheets(QWidget* parent, const SeriesDocument& doc) override {
+    if (printSheets) printSheets(parent, doc);
   }
 
  private:

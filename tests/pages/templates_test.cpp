@@ -9,7 +9,7 @@ namespace {
 
 const DialogTemplate* const kTemplates[] = {
     &SeccionGeneralTemplate(), &SeccionTemplate(), &MaterialTemplate(),
-    &SerieEstadisticasTemplate(), &SerieMaterialesTemplate()};
+    &SerieEstadisticasTemplate(), &SerieMaterialesTemplate(), &SeccionPropiedadesTemplate()};
 
 // A typo in a position or an id shows as a control outside its dialog or two
 // controls answering to one id.

@@ -28,7 +28,7 @@ DrawnPage DrawPage(const TSerie& serie, ReportJob& job, int n,
                    FontMetrics metrics = kReportFontMetrics) {
   DrawnPage d{RecordingSurface(metrics), {}, {}};
   d.pages.FromPage = d.pages.ToPage = n;
-  ReportContent content{&serie.Secciones, "Vigas", margins};
+  ReportContent content{&serie.Secciones, "Vigas", margins, ""};
   d.frame = PaintReport(d.surface, area, content, FixedDate(), job, d.pages);
   return d;
 }

@@ -29,9 +29,9 @@ inline TSerie NumberedSeries(int n) {
 }
 
 // The job the Print command starts for sections first..last (from 0).
-inline ReportJob JobFor(int first, int last) {
+inline ReportJob JobFor(int first, int last, int32_t kind = kReportSecciones) {
   ReportJob job;
-  job.ReportKind = kReportSecciones;
+  job.ReportKind = kind;
   job.RangeFirst = first;
   job.RangeLast = last;
   job.ReportCursor = first;

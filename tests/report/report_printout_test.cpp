@@ -42,7 +42,7 @@ TEST_P(ReportPageCount, FollowsTheBodyOfThePage) {
   const PageCountCase& c = GetParam();
   const TSerie serie = NumberedSeries(c.sections);
   ReportJob job = JobFor(c.first, c.last);
-  const ReportContent content{&serie.Secciones, "Vigas", {2500, c.topBottom, 2500, c.topBottom}};
+  const ReportContent content{&serie.Secciones, "Vigas", {2500, c.topBottom, 2500, c.topBottom}, ""};
   const ReportLayout layout = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, FixedDate);
   ASSERT_EQ(static_cast<int>(layout.Pages.size()), c.pages);
   std::vector<std::string> all;
@@ -76,7 +76,7 @@ TEST(LayoutReport, AsksTheDateForEveryPage) {
   const TSerie serie = NumberedSeries(25);
   ReportJob job = JobFor(0, 24);
   int day = 30;
-  const ReportContent content{&serie.Secciones, "Vigas", {}};
+  const ReportContent content{&serie.Secciones, "Vigas", {}, ""};
   const ReportLayout layout = LayoutReport(A4PageArea(), content, job, kReportFontMetrics,
                                            [&] { return ReportDate{day++, 12, 1999}; });
   ASSERT_EQ(layout.Pages.size(), 2u);
@@ -87,7 +87,7 @@ TEST(LayoutReport, AsksTheDateForEveryPage) {
 TEST(LayoutReport, MarginsThatLeaveNoLineGiveOneEmptyPage) {
   const TSerie serie = NumberedSeries(3);
   ReportJob job = JobFor(0, 2);
-  const ReportContent content{&serie.Secciones, "Vigas", {2500, 15000, 2500, 15000}};
+  const ReportContent content{&serie.Secciones, "Vigas", {2500, 15000, 2500, 15000}, ""};
   const ReportLayout layout = LayoutReport(A4PageArea(), content, job);
   ASSERT_EQ(layout.Pages.size(), 1u);
   EXPECT_TRUE(layout.Pages[0].Texts.empty());

@@ -11,7 +11,7 @@ namespace {
 TEST(ReportText, PlacesEachTextInItsColumnWithAFormFeedBetweenPages) {
   const TSerie serie = test::NumberedSeries(21);
   ReportJob job = test::JobFor(0, 20);
-  const ReportContent content{&serie.Secciones, "Vigas", {}};
+  const ReportContent content{&serie.Secciones, "Vigas", {}, ""};
   const ReportLayout layout =
       LayoutReport(A4PageArea(), content, job, kReportFontMetrics, test::FixedDate);
   const std::string text = ReportText(layout);

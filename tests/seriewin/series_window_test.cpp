@@ -96,8 +96,8 @@ TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheServices) {
   // as the services decide for this document.
   SeriesWindow* w = Open("Vacia.zql", {});
   for (CommandId id : {kProperties, kAddSection}) EXPECT_TRUE(enabled(w, id)) << id;
-  for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kRemoveSection, kEditSection, kCopySection,
-                       kSortSections, kRecalculate})
+  for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kPrintSheets, kRemoveSection, kEditSection,
+                       kCopySection, kSortSections, kRecalculate})
     EXPECT_FALSE(enabled(w, id)) << id;
   w->Document().Serie.Secciones.Append(Section("A", 0.1));
   for (CommandId id : {kRemoveSection, kEditSection, kCopySection, kSortSections, kRecalculate})
@@ -108,8 +108,12 @@ TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheServices) {
     asked = &doc;
     return true;
   };
-  for (CommandId id : {kPageSetup, kPrintPreview, kPrint}) EXPECT_TRUE(enabled(w, id)) << id;
+  for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kPrintSheets}) EXPECT_TRUE(enabled(w, id)) << id;
   EXPECT_EQ(asked, &w->Document());
+  const SeriesDocument* printed = nullptr;
+  services.printSheets = [&](QWidget*, const SeriesDocument& doc) { printed = &doc; };
+  EXPECT_TRUE(w->DoCommand(kPrintSheets));
+  EXPECT_EQ(printed, &w->Document());
 }
 
 TEST_F(SeriesWindowTest, RecalculateOnlyAfterYes) {

@@ -1,0 +1,9 @@
+#pragma once
+#include "cli/command.h"
+
+namespace zq::cli {
+
+// zenquil-cli draw IN --section N -o OUT.svg|.png: one section drawn to scale.
+extern const CliCommand kDrawCommand;
+
+}  // namespace zq::cli

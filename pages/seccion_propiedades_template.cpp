@@ -1,0 +1,38 @@
+#include <string>
+#include <vector>
+
+#include "model/section_properties.h"
+#include "pages/seccion_propiedades_page.h"
+#include "pages/templates.h"
+#include "resources/string_table.h"
+
+namespace zq {
+
+// The values in two columns (ten and nine rows), each label followed by its
+// value, right-aligned; the drawing to scale on the right. The labels are the
+// string table's, with the colon the other pages put after a label.
+const DialogTemplate& SeccionPropiedadesTemplate() {
+  using K = ControlKind;
+  static const std::vector<std::string> labels = [] {
+    std::vector<std::string> texts;
+    for (const PropertyField& field : PropertyFields()) texts.push_back(StringById(field.labelId) + ":");
+    return texts;
+  }();
+  static const DialogTemplate t = [] {
+    DialogTemplate d{"SECCIONPROPIEDADES", StringById(kPropertiesCaptionId).c_str(), 353, 170, {}};
+    d.controls.push_back({-1, K::kGroupBox, StringById(15337).c_str(), 7, 7, 214, 156});
+    for (int i = 0; i < kPropertyCount; ++i) {
+      const int column = i / 10, row = i % 10;
+      const int x = 12 + column * 104;
+      const int y = 20 + row * 14;
+      d.controls.push_back({-1, K::kStatic, labels[static_cast<size_t>(i)].c_str(), x, y, 58, 8});
+      d.controls.push_back({kFirstPropertyValueId + i, K::kStaticRight, "", x + 58, y, 40, 8});
+    }
+    d.controls.push_back({-1, K::kGroupBox, StringById(15335).c_str(), 226, 7, 120, 156});
+    d.controls.push_back({kPropiedadesDrawingId, K::kPicture, "", 231, 18, 110, 140});
+    return d;
+  }();
+  return t;
+}
+
+}  // namespace zq

@@ -1,0 +1,23 @@
+#include "pages/section_drawing_view.h"
+
+#include <QPainter>
+
+#include "report_qt/section_picture.h"
+
+namespace zq {
+
+SectionDrawingView::SectionDrawingView(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void SectionDrawingView::SetSection(const TSeccion& s) {
+  section_ = s;
+  update();
+}
+
+void SectionDrawingView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  drawn_ = PaintSectionPicture(painter, section_, QRectF(rect()));
+}
+
+}  // namespace zq

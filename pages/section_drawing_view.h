@@ -1,0 +1,28 @@
+#pragma once
+#include <QWidget>
+
+#include "model/seccion.h"
+
+// A section drawn to scale, filling the widget: the drawing of the
+// properties page. Shows white alone where the section cannot be drawn.
+namespace zq {
+
+class SectionDrawingView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SectionDrawingView(QWidget* parent = nullptr);
+
+  // Takes a copy of the section and repaints.
+  void SetSection(const TSeccion& s);
+  // Whether the last paint drew the section (false before the first).
+  bool Drawn() const { return drawn_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TSeccion section_;
+  bool drawn_ = false;
+};
+
+}  // namespace zq

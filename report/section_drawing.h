@@ -1,0 +1,27 @@
+#pragma once
+#include "model/seccion.h"
+#include "report/report_surface.h"
+
+// A section drawn to scale on a report surface: the outline filled, the y
+// and z axes through the centroid, the centroid G and the shear centre S,
+// the principal axes u and v where they differ from y and z, and the overall
+// width and height written along the bottom and left edges (cm). The screen,
+// the drawing files and the section sheet report all draw it from here.
+namespace zq {
+
+// The area the drawing may use, in logical units.
+struct DrawingBox {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// The font of the drawing's labels: the report's fixed-pitch face, smaller.
+ReportFont DrawingFont();
+
+// Draws the section as large as the box allows, keeping its proportions and
+// centred in it. Draws nothing and gives false when the section has no
+// outline (type 0, an unknown type, dimensions that do not describe the
+// shape, sizes out of range) or the box leaves no room for it.
+bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box,
+                        const ReportFont& font = DrawingFont());
+
+}  // namespace zq

@@ -1,0 +1,80 @@
+#include "report_qt/section_picture.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cctype>
+
+#include "report_qt/painter_surface.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "platform/safe_write.h"
+#include "report/section_drawing.h"
+
+namespace zq {
+
+bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect) {
+  painter.fillRect(rect, Qt::white);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  PainterSurface surface(painter);
+  const bool drawn = DrawSectionToScale(surface, s, {rect.left(), rect.top(), rect.width(), rect.height()});
+  painter.restore();
+  return drawn;
+}
+
+DrawingFileFormat DrawingFormatOf(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return DrawingFileFormat::kUnknown;
+  std::string ext = path.substr(dot + 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ext == "svg") return DrawingFileFormat::kSvg;
+  if (ext == "png") return DrawingFileFormat::kPng;
+  return DrawingFileFormat::kUnknown;
+}
+
+bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
+  const QRectF rect(0, 0, kDrawingFileWidth, kDrawingFileHeight);
+  QByteArray bytes;
+  bool drawn = false;
+  if (DrawingFormatOf(path) == DrawingFileFormat::kSvg) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(rect.size().toSize());
+    svg.setViewBox(rect);
+    svg.setResolution(96);
+    svg.setTitle(QString::fromStdString(Cp1252ToUtf8(s.NombreText())));
+    QPainter painter;
+    if (painter.begin(&svg)) {
+      drawn = PaintSectionPicture(painter, s, rect);
+      painter.end();
+    }
+  } else if (DrawingFormatOf(path) == DrawingFileFormat::kPng) {
+    QImage image(rect.size().toSize(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);  // 96 per inch
+    image.setDotsPerMeterY(3780);
+    QPainter painter;
+    if (painter.begin(&image)) {
+      drawn = PaintSectionPicture(painter, s, rect);
+      painter.end();
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) bytes.clear();
+  }
+  if (!drawn) {
+    MessageById(15336, std::string(s.SerieText()) + " " + std::string(s.NombreText()), kFlagsStop);
+    return false;
+  }
+  if (bytes.isEmpty() ||
+      !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+    MessageById(11031, path, kFlagsFileError);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zq

@@ -1,0 +1,30 @@
+#pragma once
+#include <QPainter>
+#include <QRectF>
+#include <string>
+
+#include "model/seccion.h"
+
+// The section drawn to scale with QPainter, and as an SVG or PNG file.
+namespace zq {
+
+// Paints the section in rect (white behind it) as large as the rectangle
+// allows, keeping its proportions. False, with only the white, when the
+// section has no drawing.
+bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect);
+
+// The size of a drawing file, in pixels (SVG: its view box).
+inline constexpr int kDrawingFileWidth = 640;
+inline constexpr int kDrawingFileHeight = 480;
+
+enum class DrawingFileFormat { kUnknown, kSvg, kPng };
+// The format a file name asks for by its extension, in any letter case.
+DrawingFileFormat DrawingFormatOf(const std::string& path);
+
+// Writes the drawing of s to path as SVG or PNG (by the extension); the file
+// is replaced only once complete. A section without a drawing (15336) and a
+// file that cannot be written (11031) are reported and give false, leaving
+// any file at path as it was. Needs a running QGuiApplication (the fonts).
+bool WriteSectionDrawing(const TSeccion& s, const std::string& path);
+
+}  // namespace zq

@@ -1,0 +1,145 @@
+#include "report/section_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "model/section_outline.h"
+#include "report/c_printf.h"
+#include "report/recording_surface.h"
+
+namespace zq {
+namespace {
+
+constexpr DrawingBox kBox{10, 20, 400, 300};
+
+struct Bounds {
+  double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+};
+
+// The extent of the filled shapes: the section itself.
+Bounds BodyBounds(const ReportPage& page) {
+  Bounds b;
+  for (const ReportShape& shape : page.Shapes) {
+    if (shape.Fill == ShapeFill::kNone) continue;
+    for (const ReportPoint& p : shape.Points) {
+      b.left = std::min(b.left, p.X), b.right = std::max(b.right, p.X);
+      b.top = std::min(b.top, p.Y), b.bottom = std::max(b.bottom, p.Y);
+    }
+  }
+  return b;
+}
+
+bool HasText(const ReportPage& page, const std::string& text) {
+  return std::any_of(page.Texts.begin(), page.Texts.end(), [&](const TextPrimitive& t) { return t.Text == text; });
+}
+
+struct DrawingCase {
+  const char* name;
+  TSeccion section;
+  bool principalAxes;  // u and v drawn: the product of inertia is not zero
+};
+
+void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawingOfEveryType : public ::testing::TestWithParam<DrawingCase> {};
+
+// To scale and whole: the body keeps the outline's proportions, lies inside
+// the box, reaches its room in one direction, and comes with its axes,
+// markers and overall dimensions.
+TEST_P(DrawingOfEveryType, KeepsProportionsInsideTheBox) {
+  const DrawingCase& c = GetParam();
+  RecordingSurface surface;
+  ASSERT_TRUE(DrawSectionToScale(surface, c.section, kBox));
+  ASSERT_EQ(surface.Pages().size(), 1u);
+  const ReportPage& page = surface.Pages()[0];
+  const SectionOutline outline = OutlineOf(c.section);
+  const Bounds b = BodyBounds(page);
+  const double w = b.right - b.left, h = b.bottom - b.top;
+  EXPECT_NEAR(w / h, outline.width / outline.height, 1e-9 * outline.width / outline.height);
+  EXPECT_GE(b.left, kBox.Left);
+  EXPECT_GE(b.top, kBox.Top);
+  EXPECT_LE(b.right, kBox.Left + kBox.Width);
+  EXPECT_LE(b.bottom, kBox.Top + kBox.Height);
+  EXPECT_GT(std::max(w / kBox.Width, h / kBox.Height), 0.6);
+  for (const char* label : {"y", "z", "G", "S"}) EXPECT_TRUE(HasText(page, label)) << label;
+  EXPECT_EQ(HasText(page, "u"), c.principalAxes);
+  EXPECT_EQ(HasText(page, "v"), c.principalAxes);
+  const std::string width = FormatInCLocale("%g cm", outline.width * 100);
+  const std::string height = FormatInCLocale("%g cm", outline.height * 100);
+  EXPECT_TRUE(HasText(page, width)) << width;
+  EXPECT_TRUE(HasText(page, height)) << height;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, DrawingOfEveryType,
+    ::testing::Values(
+        DrawingCase{"Rectangular", TSeccion("", "", kRectangular, 0.2, 0.3), false},
+        DrawingCase{"T", TSeccion("", "", kSeccionT, 0.2, 0.3, 0.02, 0.01), false},
+        DrawingCase{"L", TSeccion("", "", kSeccionL, 0.1, 0.15, 0.01, 0.012), true},
+        DrawingCase{"EqualL", TSeccion("", "", kSeccionL, 0.1, 0.1, 0.01, 0.01), true},
+        DrawingCase{"Box", TSeccion("", "", kCajon, 0.2, 0.3, 0.01, 0.02), false},
+        DrawingCase{"I", TSeccion("", "", kSeccionI, 0.1, 0.2, 0.0085, 0.0056), false},
+        DrawingCase{"Circle", TSeccion("", "", kCircular, 0.1), false},
+        DrawingCase{"Tube", TSeccion("", "", kTubular, 0.1, 0.005), false},
+        DrawingCase{"U", TSeccion("", "", kSeccionU, 0.1, 0.3, 0.02, 0.01), false},
+        DrawingCase{"Ellipse", TSeccion("", "", kEliptica, 0.2, 0.1), false},
+        DrawingCase{"HollowEllipse", TSeccion("", "", kElipticaHueca, 0.2, 0.1, 0.01), false},
+        DrawingCase{"DoubleUI", TSeccion("", "", kDobleUTipoI, 0.1, 0.3, 0.02, 0.01, 0.02), false},
+        DrawingCase{"DoubleUII", TSeccion("", "", kDobleUTipoII, 0.1, 0.3, 0.02, 0.01, 0), false},
+        DrawingCase{"DoubleL", TSeccion("", "", kDobleL, 0.1, 0.1, 0.01, 0.01, 0.02), false},
+        // Very slender both ways: still to scale, the long side fills the box.
+        DrawingCase{"Strip", TSeccion("", "", kRectangular, 1000, 0.001), false},
+        DrawingCase{"Post", TSeccion("", "", kRectangular, 0.001, 1000), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Holes are cut in the paper colour after the bodies they lie in.
+TEST(SectionDrawing, HolesAfterBodies) {
+  RecordingSurface surface;
+  ASSERT_TRUE(DrawSectionToScale(surface, TSeccion("", "", kTubular, 0.1, 0.005), kBox));
+  const auto& shapes = surface.Pages()[0].Shapes;
+  const auto solid = std::find_if(shapes.begin(), shapes.end(), [](auto& s) { return s.Fill == ShapeFill::kSolid; });
+  const auto paper = std::find_if(shapes.begin(), shapes.end(), [](auto& s) { return s.Fill == ShapeFill::kPaper; });
+  ASSERT_NE(solid, shapes.end());
+  ASSERT_NE(paper, shapes.end());
+  EXPECT_LT(solid, paper);
+}
+
+// Nothing drawn, nothing recorded and no failure for sections without a
+// shape or a box without room.
+TEST(SectionDrawing, DegenerateInputDrawsNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    TSeccion section;
+    DrawingBox box;
+  } cases[] = {
+      {"generic", TSeccion("", "", kGenerica, 0.1, 0.2), kBox},
+      {"unknown type", TSeccion("", "", 99, 0.1, 0.2), kBox},
+      {"negative type", TSeccion("", "", -1, 0.1, 0.2), kBox},
+      {"zero", TSeccion("", "", kRectangular, 0, 0), kBox},
+      {"negative", TSeccion("", "", kRectangular, -0.1, 0.2), kBox},
+      {"NaN", TSeccion("", "", kSeccionI, nan, 0.2, 0.01, 0.006), kBox},
+      {"infinite", TSeccion("", "", kCircular, inf), kBox},
+      {"huge", TSeccion("", "", kRectangular, 1e300, 1e300), kBox},
+      {"tiny", TSeccion("", "", kRectangular, 1e-300, 1e-300), kBox},
+      {"walls meet", TSeccion("", "", kSeccionI, 0.1, 0.2, 0.1, 0.006), kBox},
+      {"tube without hole", TSeccion("", "", kTubular, 0.1, 0.05), kBox},
+      {"empty box", TSeccion("", "", kRectangular, 0.1, 0.2), {0, 0, 0, 0}},
+      {"narrow box", TSeccion("", "", kRectangular, 0.1, 0.2), {0, 0, 20, 300}},
+      {"NaN box", TSeccion("", "", kRectangular, 0.1, 0.2), {nan, 0, 400, 300}},
+      {"negative box", TSeccion("", "", kRectangular, 0.1, 0.2), {0, 0, -400, -300}},
+  };
+  for (const auto& c : cases) {
+    RecordingSurface surface;
+    EXPECT_FALSE(DrawSectionToScale(surface, c.section, c.box)) << c.name;
+    EXPECT_TRUE(surface.Pages().empty()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace zq
