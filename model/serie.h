@@ -29,7 +29,8 @@ struct TSerie {
   // Removes the selected section (nothing when Seleccion designates none),
   // marks the series modified and keeps Seleccion within the list.
   void RemoveSelected();
-  // Sorts by name; Seleccion keeps its number, Modificada its value.
+  // Sorts by name in natural order (CompareNamesNaturally), equal names
+  // keeping their order; Seleccion keeps its number, Modificada its value.
   void Sort();
   // Centroid then terms of every section of types 1..13 with the material's Pe.
   void Recalculate();
