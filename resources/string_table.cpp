@@ -70,6 +70,11 @@ constexpr Entry kStrings[] = {
     {11030, "No se puede abrir el archivo %s."},
     {11031, "No se puede escribir el archivo %s."},
     {11032, "El archivo %s est\xE1 da\xF1" "ado."},
+    // Profile catalogue messages
+    {11035, "No se puede abrir el cat\xE1logo de perfiles %s."},
+    {11036, "El cat\xE1logo de perfiles %s es demasiado grande."},
+    {11037, "El archivo %s no es un cat\xE1logo de perfiles."},
+    {11038, "Se han omitido las filas incorrectas del cat\xE1logo de perfiles (l\xEDneas %s)."},
     // Report page texts
     {11300, "%02d/%02d/%04d"},
     {11301, "P\xE1gina %d"},
