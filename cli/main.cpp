@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/add_profile_command.h"
 #include "cli/calc_command.h"
+#include "cli/catalogue_command.h"
 #include "cli/command.h"
 #include "cli/file_commands.h"
 #include "cli/report_command.h"
+#include "cli/sort_command.h"
 #include "platform/messages.h"
 
 namespace {
@@ -25,6 +28,9 @@ const CliCommand* const kCommands[] = {
     &zq::cli::kRecalcCommand,
     &zq::cli::kReportCommand,
     &zq::cli::kMaterialsCommand,
+    &zq::cli::kSortCommand,
+    &zq::cli::kCatalogueCommand,
+    &zq::cli::kAddProfileCommand,
 };
 
 void PrintUsage(std::FILE* to) {
