@@ -10,6 +10,7 @@
 #include "app/mdi_client.h"
 #include "app/options_sheet.h"
 #include "gui/app_state.h"
+#include "gui/series_services.h"
 #include "gui/qt_text.h"
 #include "platform/recent_files.h"
 #include "platform/settings.h"
@@ -17,31 +18,32 @@
 
 namespace zq {
 
-ZenquilApp::ZenquilApp(std::string commandLineFile)
+ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServices> services)
     : commandLineFile_(std::move(commandLineFile)),
+      services_(std::move(services)),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   RecentFiles(kSettingsFile).WriteCount();
   LoadSettings(Data().settings);
 
-  client_ = new MdiClient;
+  client_ = new MdiClient(services_.get());
   frame_ = new MainFrame(client_, router_);
   frame_->setAttribute(Qt::WA_DeleteOnClose, false);
   MdiClient::SetupRecords(Data());
   router_.SetChain([this] { return Chain(); });
   // The toolbar toggle's enabler reads the toolbar into the setting; it runs
   // only when its menu shows, so the setting follows the toolbar there.
-  router_.SetMenuOnly(2101);
+  router_.SetMenuOnly(CommandId::kStandardToolbar);
 
-  OnCommand(2101, [this] { ToggleToolbar(); }, [this](CommandState& s) {
+  OnCommand(CommandId::kStandardToolbar, [this] { ToggleToolbar(); }, [this](CommandState& s) {
     Data().settings.ToolbarVisible = frame_->ToolbarShown();
     s.checked = Data().settings.ToolbarVisible;
   });
-  OnCommand(2705, [this] { Options(); });
-  OnCommand(9101, [this] { HelpContents(); });
-  OnCommand(9103, [this] { ReadMe(); });
-  OnCommand(9201, [this] { WebPage(true); });
-  OnCommand(9203, [this] { WebPage(false); });
-  OnCommand(9105, [this] { About(); });
+  OnCommand(CommandId::kOptions, [this] { Options(); });
+  OnCommand(CommandId::kHelpContents, [this] { HelpContents(); });
+  OnCommand(CommandId::kReadMe, [this] { ReadMe(); });
+  OnCommand(CommandId::kWebProduct, [this] { WebPage(true); });
+  OnCommand(CommandId::kWebMaker, [this] { WebPage(false); });
+  OnCommand(CommandId::kAbout, [this] { About(); });
 
   frame_->SetCloseQuery([this] { return CanClose(); });
   frame_->SetDropHandler([this](const std::vector<std::string>& names) { OpenFiles(names); });

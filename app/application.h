@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,19 @@ namespace zq {
 struct AppData;
 class MainFrame;
 class MdiClient;
+class SeriesServices;
 
 // The root of the running program: it holds the settings and the recent
 // files, builds the main window, answers the application's commands (the
 // toolbar toggle, options, help, read-me, web pages, About), opens dropped
-// files and recent files, and saves the settings when it ends.
+// files and recent files, and saves the settings when it ends. It owns the
+// services its series windows are given.
 class ZenquilApp : public QObject, public CommandTarget {
   Q_OBJECT
  public:
-  // Loads the settings and builds the main window (not shown yet).
-  explicit ZenquilApp(std::string commandLineFile);
+  // Loads the settings and builds the main window (not shown yet); every
+  // series window gets the services (none: its sheets and printing grey).
+  ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServices> services);
   // Saves the settings.
   ~ZenquilApp() override;
 
@@ -63,6 +67,7 @@ class ZenquilApp : public QObject, public CommandTarget {
   void FollowActiveWindow();
 
   std::string commandLineFile_;
+  std::unique_ptr<SeriesServices> services_;  // outlives the windows it serves
   bool helpEngineUsed_ = false;
   CommandRouter router_;
   MdiClient* client_;

@@ -40,7 +40,7 @@ MainFrame::MainFrame(MdiClient* client, CommandRouter& router) : client_(client)
   menus_ = BuildMainMenu(this, router);
   setAcceptDrops(true);
   // The frame answers the exit command; the window commands are the client's.
-  OnCommand(24310, [this] { close(); });
+  OnCommand(CommandId::kExit, [this] { close(); });
 
   // The recent-files items go between the separator before "Salir" and it.
   const QList<QAction*> fileActions = menus_.file->actions();
@@ -66,11 +66,15 @@ void MainFrame::BuildToolbar(CommandRouter& router) {
   QFont font = toolbar_->font();
   font.setPointSize(10);
   toolbar_->setFont(font);
-  for (int id : {1001, 1002, 1004, 0, 1300, 0, 1901, 0, 3001, 3002, 3003, 3004, 3005}) {
-    if (id == 0)
-      toolbar_->addSeparator();
-    else
-      toolbar_->addAction(router.Action(id));
+  using enum CommandId;
+  const std::vector<std::vector<CommandId>> groups = {
+      {kNew, kOpen, kSave},
+      {kPrint},
+      {kProperties},
+      {kAddSection, kRemoveSection, kEditSection, kCopySection, kSortSections}};
+  for (size_t g = 0; g < groups.size(); ++g) {
+    if (g > 0) toolbar_->addSeparator();
+    for (CommandId id : groups[g]) toolbar_->addAction(router.Action(id));
   }
 }
 

@@ -27,7 +27,7 @@ QMenu* Popup(QMenuBar* bar, QMenu* parent, CommandRouter& router, const char* te
 
 // A command item: the text carries its shortcut text after a tab, as the
 // menu resource does; the key itself is the accelerator.
-QAction* Item(QMenu* menu, CommandRouter& router, int id, const char* text,
+QAction* Item(QMenu* menu, CommandRouter& router, CommandId id, const char* text,
               QKeySequence key = {}, bool checkable = false) {
   QAction* action = router.AddCommand(id, FromCp1252(text), key, checkable);
   action->setToolTip(PlainMenuText(action->text()));
@@ -55,57 +55,57 @@ MainMenus BuildMainMenu(QMainWindow* frame, CommandRouter& router) {
   const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
 
   m.file = Popup(bar, nullptr, router, "&Archivo", 1000);
-  Item(m.file, router, 1001, "&Nuevo...\tCtrl+U", ctrl(Qt::Key_U));
-  Item(m.file, router, 1002, "&Abrir...\tCtrl+A", ctrl(Qt::Key_A));
-  Item(m.file, router, 1003, "&Cerrar");
+  Item(m.file, router, CommandId::kNew, "&Nuevo...\tCtrl+U", ctrl(Qt::Key_U));
+  Item(m.file, router, CommandId::kOpen, "&Abrir...\tCtrl+A", ctrl(Qt::Key_A));
+  Item(m.file, router, CommandId::kClose, "&Cerrar");
   m.file->addSeparator();
-  Item(m.file, router, 1004, "&Guardar\tCtrl+G", ctrl(Qt::Key_G));
-  Item(m.file, router, 1005, "G&uardar como...");
+  Item(m.file, router, CommandId::kSave, "&Guardar\tCtrl+G", ctrl(Qt::Key_G));
+  Item(m.file, router, CommandId::kSaveAs, "G&uardar como...");
   m.file->addSeparator();
-  Item(m.file, router, 1006, "I&mportar...");
+  Item(m.file, router, CommandId::kImport, "I&mportar...");
   m.file->addSeparator();
-  Item(m.file, router, 1201, "&Preparar p\xE1gina...");
-  // Print preview, run by the printing hooks like page set-up and print.
-  Item(m.file, router, 1202, "&Vista preliminar...");
-  Item(m.file, router, 1300, "&Imprimir...\tCtrl+P", ctrl(Qt::Key_P));
+  Item(m.file, router, CommandId::kPageSetup, "&Preparar p\xE1gina...");
+  // Print preview, served to the series window like page set-up and print.
+  Item(m.file, router, CommandId::kPrintPreview, "&Vista preliminar...");
+  Item(m.file, router, CommandId::kPrint, "&Imprimir...\tCtrl+P", ctrl(Qt::Key_P));
   m.file->addSeparator();
-  Item(m.file, router, 1901, "P&ropiedades...");
+  Item(m.file, router, CommandId::kProperties, "P&ropiedades...");
   // The recent-files items go after this separator, before "Salir".
   m.file->addSeparator();
-  Item(m.file, router, 24310, "&Salir\tAlt+F4", QKeySequence(Qt::ALT | Qt::Key_F4));
+  Item(m.file, router, CommandId::kExit, "&Salir\tAlt+F4", QKeySequence(Qt::ALT | Qt::Key_F4));
 
   m.view = Popup(bar, nullptr, router, "&Ver", 0);
   m.toolbars = Popup(bar, m.view, router, "&Barras de herramientas", 2100);
-  Item(m.toolbars, router, 2101, "&Est\xE1ndar", {}, true);
+  Item(m.toolbars, router, CommandId::kStandardToolbar, "&Est\xE1ndar", {}, true);
   m.view->addSeparator();
-  Item(m.view, router, 2705, "&Opciones...");
+  Item(m.view, router, CommandId::kOptions, "&Opciones...");
 
   m.sections = Popup(bar, nullptr, router, "&Secciones", 3000);
-  Item(m.sections, router, 3001, "&Agregar...\tCtrl+Insert", ctrl(Qt::Key_Insert));
-  Item(m.sections, router, 3002, "&Quitar\tCtrl+Supr", ctrl(Qt::Key_Delete));
-  Item(m.sections, router, 3003, "&Editar...\tCtrl+E", ctrl(Qt::Key_E));
-  Item(m.sections, router, 3004, "&Copiar...\tCtrl+C", ctrl(Qt::Key_C));
+  Item(m.sections, router, CommandId::kAddSection, "&Agregar...\tCtrl+Insert", ctrl(Qt::Key_Insert));
+  Item(m.sections, router, CommandId::kRemoveSection, "&Quitar\tCtrl+Supr", ctrl(Qt::Key_Delete));
+  Item(m.sections, router, CommandId::kEditSection, "&Editar...\tCtrl+E", ctrl(Qt::Key_E));
+  Item(m.sections, router, CommandId::kCopySection, "&Copiar...\tCtrl+C", ctrl(Qt::Key_C));
   m.sections->addSeparator();
-  Item(m.sections, router, 3005, "&Ordenar");
-  Item(m.sections, router, 3006, "&Recalcular");
+  Item(m.sections, router, CommandId::kSortSections, "&Ordenar");
+  Item(m.sections, router, CommandId::kRecalculate, "&Recalcular");
 
   m.window = Popup(bar, nullptr, router, "Ve&ntana", 24360);
-  Item(m.window, router, 24361, "&Cascada");
-  Item(m.window, router, 24363, "Mosaico &horizontal");
-  Item(m.window, router, 24362, "Mosaico &vertical");
-  Item(m.window, router, 24364, "&Organizar iconos");
-  Item(m.window, router, 24365, "C&errar todas");
+  Item(m.window, router, CommandId::kCascade, "&Cascada");
+  Item(m.window, router, CommandId::kTileOneAboveAnother, "Mosaico &horizontal");
+  Item(m.window, router, CommandId::kTileSideBySide, "Mosaico &vertical");
+  Item(m.window, router, CommandId::kArrangeIcons, "&Organizar iconos");
+  Item(m.window, router, CommandId::kCloseAll, "C&errar todas");
 
   m.help = Popup(bar, nullptr, router, "Ay&uda", 0);
-  Item(m.help, router, 9101, "&Contenido e \xEDndice\tF1", QKeySequence(Qt::Key_F1));
-  Item(m.help, router, 9103, "&L\xE9" "ame");
+  Item(m.help, router, CommandId::kHelpContents, "&Contenido e \xEDndice\tF1", QKeySequence(Qt::Key_F1));
+  Item(m.help, router, CommandId::kReadMe, "&L\xE9" "ame");
   m.help->addSeparator();
   m.web = Popup(bar, m.help, router, "Dalvin && Orrest en el &Web", 9200);
-  Item(m.web, router, 9201, "&Zenquil");
+  Item(m.web, router, CommandId::kWebProduct, "&Zenquil");
   m.web->addSeparator();
-  Item(m.web, router, 9203, "&Dalvin && Orrest");
+  Item(m.web, router, CommandId::kWebMaker, "&Dalvin && Orrest");
   m.help->addSeparator();
-  Item(m.help, router, 9105, "&Acerca de Zenquil");
+  Item(m.help, router, CommandId::kAbout, "&Acerca de Zenquil");
   return m;
 }
 

@@ -10,7 +10,7 @@
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
-#include "gui/series_hooks.h"
+#include "gui/series_services.h"
 #include "platform/recent_files.h"
 #include "platform/settings.h"
 #include "resources/string_table.h"
@@ -19,7 +19,8 @@
 
 namespace zq {
 
-MdiClient::MdiClient(QWidget* parent) : QMdiArea(parent) {
+MdiClient::MdiClient(SeriesServices* services, QWidget* parent)
+    : QMdiArea(parent), services_(services) {
   setObjectName(QStringLiteral("MdiClient"));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -38,17 +39,17 @@ MdiClient::MdiClient(QWidget* parent) : QMdiArea(parent) {
   connect(nextKey, &QAction::triggered, this, &QMdiArea::activateNextSubWindow);
   addAction(nextKey);
 
-  OnCommand(1001, [this] { NewSeries(); });
-  OnCommand(1002, [this] { Open(); });
-  OnCommand(1003, [this] {
+  OnCommand(CommandId::kNew, [this] { NewSeries(); });
+  OnCommand(CommandId::kOpen, [this] { Open(); });
+  OnCommand(CommandId::kClose, [this] {
     if (SeriesWindow* w = ActiveSeriesWindow()) w->close();
   }, [this](CommandState& s) { s.enabled = ActiveSeriesWindow() != nullptr; });
   const auto anyWindow = [this](CommandState& s) { s.enabled = !SeriesWindows().isEmpty(); };
-  OnCommand(24361, [this] { Cascade(); }, anyWindow);
-  OnCommand(24362, [this] { TileSideBySide(); }, anyWindow);
-  OnCommand(24363, [this] { TileOneAboveAnother(); }, anyWindow);
-  OnCommand(24364, [this] { ArrangeIcons(); }, anyWindow);
-  OnCommand(24365, [this] { CloseAll(); }, anyWindow);
+  OnCommand(CommandId::kCascade, [this] { Cascade(); }, anyWindow);
+  OnCommand(CommandId::kTileSideBySide, [this] { TileSideBySide(); }, anyWindow);
+  OnCommand(CommandId::kTileOneAboveAnother, [this] { TileOneAboveAnother(); }, anyWindow);
+  OnCommand(CommandId::kArrangeIcons, [this] { ArrangeIcons(); }, anyWindow);
+  OnCommand(CommandId::kCloseAll, [this] { CloseAll(); }, anyWindow);
 }
 
 void MdiClient::SetupRecords(AppData& data) {
@@ -132,7 +133,7 @@ SeriesWindow* MdiClient::NewSeries() {
   std::snprintf(name, sizeof name, StringById(11011).c_str(), ++untitledCount_);
   SeriesDocument doc;
   doc.SetFileName(name);
-  auto* window = new SeriesWindow(std::move(doc));
+  auto* window = new SeriesWindow(std::move(doc), services_);
   AddSeriesWindow(window);
   window->Properties();
   return window;
@@ -146,11 +147,9 @@ SeriesWindow* MdiClient::OpenSeriesFile(const std::string& fileName) {
   // A reader that wants the properties reviewed (a legacy file) gets the
   // properties sheet before the window exists; the window then installs its
   // own review.
-  doc.Review = [this, &doc](TSerie& serie) {
-    if (const auto& hook = SeriesWindowHooks().Properties) hook(this->window(), serie, doc.SeriesName());
-  };
+  doc.Review = PropertiesReview(services_, this->window(), doc);
   if (ReadSeriesFile(doc, fileName)) {
-    window = new SeriesWindow(std::move(doc));
+    window = new SeriesWindow(std::move(doc), services_);
     AddSeriesWindow(window);
   }
   RecentFiles(kSettingsFile).Add(fileName);

@@ -76,7 +76,7 @@ class PaintWatcher : public QObject {
 void BM_OpenSeriesFileToFirstPaint(benchmark::State& state) {
   const std::string& file = BigSeriesFile();
   QMainWindow frame;
-  auto* client = new MdiClient;
+  auto* client = new MdiClient(nullptr);  // opening needs no sheets or printing
   frame.setCentralWidget(client);
   MdiClient::SetupRecords(SharedAppData());
   frame.resize(1200, 800);

@@ -23,8 +23,18 @@ std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
     return std::find(names.begin(), names.end(), name) != names.end();
   };
   Arguments result;
+  bool optionsEnded = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // After "--" every argument is a name, even one that starts with "-".
+    if (optionsEnded) {
+      result.positional_.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     // "-" alone and negative numbers are values, not options.
     const bool option = arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') &&
                         arg[1] != '.';

@@ -16,7 +16,8 @@ namespace zq::cli {
 int UsageError(std::string_view usage, std::string_view why);
 
 // The options and positional arguments of one command. Options are "--name"
-// flags or "--name VALUE"; "-o" style short names work the same way.
+// flags or "--name VALUE"; "-o" style short names work the same way. "--"
+// ends the options: every later argument is positional.
 class Arguments {
  public:
   // Splits args by the options the command knows; nothing on an unknown
@@ -36,7 +37,8 @@ class Arguments {
   std::vector<std::string> positional_;
 };
 
-// The whole text must be one number, read in the C locale.
+// The whole text must be one decimal number, read in the C locale (sign,
+// digits, ".", exponent; no hexadecimal, "nan" or "inf").
 std::optional<double> NumberArgument(std::string_view text);
 // The whole text must be a decimal integer that fits in 32 bits.
 std::optional<int32_t> IntegerArgument(std::string_view text);

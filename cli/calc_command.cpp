@@ -7,7 +7,10 @@
 #include "cli/json_writer.h"
 #include "cli/record_json.h"
 #include "model/seccion.h"
+#include "model/section_properties.h"
 #include "platform/c_numbers.h"
+#include "platform/cp1252.h"
+#include "resources/string_table.h"
 
 namespace zq::cli {
 namespace {
@@ -33,6 +36,22 @@ void PrintTerms(const TSeccion& s) {
       {"Wz (cm\u00B3):", s.Wz / kFactorModulus},   {"p (kp/m):", s.p / kFactorWeight},
   };
   for (const auto& row : rows) std::printf("%s %s\n", row.label, FormatG(row.shown).c_str());
+}
+
+// The properties after the terms, with the labels of the properties page;
+// a value the section does not have is left empty.
+void PrintProperties(const TSeccion& s) {
+  const auto properties = ComputeSectionProperties(s);
+  for (int i = 0; i < kPropertyCount; ++i) {
+    const PropertyField& field = PropertyFields()[i];
+    const std::string label = Cp1252ToUtf8(StringById(field.labelId)) + ":";
+    const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
+    if (value) {
+      std::printf("%s %s\n", label.c_str(), FormatG(ShownPropertyValue(*value, field.unit)).c_str());
+    } else {
+      std::printf("%s\n", label.c_str());
+    }
+  }
 }
 
 int RunCalc(std::span<const std::string> args) {
@@ -76,16 +95,18 @@ int RunCalc(std::span<const std::string> args) {
     s.zG = (*centroid)[1] * kFactorLength;
   } else {
     // As the section page does it: centroid from (0, 0), then the terms.
+    // The properties compute their own centroid either way.
     CalcularCentro(s);
   }
   CalcularTerminos(s, pe * kFactorSpecificWeight);
 
   if (parsed->Has("--json")) {
     JsonWriter json;
-    WriteSeccion(json, s);
+    WriteSeccion(json, s, /*withProperties=*/true);
     std::fputs(json.Text().c_str(), stdout);
   } else {
     PrintTerms(s);
+    PrintProperties(s);
   }
   return kExitOk;
 }

@@ -3,7 +3,7 @@
 
 namespace zq::cli {
 
-// calc: the terms of one section from its type and dimensions.
+// calc: the terms and properties of one section from its type and dimensions.
 extern const CliCommand kCalcCommand;
 
 }  // namespace zq::cli

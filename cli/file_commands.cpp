@@ -8,6 +8,7 @@
 #include "cli/record_json.h"
 #include "files/materials_library.h"
 #include "files/series_files.h"
+#include "model/cell_format.h"
 #include "model/series_document.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
@@ -77,28 +78,43 @@ void PrintSeriesJson(const SeriesDocument& doc) {
   std::fputs(json.Text().c_str(), stdout);
 }
 
-// The series header, then the list's 19 columns: headers and cell formats of
-// the series window, tab-separated.
+// A name as a field of the plain table: every control character (TAB, line
+// ends, escapes; also the C1 controls the code page's undefined bytes
+// become) is shown as "?", so a name can neither split the table nor drive
+// the terminal.
+std::string PlainName(std::string_view cp1252) {
+  std::string name(cp1252);
+  for (char& c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+        byte == 0x90 || byte == 0x9D)
+      c = '?';
+  }
+  return Utf8(name);
+}
+
+// The series header, then the list's columns: headers and cell texts of the
+// series window, tab-separated.
 void PrintSeriesTable(const SeriesDocument& doc) {
   const TSerie& serie = doc.Serie;
-  std::printf("Serie: %s\n", Utf8(doc.SeriesName()).c_str());
+  std::printf("Serie: %s\n", PlainName(doc.SeriesName()).c_str());
   std::printf("Tipo: %d %s\n", serie.Tipo, Utf8(ShapeTypeName(serie.Tipo)).c_str());
   std::printf("CalculoAutomatico: %d\n", serie.CalculoAutomatico ? 1 : 0);
-  std::printf("Material: %s\n", Utf8(serie.Material.NombreText()).c_str());
-  for (int column = 0; column < 19; ++column)
-    std::printf("%s%c", Utf8(StringById(15060 + column)).c_str(), column == 18 ? '\n' : '\t');
+  std::printf("Material: %s\n", PlainName(serie.Material.NombreText()).c_str());
+  std::string row;
+  for (int column = 0; column < kListColumns; ++column) {
+    if (column > 0) row += '\t';
+    row += Utf8(StringById(ColumnHeaderId(column)));
+  }
+  std::printf("%s\n", row.c_str());
   for (const TSeccion& s : serie.Secciones) {
-    const std::pair<double, double> dims[] = {
-        {s.a, kFactorLength}, {s.b, kFactorLength}, {s.c, kFactorLength}, {s.d, kFactorLength},
-        {s.e, kFactorLength}, {s.f, kFactorLength}, {s.g, kFactorLength}, {s.h, kFactorLength}};
-    const std::pair<double, double> terms[] = {
-        {s.A, kFactorArea},      {s.Avy, kFactorArea},    {s.Iy, kFactorInertia},
-        {s.Wy, kFactorModulus},  {s.Avz, kFactorArea},    {s.Iz, kFactorInertia},
-        {s.Wz, kFactorModulus},  {s.It, kFactorInertia},  {s.Wt, kFactorModulus},
-        {s.p, kFactorWeight}};
-    std::string row = Utf8(s.SerieText()) + " " + Utf8(s.NombreText());
-    for (const auto& [value, factor] : dims) row += "\t" + FormatFixed(value / factor, 2);
-    for (const auto& [value, factor] : terms) row += "\t" + FormatFixed(value / factor, 3);
+    row.clear();
+    for (int column = 0; column < kListColumns; ++column) {
+      if (column > 0) row += '\t';
+      // Numbers in full: the list's 255-character cut is the list's own.
+      const std::string text = CellText(s, column);
+      row += kListColumnTable[column].kind == ListColumnKind::kValue ? text : PlainName(text);
+    }
     std::printf("%s\n", row.c_str());
   }
 }

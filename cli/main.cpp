@@ -1,6 +1,8 @@
 // zenquil-cli: Zenquil's core for scripts and for checking without a screen.
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +15,9 @@
 #include "cli/file_commands.h"
 #include "cli/report_command.h"
 #include "cli/sort_command.h"
+#include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -37,11 +41,34 @@ void PrintUsage(std::FILE* to) {
   std::fputs("usage:\n", to);
   for (const CliCommand* c : kCommands)
     std::fprintf(to, "  %.*s\n", static_cast<int>(c->usage.size()), c->usage.data());
+  std::fputs("  zenquil-cli --help | --version\n", to);
+  std::fputs("\"--\" ends the options: a file name that starts with \"-\" follows it.\n", to);
+}
+
+void PrintVersion() {
+  const zq::AppInfoRecord& info = zq::AppInfo();
+  std::string text = "zenquil-cli (" + zq::Cp1252ToUtf8(info.ProgramName) + ") " +
+                     zq::Cp1252ToUtf8(info.Version);
+  if (info.VersionSuffix[0] != '\0') text += " " + zq::Cp1252ToUtf8(info.VersionSuffix);
+  std::printf("%s\n", text.c_str());
+}
+
+// Output that did not reach its file (a full disk) is a failure, whatever
+// the command made of it.
+int CheckStandardOutput(int status) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (flushed && !std::ferror(stdout)) return status;
+  if (!flushed && errno != 0)
+    std::fprintf(stderr, "zenquil-cli: could not write the output: %s\n", std::strerror(errno));
+  else
+    std::fputs("zenquil-cli: could not write the output\n", stderr);
+  return status == zq::cli::kExitOk ? zq::cli::kExitFailed : status;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Dispatch(int argc, char** argv) {
   // Names are ordered by the user's locale; numbers never go through it.
   std::setlocale(LC_ALL, "");
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -51,6 +78,10 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     PrintUsage(stdout);
+    return zq::cli::kExitOk;
+  }
+  if (args[0] == "--version") {
+    PrintVersion();
     return zq::cli::kExitOk;
   }
   // A damaged file opens with what could be read; the command goes on with
@@ -70,3 +101,5 @@ int main(int argc, char** argv) {
   PrintUsage(stderr);
   return zq::cli::kExitUsage;
 }
+
+int main(int argc, char** argv) { return CheckStandardOutput(Dispatch(argc, argv)); }

@@ -1,8 +1,10 @@
 #include "cli/record_json.h"
 
+#include "model/section_properties.h"
+
 namespace zq::cli {
 
-void WriteSeccion(JsonWriter& json, const TSeccion& s) {
+void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties) {
   json.BeginObject();
   json.Key("Tipo");
   json.Integer(s.Tipo);
@@ -19,6 +21,23 @@ void WriteSeccion(JsonWriter& json, const TSeccion& s) {
   json.Cp1252String(s.SerieText());
   json.Key("Nombre");
   json.Cp1252String(s.NombreText());
+  if (withProperties) WritePropiedades(json, s);
+  json.EndObject();
+}
+
+void WritePropiedades(JsonWriter& json, const TSeccion& s) {
+  const auto properties = ComputeSectionProperties(s);
+  json.Key("propiedades");
+  json.BeginObject();
+  for (int i = 0; i < kPropertyCount; ++i) {
+    json.Key(PropertyFields()[i].key);
+    const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
+    if (value) {
+      json.Number(*value);
+    } else {
+      json.Null();
+    }
+  }
   json.EndObject();
 }
 

@@ -5,7 +5,13 @@
 // Records as JSON objects keyed by their field names, in stored units.
 namespace zq::cli {
 
-// {Tipo, a..h, A, Avy, Avz, It, Iy, Iz, Wt, Wy, Wz, p, yG, zG, Serie, Nombre}
-void WriteSeccion(JsonWriter& json, const TSeccion& s);
+// {Tipo, a..h, A, Avy, Avz, It, Iy, Iz, Wt, Wy, Wz, p, yG, zG, Serie, Nombre},
+// and with withProperties the key "propiedades" last (WritePropiedades).
+void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties = false);
+
+// The key "propiedades" and an object of the section's properties in
+// stored units (m, m2, m3, m4, m6, rad), keyed by their field names, null
+// where a value is absent; all null when the section has none.
+void WritePropiedades(JsonWriter& json, const TSeccion& s);
 
 }  // namespace zq::cli

@@ -9,7 +9,7 @@
 #include "report/report_printout.h"
 #include "report/report_text.h"
 #ifdef ZENQUIL_CLI_PDF
-#include "print/report_pdf.h"
+#include "report_qt/report_pdf.h"
 #endif
 
 namespace zq::cli {

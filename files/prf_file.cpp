@@ -1,5 +1,6 @@
 #include "files/prf_file.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "files/byte_cursor.h"
 #include "files/file_bytes.h"
+#include "model/shown_fields.h"
 #include "platform/messages.h"
 #include "platform/safe_write.h"
 #include "platform/wait_cursor.h"
@@ -74,19 +76,16 @@ PrfDimensions DimensionsOf(const TSeccion& s, int32_t tipo) {
   }
 }
 
-// The ten terms in record order (z axis before y), with their factors from
-// memory units to the file's and back.
-struct PrfTerm {
-  double TSeccion::*field;
-  double toFile;
-  double toMemory;
-};
-constexpr PrfTerm kTerms[10] = {
-    {&TSeccion::A, 10000, 0.0001},         {&TSeccion::Avz, 10000, 0.0001},
-    {&TSeccion::Avy, 10000, 0.0001},       {&TSeccion::It, 100000000, 0.00000001},
-    {&TSeccion::Iz, 100000000, 0.00000001}, {&TSeccion::Iy, 100000000, 0.00000001},
-    {&TSeccion::Wt, 1000000, 0.000001},    {&TSeccion::Wz, 1000000, 0.000001},
-    {&TSeccion::Wy, 1000000, 0.000001},    {&TSeccion::p, 1000, 0.001}};
+// The ten terms in the order of a record of the format (z axis before y),
+// which holds them in the units the program shows (cm, kp).
+constexpr std::array<const ShownField*, 10> kTerms = {
+    FindShownField(&TSeccion::A),  FindShownField(&TSeccion::Avz), FindShownField(&TSeccion::Avy),
+    FindShownField(&TSeccion::It), FindShownField(&TSeccion::Iz),  FindShownField(&TSeccion::Iy),
+    FindShownField(&TSeccion::Wt), FindShownField(&TSeccion::Wz),  FindShownField(&TSeccion::Wy),
+    FindShownField(&TSeccion::p)};
+
+// The header holds the modulus of elasticity in shown units (kp/cm2).
+constexpr const ShownMaterialField& kModulus = *FindShownMaterialField(&TMaterial::E);
 
 // What the header of a file gives a series.
 struct PrfHeader {
@@ -112,7 +111,7 @@ PrfHeader ReadHeader(ByteCursor& in) {
     m.Tipo = kMaterialAcero;
     m.Pe = 7.85;
   }
-  m.E = static_cast<double>(modulus) * 10;
+  m.E = ToStored(kModulus, static_cast<double>(modulus));
   m.Poisson = poisson;
   m.at = expansion;
   m.G = m.E / ((1 + m.Poisson) * 2);
@@ -159,10 +158,10 @@ TSeccion ReadRecord(ByteCursor& in, unsigned shape, int32_t& tipo) {
       break;
     default: break;
   }
-  for (const PrfTerm& t : kTerms) {
+  for (const ShownField* t : kTerms) {
     float v = 0;
     in.ReadF32(v);
-    s.*t.field = static_cast<double>(v) * t.toMemory;
+    s.*t->field = ToStored(*t, static_cast<double>(v));
   }
   return s;
 }
@@ -201,7 +200,7 @@ std::string FormatPrfFile(const TSerie& serie) {
   std::string out;
   out.reserve(kPrfHeaderSize + serie.Secciones.Count() * kPrfRecordSize);
   const TMaterial& m = serie.Material;
-  PutF32(out, m.E * 0.1);
+  PutF32(out, ToShown(kModulus, m.E));
   PutF32(out, m.Poisson);
   PutF32(out, m.at);
   out += static_cast<char>(m.Tipo == kMaterialAcero      ? kKindSteel
@@ -218,7 +217,7 @@ std::string FormatPrfFile(const TSerie& serie) {
     PutU16(out, Millimetres(d.d10));
     PutU16(out, Millimetres(d.d12));
     PutU16(out, Millimetres(d.d14));
-    for (const PrfTerm& t : kTerms) PutF32(out, s.*t.field * t.toFile);
+    for (const ShownField* t : kTerms) PutF32(out, ToShown(*t, s.*t->field));
   }
   return out;
 }

@@ -1,56 +1,16 @@
 #include "files/profile_catalogue_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <set>
 
 #include "platform/c_numbers.h"
 #include "platform/messages.h"
+#include "platform/regular_file.h"
 
 namespace zq {
 namespace {
-
-enum class Bounded { kRead, kCannotOpen, kTooLarge };
-
-// The bytes of a regular file of at most max bytes. A device, a pipe or a
-// directory is refused before anything is read (it could block or never
-// end); a file that grows past max while read is refused too, so memory never
-// exceeds max whatever the file does.
-Bounded ReadBoundedFile(const std::string& path, size_t max, std::string& bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Bounded::kCannotOpen;
-  struct stat st;
-  Bounded result = Bounded::kRead;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) result = Bounded::kCannotOpen;
-  else if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > max) result = Bounded::kTooLarge;
-  std::string out;
-  if (result == Bounded::kRead) {
-    out.resize(max + 1);
-    size_t got = 0;
-    while (got < out.size()) {
-      const ssize_t n = read(fd, out.data() + got, out.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        result = Bounded::kCannotOpen;
-        break;
-      }
-      if (n == 0) break;
-      got += static_cast<size_t>(n);
-    }
-    if (got > max) result = Bounded::kTooLarge;
-    out.resize(got);
-  }
-  close(fd);
-  if (result == Bounded::kRead) bytes = std::move(out);
-  return result;
-}
 
 // The cells of one line: comma-separated, surrounding blanks dropped; a cell
 // may be quoted ("..." with "" for a quote). Nothing for an unterminated
@@ -181,10 +141,12 @@ bool ParseProfileCatalogue(std::string_view bytes, std::vector<CatalogueProfile>
 
 bool ReadProfileCatalogue(const std::string& fileName, std::vector<CatalogueProfile>& profiles) {
   std::string bytes;
-  switch (ReadBoundedFile(fileName, kMaxCatalogueBytes, bytes)) {
-    case Bounded::kCannotOpen: MessageById(11035, fileName); return false;
-    case Bounded::kTooLarge: MessageById(11036, fileName); return false;
-    case Bounded::kRead: break;
+  // Only a regular file of bounded size is read: a device or a pipe could
+  // block or never end.
+  switch (ReadRegularFile(fileName, kMaxCatalogueBytes, bytes)) {
+    case RegularFileRead::kRead: break;
+    case RegularFileRead::kTooLarge: MessageById(11036, fileName); return false;
+    default: MessageById(11035, fileName); return false;
   }
   std::vector<size_t> skipped;
   if (!ParseProfileCatalogue(bytes, profiles, skipped)) {

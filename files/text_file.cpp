@@ -5,6 +5,7 @@
 
 #include "files/file_bytes.h"
 #include "files/text_scanner.h"
+#include "model/shown_fields.h"
 #include "platform/c_numbers.h"
 #include "platform/messages.h"
 #include "platform/safe_write.h"
@@ -28,33 +29,6 @@ void AppendNumber(std::string& out, double value) {
   out += ',';
   out += FormatG(value);
 }
-
-// The values of a section line, in the order of the list's columns, with
-// their factors from memory units to the file's and back.
-struct SectionField {
-  double TSeccion::*field;
-  double toFile;
-  double toMemory;
-};
-constexpr SectionField kSectionFields[18] = {
-    {&TSeccion::a, 100, 0.01},   {&TSeccion::b, 100, 0.01},   {&TSeccion::c, 100, 0.01},
-    {&TSeccion::d, 100, 0.01},   {&TSeccion::e, 100, 0.01},   {&TSeccion::f, 100, 0.01},
-    {&TSeccion::g, 100, 0.01},   {&TSeccion::h, 100, 0.01},   {&TSeccion::A, 10000, 0.0001},
-    {&TSeccion::Avy, 10000, 0.0001},       {&TSeccion::Iy, 100000000, 0.00000001},
-    {&TSeccion::Wy, 1000000, 0.000001},    {&TSeccion::Avz, 10000, 0.0001},
-    {&TSeccion::Iz, 100000000, 0.00000001}, {&TSeccion::Wz, 1000000, 0.000001},
-    {&TSeccion::It, 100000000, 0.00000001}, {&TSeccion::Wt, 1000000, 0.000001},
-    {&TSeccion::p, 1000, 0.001}};
-
-struct MaterialField {
-  double TMaterial::*field;
-  double toFile;
-  double toMemory;
-};
-constexpr MaterialField kMaterialFields[9] = {
-    {&TMaterial::E, 0.1, 10},  {&TMaterial::G, 0.1, 10},       {&TMaterial::Poisson, 1, 1},
-    {&TMaterial::Pe, 1000, 0.001}, {&TMaterial::at, 1, 1},     {&TMaterial::fk, 0.1, 10},
-    {&TMaterial::ft, 0.1, 10}, {&TMaterial::ff, 0.1, 10},      {&TMaterial::fv, 0.1, 10}};
 
 // Type, flag and material as the header of a file gives them.
 struct TextHeader {
@@ -90,10 +64,10 @@ ScanResult ReadHeader(TextScanner& in, TextHeader& header) {
   if (auto r = in.Integer(n); r != ScanResult::kOk) return r;
   if (n < INT32_MIN || n > UINT32_MAX) return ScanResult::kBad;
   header.material.Tipo = static_cast<int32_t>(static_cast<uint32_t>(n));
-  for (const MaterialField& f : kMaterialFields) {
+  for (const ShownMaterialField& f : kShownMaterialFields) {
     double v = 0;
     if (auto r = SeparatedNumber(in, v); r != ScanResult::kOk) return r;
-    header.material.*f.field = v * f.toMemory;
+    header.material.*f.field = ToStored(f, v);
   }
 
   if (in.Word().empty()) return ScanResult::kEnd;  // "[Secciones]"
@@ -106,11 +80,11 @@ ScanResult ReadSection(TextScanner& in, std::string& name, TSeccion& s) {
   if (auto r = in.Name(name, kSectionNameMax); r != ScanResult::kOk) return r;
   s = TSeccion();
   s.SetNombre(name);
-  for (size_t i = 0; i < 18; ++i) {
+  for (size_t i = 0; i < kShownFields.size(); ++i) {
     double v = 0;
     const ScanResult r = i == 0 ? in.Number(v) : SeparatedNumber(in, v);
     if (r != ScanResult::kOk) return r;
-    s.*kSectionFields[i].field = v * kSectionFields[i].toMemory;
+    s.*kShownFields[i].field = ToStored(kShownFields[i], v);
   }
   return ScanResult::kOk;
 }
@@ -144,14 +118,14 @@ std::string FormatTextFile(const TSerie& serie) {
   AppendName(out, m.NombreText());
   out += ',';
   out += std::to_string(static_cast<uint32_t>(m.Tipo));
-  for (const MaterialField& f : kMaterialFields) AppendNumber(out, m.*f.field * f.toFile);
+  for (const ShownMaterialField& f : kShownMaterialFields) AppendNumber(out, ToShown(f, m.*f.field));
   out += kEol;
   out += kEol;
   out += "[Secciones]";
   out += kEol;
   for (const TSeccion& s : serie.Secciones) {
     AppendName(out, s.NombreText());
-    for (const SectionField& f : kSectionFields) AppendNumber(out, s.*f.field * f.toFile);
+    for (const ShownField& f : kShownFields) AppendNumber(out, ToShown(f, s.*f.field));
     out += kEol;
   }
   return out;

@@ -8,14 +8,3 @@ AppData& SharedAppData() {
 }
 
 }  // namespace zq
-
-#include "gui/series_hooks.h"
-
-namespace zq {
-
-SeriesHooks& SeriesWindowHooks() {
-  static SeriesHooks hooks;
-  return hooks;
-}
-
-}  // namespace zq

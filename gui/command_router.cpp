@@ -8,7 +8,7 @@
 
 namespace zq {
 
-bool CommandTarget::DoCommand(int id) {
+bool CommandTarget::DoCommand(CommandId id) {
   const auto it = table_.find(id);
   if (it == table_.end() || !it->second.handler) return false;
   // Copy the handler: running it may change the table.
@@ -17,7 +17,7 @@ bool CommandTarget::DoCommand(int id) {
   return true;
 }
 
-bool CommandTarget::EnableCommand(int id, CommandState& state) {
+bool CommandTarget::EnableCommand(CommandId id, CommandState& state) {
   const auto it = table_.find(id);
   if (it == table_.end()) return false;
   state.enabled = true;
@@ -25,17 +25,17 @@ bool CommandTarget::EnableCommand(int id, CommandState& state) {
   return true;
 }
 
-void CommandTarget::OnCommand(int id, Handler handler, Enabler enabler) {
+void CommandTarget::OnCommand(CommandId id, Handler handler, Enabler enabler) {
   table_[id] = Entry{std::move(handler), std::move(enabler)};
 }
 
 CommandRouter::CommandRouter(QObject* parent) : QObject(parent) {}
 
-QAction* CommandRouter::AddCommand(int id, const QString& text, const QKeySequence& shortcut,
+QAction* CommandRouter::AddCommand(CommandId id, const QString& text, const QKeySequence& shortcut,
                                    bool checkable) {
   auto* action = new QAction(text, this);
-  action->setObjectName(QString::number(id));
-  if (HasString(id)) action->setStatusTip(StringText(id));
+  action->setObjectName(QString::number(Number(id)));
+  if (HasString(Number(id))) action->setStatusTip(StringText(Number(id)));
   if (!shortcut.isEmpty()) action->setShortcut(shortcut);
   action->setCheckable(checkable);
   action->setEnabled(false);
@@ -45,7 +45,7 @@ QAction* CommandRouter::AddCommand(int id, const QString& text, const QKeySequen
     Execute(id);
     if (Action(id) == action) UpdateAction(action);
   });
-  actions_.insert(id, action);
+  actions_.insert(Number(id), action);
   return action;
 }
 
@@ -57,7 +57,7 @@ std::vector<CommandTarget*> CommandRouter::Targets() const {
   return targets;
 }
 
-CommandState CommandRouter::StateOf(int id) const {
+CommandState CommandRouter::StateOf(CommandId id) const {
   for (CommandTarget* t : Targets()) {
     CommandState state;
     if (t->EnableCommand(id, state)) return state;
@@ -65,7 +65,7 @@ CommandState CommandRouter::StateOf(int id) const {
   return CommandState{false, std::nullopt};
 }
 
-bool CommandRouter::Execute(int id) {
+bool CommandRouter::Execute(CommandId id) {
   if (!StateOf(id).enabled) return false;
   for (CommandTarget* t : Targets()) {
     if (t->DoCommand(id)) {
@@ -80,7 +80,7 @@ void CommandRouter::UpdateAction(QAction* action) {
   bool ok = false;
   const int id = action->objectName().toInt(&ok);
   if (!ok) return;
-  const CommandState state = StateOf(id);
+  const CommandState state = StateOf(static_cast<CommandId>(id));
   action->setEnabled(state.enabled);
   if (action->isCheckable()) action->setChecked(state.checked.value_or(false));
 }

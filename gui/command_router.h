@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "gui/command_ids.h"
+
 class QAction;
 class QMenu;
 
@@ -31,23 +33,23 @@ class CommandTarget {
   virtual ~CommandTarget() = default;
 
   // Runs the command when this target answers it; false passes it on.
-  virtual bool DoCommand(int id);
+  virtual bool DoCommand(CommandId id);
   // Fills the command's state when this target answers it (enabled unless
   // its enabler says otherwise); false passes it on.
-  virtual bool EnableCommand(int id, CommandState& state);
+  virtual bool EnableCommand(CommandId id, CommandState& state);
   // Whether the table holds the command.
-  bool Answers(int id) const { return table_.count(id) != 0; }
+  bool Answers(CommandId id) const { return table_.count(id) != 0; }
 
   // Adds (or replaces) a command of the table.
-  void OnCommand(int id, Handler handler, Enabler enabler = {});
-  void RemoveCommand(int id) { table_.erase(id); }
+  void OnCommand(CommandId id, Handler handler, Enabler enabler = {});
+  void RemoveCommand(CommandId id) { table_.erase(id); }
 
  private:
   struct Entry {
     Handler handler;
     Enabler enabler;
   };
-  std::map<int, Entry> table_;
+  std::map<CommandId, Entry> table_;
 };
 
 // Owns the command actions and routes them along the chain.
@@ -63,17 +65,16 @@ class CommandRouter : public QObject {
 
   // Creates the action of a command: objectName the id, status tip the
   // string of the same number (the hint), disabled until an enabler runs.
-  QAction* AddCommand(int id, const QString& text, const QKeySequence& shortcut = {},
+  QAction* AddCommand(CommandId id, const QString& text, const QKeySequence& shortcut = {},
                       bool checkable = false);
-  QAction* Action(int id) const { return actions_.value(id, nullptr); }
-  QList<int> Ids() const { return actions_.keys(); }
+  QAction* Action(CommandId id) const { return actions_.value(Number(id), nullptr); }
 
   // Offers the command to the chain; true when a target ran it. A command
   // whose enabler greys it is not run (a stale shortcut).
-  bool Execute(int id);
+  bool Execute(CommandId id);
   // The command's state as the chain decides it; disabled when no target
   // answers it.
-  CommandState StateOf(int id) const;
+  CommandState StateOf(CommandId id) const;
 
   // Runs the enablers of the menu's actions whenever it is about to show.
   void WatchMenu(QMenu* menu);
@@ -82,18 +83,18 @@ class CommandRouter : public QObject {
   void UpdateAll();
   // A command whose enabler runs only when its menu shows (an enabler with
   // an effect beyond the action's state).
-  void SetMenuOnly(int id) { menuOnly_.insert(id); }
+  void SetMenuOnly(CommandId id) { menuOnly_.insert(Number(id)); }
   void UpdateAction(QAction* action);
 
  signals:
   // After a command ran (the state of others may have changed).
-  void CommandDone(int id);
+  void CommandDone(zq::CommandId id);
 
  private:
   std::vector<CommandTarget*> Targets() const;
 
   Chain chain_;
-  QHash<int, QAction*> actions_;
+  QHash<int, QAction*> actions_;  // by command number, as their objectName
   QSet<int> menuOnly_;
 };
 

@@ -25,8 +25,9 @@ QFont DialogFont() {
 }
 
 DialogBaseUnits DialogUnits() {
-  // The average width is taken over the 52 letters, as the original system
-  // measured its dialog font.
+  // The dialog tables were laid out in units of the average width of the 52
+  // letters of both cases; measuring the same way keeps their controls'
+  // sizes and spacing.
   static const DialogBaseUnits units = [] {
     const QFontMetricsF metrics(DialogFont());
     const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");

@@ -203,18 +203,18 @@ void SortIcon(QPainter& p) {
 
 }  // namespace
 
-QIcon CommandIcon(int id) {
+QIcon CommandIcon(CommandId id) {
   switch (id) {
-    case 1001: return Draw(NewIcon);
-    case 1002: return Draw(OpenIcon);
-    case 1004: return Draw(SaveIcon);
-    case 1300: return Draw(PrintIcon);
-    case 1901: return Draw(PropertiesIcon);
-    case 3001: return Draw(AddIcon);
-    case 3002: return Draw(RemoveIcon);
-    case 3003: return Draw(EditIcon);
-    case 3004: return Draw(CopyIcon);
-    case 3005: return Draw(SortIcon);
+    case CommandId::kNew: return Draw(NewIcon);
+    case CommandId::kOpen: return Draw(OpenIcon);
+    case CommandId::kSave: return Draw(SaveIcon);
+    case CommandId::kPrint: return Draw(PrintIcon);
+    case CommandId::kProperties: return Draw(PropertiesIcon);
+    case CommandId::kAddSection: return Draw(AddIcon);
+    case CommandId::kRemoveSection: return Draw(RemoveIcon);
+    case CommandId::kEditSection: return Draw(EditIcon);
+    case CommandId::kCopySection: return Draw(CopyIcon);
+    case CommandId::kSortSections: return Draw(SortIcon);
     default: return {};
   }
 }

@@ -1,54 +1,56 @@
 #include "pages/page_values.h"
 
+#include "model/shown_fields.h"
 #include "platform/c_numbers.h"
 #include "resources/string_table.h"
 
 namespace zq {
 
-// The factors as the pages apply them: shown = stored x 100 and stored =
-// typed x 0.01, not a division by one factor, so stored values are exactly
-// what those products give.
-const std::array<SeccionEdit, 8> kDimensionEdits = {{
-    {5005, &TSeccion::a, 100, 0.01}, {5006, &TSeccion::b, 100, 0.01},
-    {5007, &TSeccion::c, 100, 0.01}, {5008, &TSeccion::d, 100, 0.01},
-    {5009, &TSeccion::e, 100, 0.01}, {5010, &TSeccion::f, 100, 0.01},
-    {5011, &TSeccion::g, 100, 0.01}, {5012, &TSeccion::h, 100, 0.01},
+namespace {
+
+// An edit of a section field, with the field's factors: shown = stored x 100
+// and stored = typed x 0.01, not a division by one factor, so stored values
+// are exactly what those products give.
+constexpr SeccionEdit Edit(int id, double TSeccion::*field) {
+  const ShownField& f = *FindShownField(field);
+  return {id, field, f.shownPerStored, f.storedPerShown};
+}
+
+constexpr MaterialEdit Edit(int id, double TMaterial::*field) {
+  const ShownMaterialField& f = *FindShownMaterialField(field);
+  return {id, field, f.shownPerStored, f.storedPerShown};
+}
+
+constexpr MaterialValue Value(int id, double TMaterial::*field) {
+  const ShownMaterialField& f = *FindShownMaterialField(field);
+  return {id, field, f.shownPerStored, f.libraryDecimals};
+}
+
+}  // namespace
+
+constinit const std::array<SeccionEdit, 8> kDimensionEdits = {{
+    Edit(5005, &TSeccion::a), Edit(5006, &TSeccion::b), Edit(5007, &TSeccion::c),
+    Edit(5008, &TSeccion::d), Edit(5009, &TSeccion::e), Edit(5010, &TSeccion::f),
+    Edit(5011, &TSeccion::g), Edit(5012, &TSeccion::h),
 }};
 
-const std::array<SeccionEdit, 10> kTermEdits = {{
-    {5013, &TSeccion::A, 10000, 0.0001},
-    {5014, &TSeccion::Avy, 10000, 0.0001},
-    {5015, &TSeccion::Avz, 10000, 0.0001},
-    {5016, &TSeccion::It, 100000000, 0.00000001},
-    {5017, &TSeccion::Iy, 100000000, 0.00000001},
-    {5018, &TSeccion::Iz, 100000000, 0.00000001},
-    {5019, &TSeccion::Wt, 1000000, 0.000001},
-    {5020, &TSeccion::Wy, 1000000, 0.000001},
-    {5021, &TSeccion::Wz, 1000000, 0.000001},
-    {5022, &TSeccion::p, 1000, 0.001},
+constinit const std::array<SeccionEdit, 10> kTermEdits = {{
+    Edit(5013, &TSeccion::A),  Edit(5014, &TSeccion::Avy), Edit(5015, &TSeccion::Avz),
+    Edit(5016, &TSeccion::It), Edit(5017, &TSeccion::Iy),  Edit(5018, &TSeccion::Iz),
+    Edit(5019, &TSeccion::Wt), Edit(5020, &TSeccion::Wy),  Edit(5021, &TSeccion::Wz),
+    Edit(5022, &TSeccion::p),
 }};
 
-const std::array<MaterialEdit, 8> kMaterialEdits = {{
-    {5104, &TMaterial::E, 0.1, 10},
-    {5106, &TMaterial::Poisson, 1, 1},
-    {5107, &TMaterial::Pe, 1000, 0.001},
-    {5108, &TMaterial::at, 1, 1},
-    {5109, &TMaterial::fk, 0.1, 10},
-    {5110, &TMaterial::ft, 0.1, 10},
-    {5111, &TMaterial::ff, 0.1, 10},
-    {5112, &TMaterial::fv, 0.1, 10},
+constinit const std::array<MaterialEdit, 8> kMaterialEdits = {{
+    Edit(5104, &TMaterial::E),  Edit(5106, &TMaterial::Poisson), Edit(5107, &TMaterial::Pe),
+    Edit(5108, &TMaterial::at), Edit(5109, &TMaterial::fk),      Edit(5110, &TMaterial::ft),
+    Edit(5111, &TMaterial::ff), Edit(5112, &TMaterial::fv),
 }};
 
-const std::array<MaterialValue, 9> kLibraryValues = {{
-    {5104, &TMaterial::E, 0.1, 1},
-    {5105, &TMaterial::G, 0.1, 1},
-    {5106, &TMaterial::Poisson, 1, 2},
-    {5107, &TMaterial::Pe, 1000, 1},
-    {5108, &TMaterial::at, 1, 6},
-    {5109, &TMaterial::fk, 0.1, 1},
-    {5110, &TMaterial::ft, 0.1, 1},
-    {5111, &TMaterial::ff, 0.1, 1},
-    {5112, &TMaterial::fv, 0.1, 1},
+constinit const std::array<MaterialValue, 9> kLibraryValues = {{
+    Value(5104, &TMaterial::E),  Value(5105, &TMaterial::G),  Value(5106, &TMaterial::Poisson),
+    Value(5107, &TMaterial::Pe), Value(5108, &TMaterial::at), Value(5109, &TMaterial::fk),
+    Value(5110, &TMaterial::ft), Value(5111, &TMaterial::ff), Value(5112, &TMaterial::fv),
 }};
 
 std::string ShownText(double stored, double show) { return FormatG(stored * show); }

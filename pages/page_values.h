@@ -9,7 +9,8 @@
 #include "model/seccion.h"
 
 // What the editing pages show and read, free of any widget: which record
-// field each edit holds and the factors between stored and shown units.
+// field each edit holds and the factors between stored and shown units
+// (those of the shown fields).
 // Edits show "%lg" of stored x show factor and store the typed text, read by
 // the edit rule, x read factor.
 namespace zq {

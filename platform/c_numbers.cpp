@@ -1,8 +1,8 @@
 #include "platform/c_numbers.h"
 
-#include <cctype>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace zq {
 
@@ -24,72 +24,85 @@ std::string FormatFixed(double value, int decimals) {
 
 namespace {
 
-// Length of the leading decimal number at the start of text, sign
-// included; 0 when there is none.
-size_t ScanNumber(std::string_view text) {
-  size_t i = 0;
-  const size_t n = text.size();
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; ++digits; }
-  if (i < n && text[i] == '.') {
-    ++i;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; ++digits; }
-  }
-  if (digits == 0) return 0;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-    size_t expDigits = 0;
-    while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) { ++j; ++expDigits; }
-    if (expDigits > 0) i = j;
-  }
-  return i;
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-double Convert(std::string_view number) {
-  bool negative = false;
-  if (!number.empty() && (number[0] == '+' || number[0] == '-')) {
-    negative = number[0] == '-';
-    number.remove_prefix(1);
+// The value of an unsigned decimal number that from_chars found out of range,
+// that is one whose nearest double is 0 or an infinity: which of the two
+// follows from the decimal exponent of its first significant digit.
+double OutOfRange(std::string_view number) {
+  bool seenPoint = false, seenDigit = false;
+  int64_t leadingZerosAfterPoint = 0, integerDigits = 0;
+  size_t i = 0;
+  for (; i < number.size(); ++i) {
+    const char c = number[i];
+    if (c == '.') {
+      seenPoint = true;
+    } else if (IsDigit(c)) {
+      if (!seenDigit && c == '0') {
+        if (seenPoint) ++leadingZerosAfterPoint;
+        continue;
+      }
+      seenDigit = true;
+      if (!seenPoint) ++integerDigits;
+    } else {
+      break;
+    }
   }
-  double value = 0;
-  auto r = std::from_chars(number.data(), number.data() + number.size(), value,
-                           std::chars_format::general);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Like strtod: overflow gives infinity, underflow zero.
-    const auto e = number.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
-    value = tiny ? 0.0 : HUGE_VAL;
+  int64_t exponent = integerDigits > 0 ? integerDigits : -leadingZerosAfterPoint;
+  if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) negative = number[i++] == '-';
+    int64_t e = 0;
+    // Past a billion the answer no longer changes.
+    for (; i < number.size() && IsDigit(number[i]); ++i)
+      if (e < 1000000000) e = e * 10 + (number[i] - '0');
+    exponent += negative ? -e : e;
   }
-  return negative ? -value : value;
+  return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
 }  // namespace
 
+size_t ReadDecimal(std::string_view text, double& value, bool specials) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* p = begin;
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (p == end) return 0;
+  // from_chars takes a "-" of its own and the special words; neither belongs here.
+  if (!IsDigit(*p) && *p != '.' && (!specials || *p == '+' || *p == '-')) return 0;
+  double v = 0;
+  const auto r = std::from_chars(p, end, v, std::chars_format::general);
+  if (r.ec == std::errc::invalid_argument) return 0;
+  if (r.ec == std::errc::result_out_of_range)
+    v = OutOfRange(std::string_view(p, static_cast<size_t>(r.ptr - p)));
+  value = negative ? -v : v;
+  return static_cast<size_t>(r.ptr - begin);
+}
+
 double ParseLeadingNumber(std::string_view text) {
-  size_t start = 0;
-  while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
-  text.remove_prefix(start);
-  const size_t len = ScanNumber(text);
-  if (len == 0) return 0.0;
-  return Convert(text.substr(0, len));
+  while (!text.empty() && IsCSpace(text.front())) text.remove_prefix(1);
+  std::string withPoint;
+  const auto comma = text.find(',');
+  if (comma != std::string_view::npos && text.find(',', comma + 1) == std::string_view::npos &&
+      text.find('.') == std::string_view::npos) {
+    withPoint.assign(text);
+    withPoint[comma] = '.';
+    text = withPoint;
+  }
+  double value = 0;
+  return ReadDecimal(text, value) > 0 ? value : 0.0;
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  // The special values strtod knows, for scripts that pass them on purpose.
-  std::string lower;
-  for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const bool neg = !lower.empty() && lower[0] == '-';
-  const std::string_view body = (!lower.empty() && (lower[0] == '-' || lower[0] == '+'))
-                                    ? std::string_view(lower).substr(1) : std::string_view(lower);
-  if (body == "nan") return neg ? -std::nan("") : std::nan("");
-  if (body == "inf" || body == "infinity") return neg ? -HUGE_VAL : HUGE_VAL;
-  const size_t len = ScanNumber(text);
-  if (len == 0 || len != text.size()) return std::nullopt;
-  return Convert(text);
+  while (!text.empty() && IsCSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsCSpace(text.back())) text.remove_suffix(1);
+  double value = 0;
+  if (text.empty() || ReadDecimal(text, value) != text.size()) return std::nullopt;
+  return value;
 }
 
 }  // namespace zq

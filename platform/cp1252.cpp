@@ -66,7 +66,9 @@ std::string Utf8ToCp1252(std::string_view text) {
       cp = (cp << 6) | (cc & 0x3F);
     }
     if (!ok) { out += '?'; ++i; continue; }
-    out += ToCp1252(cp);
+    // An overlong form is malformed too: "\xC0\x80" must not become a NUL.
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    out += cp < kLeast[extra] ? '?' : ToCp1252(cp);
     i += extra + 1;
   }
   return out;

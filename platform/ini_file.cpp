@@ -1,12 +1,9 @@
 #include "platform/ini_file.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "platform/regular_file.h"
 #include "platform/safe_write.h"
 
 namespace zq {
@@ -35,16 +32,30 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::vector<std::string> ReadLines(const std::string& file) {
-  std::vector<std::string> lines;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+// The lines of the text as getline reads them, each without its CR LF.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const auto lf = text.find('\n');
+    std::string_view line = text.substr(0, lf);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (lf == std::string_view::npos) break;
+    text.remove_prefix(lf + 1);
   }
   return lines;
+}
+
+// The text of the settings file; false when it must be neither read nor
+// written (not a regular file, over the cap, unreadable). A missing file is
+// empty.
+bool ReadSettingsText(const std::string& file, std::string& text) {
+  text.clear();
+  switch (ReadRegularFile(file, kMaxSettingsBytes, text)) {
+    case RegularFileRead::kRead: return true;
+    case RegularFileRead::kMissing: text.clear(); return true;
+    default: return false;
+  }
 }
 
 // "[Name]" lines give the section name.
@@ -67,22 +78,12 @@ bool KeyLine(std::string_view line, std::string_view& key, std::string_view& val
 
 bool FindValue(const std::string& file, std::string_view section, std::string_view key,
                std::string& value) {
-  bool inSection = false;
-  for (const auto& line : ReadLines(file)) {
-    std::string_view name;
-    if (SectionName(line, name)) {
-      inSection = SameName(name, section);
-      continue;
-    }
-    std::string_view k, v;
-    if (inSection && KeyLine(line, k, v) && SameName(k, key)) {
-      // A value written between quotes is read without them.
-      if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-      value.assign(v);
-      return true;
-    }
-  }
-  return false;
+  std::string text;
+  if (!ReadSettingsText(file, text)) return false;
+  auto found = FindProfileValue(text, section, key);
+  if (!found) return false;
+  value = std::move(*found);
+  return true;
 }
 
 }  // namespace
@@ -113,7 +114,36 @@ int ReadProfileInt(const std::string& file, std::string_view section, std::strin
 
 bool WriteProfileString(const std::string& file, std::string_view section,
                         std::string_view key, std::string_view value) {
-  std::vector<std::string> lines = ReadLines(file);
+  std::string text;
+  if (!ReadSettingsText(file, text)) return false;
+  text = SetProfileValue(text, section, key, value);
+  // A file that would no longer be read is not written.
+  if (text.size() > kMaxSettingsBytes) return false;
+  return WriteFileSafely(file, text);
+}
+
+std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
+                                            std::string_view key) {
+  bool inSection = false;
+  for (const auto line : SplitLines(text)) {
+    std::string_view name;
+    if (SectionName(line, name)) {
+      inSection = SameName(name, section);
+      continue;
+    }
+    std::string_view k, v;
+    if (inSection && KeyLine(line, k, v) && SameName(k, key)) {
+      // A value written between quotes is read without them.
+      if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+      return std::string(v);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key,
+                            std::string_view value) {
+  std::vector<std::string_view> lines = SplitLines(text);
   // Where the section starts and where its last line is.
   long sectionLine = -1, lastOfSection = -1, keyLine = -1;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -131,18 +161,25 @@ bool WriteProfileString(const std::string& file, std::string_view section,
     if (!Trim(lines[i]).empty()) lastOfSection = static_cast<long>(i);
     if (KeyLine(lines[i], k, v) && SameName(k, key)) keyLine = static_cast<long>(i);
   }
-  std::string newLine = std::string(key) + "=" + std::string(value);
+  const std::string newLine = std::string(key) + "=" + std::string(value);
+  const std::string newSection = "[" + std::string(section) + "]";
   if (keyLine >= 0) {
     lines[keyLine] = newLine;
   } else if (sectionLine >= 0) {
     lines.insert(lines.begin() + lastOfSection + 1, newLine);
   } else {
-    lines.push_back("[" + std::string(section) + "]");
+    lines.push_back(newSection);
     lines.push_back(newLine);
   }
-  std::string text;
-  for (const auto& l : lines) text += l + "\r\n";
-  return WriteFileSafely(file, text);
+  std::string out;
+  size_t size = 0;
+  for (const auto l : lines) size += l.size() + 2;
+  out.reserve(size);
+  for (const auto l : lines) {
+    out += l;
+    out += "\r\n";
+  }
+  return out;
 }
 
 }  // namespace zq

@@ -35,6 +35,21 @@ std::string ResolveLinks(std::string path) {
   return path;
 }
 
+// The temporary's name: a dot, the start of the target's name and a unique
+// suffix, short enough for any name the file system allows the target.
+std::string TemporaryName(const std::string& target) {
+  const auto slash = target.rfind('/');
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  constexpr size_t kKept = 32;
+  if (base.size() > kKept) {
+    size_t cut = kKept;
+    // Not inside a UTF-8 character, so that the name still reads in a listing.
+    while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
+    base.resize(cut);
+  }
+  return DirectoryOf(target) + "/." + base + ".XXXXXX";
+}
+
 mode_t CurrentUmask() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -49,13 +64,21 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(std::FILE
   struct stat old;
   const bool existed = stat(target.c_str(), &old) == 0;
   if (existed && !S_ISREG(old.st_mode)) return false;
+  // Replacing needs only the directory's permission; the file's own must hold
+  // too, or a read-only file would be replaced all the same.
+  if (existed && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
 
-  const auto slash = target.rfind('/');
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temp = DirectoryOf(target) + "/." + base + ".XXXXXX";
+  std::string temp = TemporaryName(target);
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
 
+  // The replacement keeps the old file's owner and group where the process may
+  // give them (the group alone where it may not give the owner), then its mode:
+  // a change of owner clears the set-id bits.
+  if (existed && fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither may be given: the new file belongs to the user who saves.
+  }
   bool ok = fchmod(fd, existed ? (old.st_mode & 07777) : (0666 & ~CurrentUmask())) == 0;
   std::FILE* stream = ok ? fdopen(fd, "wb") : nullptr;
   if (!stream) {

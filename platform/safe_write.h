@@ -6,8 +6,11 @@
 
 // Saving never destroys the previous file before the new one is complete:
 // the bytes go to a temporary file beside the target, are flushed to disk, and
-// the temporary then replaces the target in one step. The old file's
-// permissions are kept; a symbolic link keeps pointing at the replaced file.
+// the temporary then replaces the target in one step. A file the user may not
+// write is not replaced, and nothing is ever written in place (a directory the
+// user may not write refuses the save). The old file's permissions are kept,
+// and its owner and group where the process may set them; a symbolic link
+// keeps pointing at the replaced file.
 namespace zq {
 
 // Calls write with a stream on the temporary file; write returns false (or

@@ -10,7 +10,7 @@
 #include "gui/qt_text.h"
 #include "print/app_printer.h"
 #include "print/rango_dlg.h"
-#include "print/report_painter.h"
+#include "report_qt/report_painter.h"
 #include "report/report_printout.h"
 
 namespace zq {

@@ -5,13 +5,9 @@
 class QPrinter;
 class QWidget;
 
-// The printing commands of a series window: Page set-up (1201), Print
-// (1300) and Print preview (1202), and their enablers.
+// The printing commands of a series window (CommandId::kPageSetup, kPrint
+// and kPrintPreview) and their enablers.
 namespace zq {
-
-inline constexpr int kCmdPageSetup = 1201;
-inline constexpr int kCmdPrintPreview = 1202;
-inline constexpr int kCmdPrint = 1300;
 
 // Page set-up is enabled when a printer is available (it creates the
 // printer object when there is none).

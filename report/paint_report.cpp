@@ -1,8 +1,10 @@
 #include "report/paint_report.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "model/shown_fields.h"
 #include "platform/settings.h"
 #include "report/c_printf.h"
 #include "resources/string_table.h"
@@ -25,6 +27,14 @@ int Centred(int left, const std::string& text, int cw) {
   return left + TruncToInt((kColumns - static_cast<double>(text.size())) * cw * 0.5);
 }
 
+// The shown values of one report line, by their column.
+std::array<double, 4> ReportValues(const TSeccion& s, ReportLine line) {
+  std::array<double, 4> values{};
+  for (const ShownField& f : kShownFields)
+    if (f.reportLine == line) values[static_cast<size_t>(f.reportColumn)] = ToShown(f, s.*f.field);
+  return values;
+}
+
 }  // namespace
 
 ReportPageArea A4PageArea() {
@@ -37,18 +47,18 @@ std::string SectionLineX(const TSeccion& s) {
   std::string name(s.SerieText());
   name += ' ';
   name += s.NombreText();
-  return FormatInCLocale(StringById(15080).c_str(), name.c_str(), s.A * 10000.0,
-                         s.It * 100000000.0, s.Wt * 1000000.0, s.p * 1000.0);
+  const auto v = ReportValues(s, ReportLine::kX);
+  return FormatInCLocale(StringById(15080).c_str(), name.c_str(), v[0], v[1], v[2], v[3]);
 }
 
 std::string SectionLineY(const TSeccion& s) {
-  return FormatInCLocale(StringById(15081).c_str(), s.Avy * 10000.0, s.Iy * 100000000.0,
-                         s.Wy * 1000000.0);
+  const auto v = ReportValues(s, ReportLine::kY);
+  return FormatInCLocale(StringById(15081).c_str(), v[0], v[1], v[2]);
 }
 
 std::string SectionLineZ(const TSeccion& s) {
-  return FormatInCLocale(StringById(15082).c_str(), s.Avz * 10000.0, s.Iz * 100000000.0,
-                         s.Wz * 1000000.0);
+  const auto v = ReportValues(s, ReportLine::kZ);
+  return FormatInCLocale(StringById(15082).c_str(), v[0], v[1], v[2]);
 }
 
 ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,

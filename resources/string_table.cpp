@@ -151,6 +151,28 @@ constexpr Entry kStrings[] = {
     {15200,
      "Se recalcular\xE1n los t\xE9rminos de todas las secciones.\n\n"
      "\xBF" "Desea continuar?"},
+    // Section properties page: caption, then the value labels in the order
+    // of PropertyFields (15300 to 15329 are kept for this page)
+    {15300, "Propiedades"},
+    {15301, "yG (cm)"},
+    {15302, "zG (cm)"},
+    {15303, "Wely sup (cm\xB3)"},
+    {15304, "Wely inf (cm\xB3)"},
+    {15305, "Welz izq (cm\xB3)"},
+    {15306, "Welz der (cm\xB3)"},
+    {15307, "Wply (cm\xB3)"},
+    {15308, "Wplz (cm\xB3)"},
+    {15309, "Iyz (cm4)"},
+    {15310, "Iu (cm4)"},
+    {15311, "Iv (cm4)"},
+    {15312, "alfa (\xB0)"},
+    {15313, "iy (cm)"},
+    {15314, "iz (cm)"},
+    {15315, "iu (cm)"},
+    {15316, "iv (cm)"},
+    {15317, "yS (cm)"},
+    {15318, "zS (cm)"},
+    {15319, "Iw (cm6)"},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever Zenquil needs to build, test and run that
 # this machine lacks, and generates the es_ES.UTF-8 locale the tests use.
+# appstream and man-db check the AppStream metadata and the manual pages.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-liberation2 locales xvfb xauth
+  fonts-liberation2 qt6-translations-l10n locales xvfb xauth
+  appstream man-db
 )
 
 missing=()

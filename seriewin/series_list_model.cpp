@@ -1,7 +1,7 @@
 #include "seriewin/series_list_model.h"
 
 #include "gui/qt_text.h"
-#include "seriewin/cell_format.h"
+#include "model/cell_format.h"
 
 namespace zq {
 
@@ -14,23 +14,35 @@ int SeriesListModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kListColumns;
 }
 
+namespace {
+
+// Text columns (the label) start at the left, numbers at the right.
+Qt::Alignment ColumnAlignment(int column) {
+  const bool text = column >= 0 && column < kListColumns &&
+                    kListColumnTable[static_cast<size_t>(column)].kind != ListColumnKind::kValue;
+  return (text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
 QVariant SeriesListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
+  if (!index.isValid() || index.column() >= kListColumns) return {};
   if (role == Qt::DisplayRole) {
-    const std::string text = FormatCell(serie_.Secciones.At(static_cast<size_t>(index.row())), index.column());
-    // The label is Windows-1252; the numbers are plain ASCII.
-    return index.column() == 0 ? FromCp1252(text) : QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const int column = index.column();
+    const std::string text = FormatCell(serie_.Secciones.At(static_cast<size_t>(index.row())), column);
+    // Names are Windows-1252; the numbers are plain ASCII.
+    if (kListColumnTable[static_cast<size_t>(column)].kind == ListColumnKind::kValue)
+      return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return FromCp1252(text);
   }
-  if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(Qt::Alignment((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ColumnAlignment(index.column()));
   return {};
 }
 
 QVariant SeriesListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
   if (role == Qt::DisplayRole) return StringText(ColumnHeaderId(section));
-  if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(Qt::Alignment((section == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ColumnAlignment(section));
   return {};
 }
 

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-#include "seriewin/cell_format.h"
+#include "model/cell_format.h"
 
 namespace zq {
 

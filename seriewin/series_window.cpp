@@ -6,7 +6,7 @@
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
-#include "gui/series_hooks.h"
+#include "gui/series_services.h"
 #include "platform/messages.h"
 #include "platform/wait_cursor.h"
 #include "gui/icons.h"
@@ -15,8 +15,8 @@
 
 namespace zq {
 
-SeriesWindow::SeriesWindow(SeriesDocument doc, QWidget* parent)
-    : QMdiSubWindow(parent), doc_(std::move(doc)) {
+SeriesWindow::SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget* parent)
+    : QMdiSubWindow(parent), doc_(std::move(doc)), services_(services) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(SeriesWindowIcon());
   list_ = new SeriesListView(this);
@@ -31,9 +31,7 @@ SeriesWindow::SeriesWindow(SeriesDocument doc, QWidget* parent)
     if (doc_.Serie.Secciones.Count() > 0) Edit();
   });
   // A reader that wants the properties reviewed gets the properties sheet.
-  doc_.Review = [this](TSerie& serie) {
-    if (const auto& hook = SeriesWindowHooks().Properties) hook(this, serie, doc_.SeriesName());
-  };
+  doc_.Review = PropertiesReview(services_, this, doc_);
   RegisterCommands();
   UpdateTitle();
   doc_.Serie.EstamparSerie(doc_.SeriesName());
@@ -44,36 +42,32 @@ SeriesWindow::~SeriesWindow() = default;
 
 void SeriesWindow::RegisterCommands() {
   const auto hasSections = [this](CommandState& s) { s.enabled = doc_.Serie.Secciones.Count() > 0; };
-  const auto printer = [] {
-    const auto& available = SeriesWindowHooks().PrinterAvailable;
-    return available && available();
-  };
-  OnCommand(1004, [this] { Save(); });
-  OnCommand(1005, [this] { SaveAs(); });
-  OnCommand(1006, [this] { Import(); });
-  OnCommand(1201, [this] { SeriesWindowHooks().PageSetup(this); },
-            [printer](CommandState& s) { s.enabled = SeriesWindowHooks().PageSetup && printer(); });
-  OnCommand(1202, [this] { SeriesWindowHooks().PrintPreview(this, doc_); },
-            [this, printer](CommandState& s) {
-              s.enabled = SeriesWindowHooks().PrintPreview && printer() && doc_.Serie.Secciones.Count() > 0;
-            });
-  OnCommand(1300, [this] { SeriesWindowHooks().Print(this, doc_); },
-            [this, printer](CommandState& s) {
-              s.enabled = SeriesWindowHooks().Print && printer() && doc_.Serie.Secciones.Count() > 0;
-            });
-  OnCommand(1901, [this] { Properties(); },
-            [](CommandState& s) { s.enabled = static_cast<bool>(SeriesWindowHooks().Properties); });
-  OnCommand(3001, [this] { Add(); },
-            [](CommandState& s) { s.enabled = static_cast<bool>(SeriesWindowHooks().EditSection); });
-  OnCommand(3002, [this] { Remove(); }, hasSections);
-  const auto editable = [hasSections](CommandState& s) {
+  OnCommand(CommandId::kSave, [this] { Save(); });
+  OnCommand(CommandId::kSaveAs, [this] { SaveAs(); });
+  OnCommand(CommandId::kImport, [this] { Import(); });
+  // Without services the sheets and printing are greyed and do nothing.
+  const auto served = [this](CommandState& s) { s.enabled = services_ != nullptr; };
+  const auto printable = [this](CommandState& s) { s.enabled = services_ && services_->PrintEnabled(doc_); };
+  OnCommand(CommandId::kPageSetup, [this] {
+    if (services_) services_->PageSetup(this);
+  }, [this](CommandState& s) { s.enabled = services_ && services_->PageSetupEnabled(); });
+  OnCommand(CommandId::kPrintPreview, [this] {
+    if (services_) services_->PrintPreview(this, doc_);
+  }, printable);
+  OnCommand(CommandId::kPrint, [this] {
+    if (services_) services_->Print(this, doc_);
+  }, printable);
+  OnCommand(CommandId::kProperties, [this] { Properties(); }, served);
+  OnCommand(CommandId::kAddSection, [this] { Add(); }, served);
+  OnCommand(CommandId::kRemoveSection, [this] { Remove(); }, hasSections);
+  const auto editable = [this, hasSections](CommandState& s) {
     hasSections(s);
-    s.enabled = s.enabled && SeriesWindowHooks().EditSection;
+    s.enabled = s.enabled && services_;
   };
-  OnCommand(3004, [this] { Copy(); }, editable);
-  OnCommand(3003, [this] { Edit(); }, editable);
-  OnCommand(3005, [this] { Sort(); }, hasSections);
-  OnCommand(3006, [this] { Recalculate(); }, hasSections);
+  OnCommand(CommandId::kCopySection, [this] { Copy(); }, editable);
+  OnCommand(CommandId::kEditSection, [this] { Edit(); }, editable);
+  OnCommand(CommandId::kSortSections, [this] { Sort(); }, hasSections);
+  OnCommand(CommandId::kRecalculate, [this] { Recalculate(); }, hasSections);
 }
 
 void SeriesWindow::UpdateTitle() {
@@ -154,31 +148,23 @@ void SeriesWindow::Import() {
 }
 
 void SeriesWindow::Properties() {
-  const auto& hook = SeriesWindowHooks().Properties;
-  if (hook && hook(this, doc_.Serie, doc_.SeriesName())) emit SeriesChanged();
+  if (services_ && services_->Properties(this, doc_.Serie, doc_.SeriesName())) emit SeriesChanged();
 }
 
 void SeriesWindow::Add() {
-  const auto& hook = SeriesWindowHooks().EditSection;
-  if (!hook || !hook(this, doc_.Serie, doc_.SeriesName(), false, false, 0)) return;
+  if (!services_ || !services_->AddSection(this, doc_.Serie, doc_.SeriesName())) return;
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
   RellenarLista(false);
 }
 
 void SeriesWindow::Copy() {
-  const auto& hook = SeriesWindowHooks().EditSection;
-  if (!hook || !doc_.Serie.HasSelection()) return;
-  if (!hook(this, doc_.Serie, doc_.SeriesName(), true, false, static_cast<size_t>(doc_.Serie.Seleccion)))
-    return;
+  if (!services_ || !services_->CopySection(this, doc_.Serie, doc_.SeriesName())) return;
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
   RellenarLista(false);
 }
 
 void SeriesWindow::Edit() {
-  const auto& hook = SeriesWindowHooks().EditSection;
-  if (!hook || !doc_.Serie.HasSelection()) return;
-  if (hook(this, doc_.Serie, doc_.SeriesName(), true, true, static_cast<size_t>(doc_.Serie.Seleccion)))
-    RellenarLista(true);
+  if (services_ && services_->EditSection(this, doc_.Serie, doc_.SeriesName())) RellenarLista(true);
 }
 
 void SeriesWindow::Remove() {

@@ -7,17 +7,19 @@
 namespace zq {
 
 class SeriesListModel;
+class SeriesServices;
 class SeriesListView;
 
 // The window of one open series: its list fills the window; it answers the
 // series commands while it is the active window and asks whether to save
-// when it closes.
+// when it closes. Its sheets and printing are the services it is given.
 class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   Q_OBJECT
  public:
   // Takes the document (new, or read from its file), stamps the series name
-  // into its sections and fills the list.
-  explicit SeriesWindow(SeriesDocument doc, QWidget* parent = nullptr);
+  // into its sections and fills the list. Without services the sheet and
+  // printing commands are greyed.
+  SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget* parent = nullptr);
   ~SeriesWindow() override;
 
   SeriesDocument& Document() { return doc_; }
@@ -56,6 +58,7 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   void RegisterCommands();
 
   SeriesDocument doc_;
+  SeriesServices* services_;
   SeriesListModel* model_;
   SeriesListView* list_;
   bool closeAnswered_ = false;

@@ -10,25 +10,21 @@
 #include "app/mdi_client.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
-#include "gui/series_hooks.h"
 #include "seriewin/series_window.h"
+#include "tests/gui/fake_series_services.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq::test {
 
 // A fresh program in its own current directory (its own Zenquil.ini),
-// messages recorded, no sheets or printing installed, URLs recorded.
+// messages recorded, fake sheets and printing that do nothing unless a test
+// says what they do, URLs recorded.
 class AppTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    hooks_ = SeriesWindowHooks();
-    SeriesWindowHooks() = SeriesHooks{};
-    ResetAppData();
-  }
+  void SetUp() override { ResetAppData(); }
   void TearDown() override {
     app.reset();
-    SeriesWindowHooks() = hooks_;
     ResetAppData();
   }
   static void ResetAppData() {
@@ -39,16 +35,25 @@ class AppTest : public ::testing::Test {
     d.PrintJobCount = 0;
   }
 
-  // Builds the program, optionally with a command-line file, and runs its
-  // start-up steps.
-  void Start(const std::string& commandLine = {}) {
-    app = std::make_unique<ZenquilApp>(commandLine);
+  // Builds the program on fake services, optionally with a command-line
+  // file, and runs its start-up steps. services points to the fakes until
+  // the program ends.
+  void Start(const std::string& commandLine = {}) { Start(Build(commandLine)); }
+  // Runs the start-up steps of a program built elsewhere (the real wiring).
+  void Start(std::unique_ptr<ZenquilApp> program) {
+    app = std::move(program);
     app->SetUrlOpener([this](const QUrl& url) {
       urls.push_back(url);
       return urlResult;
     });
     app->Start();
     QCoreApplication::processEvents();
+  }
+  // The program on fake services, not started.
+  std::unique_ptr<ZenquilApp> Build(const std::string& commandLine) {
+    auto fake = std::make_unique<FakeSeriesServices>();
+    services = fake.get();
+    return std::make_unique<ZenquilApp>(commandLine, std::move(fake));
   }
 
   // A native series file with n sections, written in the test directory.
@@ -74,9 +79,7 @@ class AppTest : public ::testing::Test {
   std::unique_ptr<ZenquilApp> app;
   std::vector<QUrl> urls;
   bool urlResult = true;
-
- private:
-  SeriesHooks hooks_;
+  FakeSeriesServices* services = nullptr;
 };
 
 }  // namespace zq::test

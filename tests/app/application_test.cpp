@@ -16,6 +16,7 @@
 namespace zq {
 namespace {
 
+using enum CommandId;
 using test::AppTest;
 
 int StoredToolbar() { return ReadProfileInt("Zenquil.ini", kSectionToolbars, kKeyStandard, -1); }
@@ -26,7 +27,7 @@ TEST_F(AppTest, CommandLineFileOpensAfterTheWindowIsShownAndToolbarFollowsTheSet
   WriteProfileString("Zenquil.ini", kSectionToolbars, kKeyStandard, "0");
   std::filesystem::create_directory(temp.File("Mis series"));
   const std::string file = MakeSeries("Mis series/a.zql");
-  app = std::make_unique<ZenquilApp>(file);
+  app = Build(file);
   app->Start();
   EXPECT_TRUE(app->Frame()->isVisible());
   EXPECT_TRUE(app->Client()->SeriesWindows().isEmpty());  // not before the loop runs
@@ -35,7 +36,7 @@ TEST_F(AppTest, CommandLineFileOpensAfterTheWindowIsShownAndToolbarFollowsTheSet
   EXPECT_FALSE(app->Frame()->isMaximized());
   EXPECT_FALSE(app->Frame()->ToolbarShown());
   EXPECT_EQ(ReadProfileInt("Zenquil.ini", "MRU", "Count", 0), 4);
-  QAction* toggle = app->Router().Action(2101);
+  QAction* toggle = app->Router().Action(kStandardToolbar);
   ShowMenu(app->Frame()->Menus().toolbars);
   EXPECT_FALSE(toggle->isChecked());
   // Choosing it docks the toolbar at the top and writes the setting at once.
@@ -58,7 +59,7 @@ TEST_F(AppTest, AToolbarHiddenByTheUserIsStoredOnlyOnceItsMenuWasShown) {
   Start();
   app->Frame()->StandardToolbar()->toggleViewAction()->trigger();
   ShowMenu(app->Frame()->Menus().toolbars);
-  EXPECT_FALSE(app->Router().Action(2101)->isChecked());
+  EXPECT_FALSE(app->Router().Action(kStandardToolbar)->isChecked());
   app.reset();
   EXPECT_EQ(StoredToolbar(), 0);
 }
@@ -83,14 +84,14 @@ TEST_F(AppTest, HelpReadMeAndWebOpenFileAndWebAddressesOnly) {
   WriteProfileString("Zenquil.ini", kSectionWeb, kKeyWebMaker, "file:///bin/sh");
   Start();
   urlResult = false;
-  app->Router().Execute(9101);
+  app->Router().Execute(kHelpContents);
   EXPECT_FALSE(app->HelpEngineUsed());
   urlResult = true;
-  app->Router().Execute(9101);
+  app->Router().Execute(kHelpContents);
   EXPECT_TRUE(app->HelpEngineUsed());
-  app->Router().Execute(9103);
-  app->Router().Execute(9201);
-  app->Router().Execute(9203);
+  app->Router().Execute(kReadMe);
+  app->Router().Execute(kWebProduct);
+  app->Router().Execute(kWebMaker);
   ASSERT_EQ(urls.size(), 4u);
   EXPECT_EQ(urls[0].toLocalFile().toStdString(), temp.File("sin barraZenquil.html"));
   EXPECT_EQ(urls[2].toLocalFile().toStdString(), temp.File("sin barraLeame.txt"));
@@ -99,7 +100,7 @@ TEST_F(AppTest, HelpReadMeAndWebOpenFileAndWebAddressesOnly) {
 
   WriteProfileString("Zenquil.ini", kSectionWeb, kKeyWebProduct, "");
   LoadSettings(app->Data().settings);
-  app->Router().Execute(9201);
+  app->Router().Execute(kWebProduct);
   EXPECT_EQ(urls.size(), 4u);
 }
 
@@ -110,7 +111,7 @@ TEST_F(AppTest, AboutShowsTheVersionAndItsSuffix) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Acerca de Zenquil"));
     if (auto* label = test::ControlById<QLabel>(w, 9100)) version = label->text();
   });
-  app->Router().Execute(9105);
+  app->Router().Execute(kAbout);
   EXPECT_EQ(version, QStringLiteral("3.01 "));
 }
 
@@ -118,28 +119,31 @@ TEST_F(AppTest, CommandsGoToTheActiveSeriesWindowFirstAndGreyWithoutOne) {
   Start();
   CommandRouter& r = app->Router();
   r.UpdateAll();
-  for (int id : {1003, 1004, 1005, 1006, 3002, 24361}) EXPECT_FALSE(r.Action(id)->isEnabled()) << id;
-  for (int id : {1001, 1002, 2705, 9101, 9105, 24310}) EXPECT_TRUE(r.Action(id)->isEnabled()) << id;
-  for (int id : {1001, 1002, 1003, 1004, 1300, 2101, 3001, 24365, 9105})
-    EXPECT_EQ(r.Action(id)->objectName(), QString::number(id));
-  EXPECT_EQ(r.Action(1004)->statusTip(), QStringLiteral("Guarda la serie de secciones activa."));
-  EXPECT_EQ(r.Action(1001)->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
-  EXPECT_EQ(r.Action(3002)->text(), QStringLiteral("&Quitar\tCtrl+Supr"));
+  for (CommandId id : {kClose, kSave, kSaveAs, kImport, kRemoveSection, kCascade})
+    EXPECT_FALSE(r.Action(id)->isEnabled()) << id;
+  for (CommandId id : {kNew, kOpen, kOptions, kHelpContents, kAbout, kExit})
+    EXPECT_TRUE(r.Action(id)->isEnabled()) << id;
+  for (CommandId id : {kNew, kOpen, kClose, kSave, kPrint, kStandardToolbar, kAddSection, kCloseAll, kAbout})
+    EXPECT_EQ(r.Action(id)->objectName(), QString::number(Number(id)));
+  EXPECT_EQ(r.Action(kSave)->statusTip(), QStringLiteral("Guarda la serie de secciones activa."));
+  EXPECT_EQ(r.Action(kNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+  EXPECT_EQ(r.Action(kRemoveSection)->text(), QStringLiteral("&Quitar\tCtrl+Supr"));
   EXPECT_EQ(app->Frame()->Menus().file->menuAction()->statusTip(),
             QStringLiteral("Crea, abre, guarda, imprime series de secciones o sale de Zenquil."));
   EXPECT_EQ(app->Frame()->Menus().view->menuAction()->statusTip(), QString());
 
   app->Client()->OpenSeriesFile(MakeSeries("Uno.zql"));
-  for (int id : {1003, 1004, 1005, 1006, 3002, 3005, 24361}) EXPECT_TRUE(r.Action(id)->isEnabled()) << id;
+  for (CommandId id : {kClose, kSave, kSaveAs, kImport, kRemoveSection, kSortSections, kCascade})
+    EXPECT_TRUE(r.Action(id)->isEnabled()) << id;
   // Save goes to the window: an untouched file is written again.
   std::filesystem::remove(temp.File("Uno.zql"));
-  r.Action(1004)->trigger();
+  r.Action(kSave)->trigger();
   EXPECT_TRUE(std::filesystem::exists(temp.File("Uno.zql")));
   // Remove empties the series; the commands that need a section grey at once.
-  r.Action(3002)->trigger();
-  r.Action(3002)->trigger();
-  EXPECT_FALSE(r.Action(3002)->isEnabled());
-  EXPECT_TRUE(r.Action(1004)->isEnabled());
+  r.Action(kRemoveSection)->trigger();
+  r.Action(kRemoveSection)->trigger();
+  EXPECT_FALSE(r.Action(kRemoveSection)->isEnabled());
+  EXPECT_TRUE(r.Action(kSave)->isEnabled());
 }
 
 TEST_F(AppTest, ExitAsksEveryWindowAndCancelKeepsThemAll) {

@@ -6,27 +6,30 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QDropEvent>
+#include <fstream>
 
 #include "app/main_frame.h"
 #include "platform/recent_files.h"
 #include "seriewin/series_list_model.h"
 #include "tests/app/app_fixture.h"
+#include "tests/files/file_fixtures.h"
 
 namespace zq {
 namespace {
 
+using enum CommandId;
 using test::AppTest;
 using Entries = std::vector<std::string>;
 
 TEST_F(AppTest, NewSeriesAreNumberedOnwardsAndOpenTheirPropertiesSheet) {
   int sheets = 0;
-  SeriesWindowHooks().Properties = [&](QWidget*, TSerie& serie, const std::string& name) {
+  Start();
+  services->properties = [&](QWidget*, TSerie& serie, const std::string& name) {
     ++sheets;
     EXPECT_EQ(name, "Sec" + std::to_string(sheets));
     serie.ApplyProperties(kCajon, false, serie.Material);
     return true;
   };
-  Start();
   for (int i = 0; i < 3; ++i) app->Client()->NewSeries();
   EXPECT_EQ(Titles(), (QStringList{"Sec1.zql", "Sec2.zql", "Sec3.zql"}));
   EXPECT_EQ(sheets, 3);
@@ -61,9 +64,31 @@ TEST_F(AppTest, AFileThatDoesNotOpenLeavesNoWindowOnlyTheReadersMessageAndTopsTh
   EXPECT_EQ(RecentFiles("Zenquil.ini").Entries(), (Entries{missing, good, "", ""}));
 }
 
+TEST_F(AppTest, ALegacyFileIsReviewedWithTheWindowsPropertiesSheetAndKeepsTheChoice) {
+  Start();
+  int reviews = 0;
+  services->properties = [&](QWidget* parent, TSerie& serie, const std::string& name) {
+    ++reviews;
+    EXPECT_EQ(parent, app->Frame());
+    EXPECT_EQ(name, "Viejo");
+    EXPECT_EQ(serie.Tipo, kSeccionU);  // as read, before the sections
+    serie.ApplyProperties(kCajon, false, serie.Material);
+    return true;
+  };
+  // Material index, type code (type + 1), no sections.
+  test::Bytes legacy;
+  legacy.NativeHeader("2.40").I32(0).I32(kSeccionU + 1).U32(0);
+  const std::string file = temp.File("Viejo.zql");
+  std::ofstream(file, std::ios::binary) << std::string(legacy);
+  SeriesWindow* w = app->Client()->OpenSeriesFile(file);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(reviews, 1);
+  EXPECT_EQ(w->Document().Serie.Tipo, kCajon);
+}
+
 TEST_F(AppTest, ANameOfAnyLengthIsOpenedWholeOrRefusedWhole) {
   Start();
-  // Longer than the original's 259-character buffer: opened whole.
+  // A name is never cut to a fixed length: past 259 characters it still opens whole.
   std::string dir = temp.Path();
   while (dir.size() < 300) {
     dir += "/directorio con nombre largo";
@@ -165,23 +190,23 @@ TEST_F(AppTest, WindowCommandsArrangeAndCloseAllClosesNoneWhenOneRefuses) {
   app->Frame()->resize(900, 700);
   for (const char* name : {"a.zql", "b.zql", "c.zql"}) app->Client()->OpenSeriesFile(MakeSeries(name));
   app->Client()->ActiveSeriesWindow()->Document().Serie.Modificada = true;
-  app->Router().Execute(24362);
+  app->Router().Execute(kTileSideBySide);
   QList<SeriesWindow*> ws = app->Client()->SeriesWindows();
   ASSERT_EQ(ws.size(), 3);
   EXPECT_EQ(ws[0]->x(), 0);
   EXPECT_GT(ws[1]->x(), ws[0]->x());
   EXPECT_EQ(ws[1]->y(), 0);
   EXPECT_EQ(ws[0]->height(), app->Client()->viewport()->height());
-  app->Router().Execute(24363);
+  app->Router().Execute(kTileOneAboveAnother);
   EXPECT_GT(ws[2]->y(), ws[1]->y());
   EXPECT_EQ(ws[2]->width(), app->Client()->viewport()->width());
-  app->Router().Execute(24361);
+  app->Router().Execute(kCascade);
 
   messages.QueueAnswer(kIdCancel);
-  app->Router().Execute(24365);
+  app->Router().Execute(kCloseAll);
   EXPECT_EQ(app->Client()->SeriesWindows().size(), 3);
   messages.QueueAnswer(kIdNo);
-  app->Router().Execute(24365);
+  app->Router().Execute(kCloseAll);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(app->Client()->SeriesWindows().isEmpty());
 }

@@ -16,6 +16,7 @@
 namespace zq {
 namespace {
 
+using enum CommandId;
 using test::AppTest;
 
 TEST_F(AppTest, OptionsOkStoresTheDirectoriesAndToolbarAndTheRecordsFollow) {
@@ -34,7 +35,7 @@ TEST_F(AppTest, OptionsOkStoresTheDirectoriesAndToolbarAndTheRecordsFollow) {
     EXPECT_TRUE(box->isChecked());
     box->setChecked(false);
   });
-  app->Router().Execute(2705);
+  app->Router().Execute(kOptions);
   const Settings& s = app->Data().settings;
   EXPECT_EQ(s.SeriesDir, temp.File("series/"));
   EXPECT_EQ(s.MaterialsDir, longDir.substr(0, 511));
@@ -54,7 +55,7 @@ TEST_F(AppTest, OptionsCancelChangesNothingAndOkWithoutTheSecondPageRedocksTheTo
     test::ModalCloser closer(kIdCancel, [](QWidget* sheet) {
       test::ControlById<QLineEdit>(sheet, 2500)->setText(QStringLiteral("/otro/"));
     });
-    app->Router().Execute(2705);
+    app->Router().Execute(kOptions);
   }
   EXPECT_EQ(app->Data().settings.ProgramDir, before.ProgramDir);
   EXPECT_EQ(test::ReadAll("Zenquil.ini"), ini);
@@ -63,7 +64,7 @@ TEST_F(AppTest, OptionsCancelChangesNothingAndOkWithoutTheSecondPageRedocksTheTo
   app->Frame()->addToolBar(Qt::LeftToolBarArea, toolbar);
   {
     test::ModalCloser closer(kIdOk);
-    app->Router().Execute(2705);
+    app->Router().Execute(kOptions);
   }
   EXPECT_TRUE(app->Frame()->ToolbarShown());
   EXPECT_EQ(app->Frame()->toolBarArea(toolbar), Qt::TopToolBarArea);

@@ -23,7 +23,7 @@ double JsonValue(const std::string& json, const std::string& key) {
 
 const std::vector<std::string> kISection = {"calc", "--type", "5", "--dims", "10,20,1,0.6"};
 
-TEST(CliCalc, PrintsTheTermsOfAnISectionWithThePageLabels) {
+TEST(CliCalc, PrintsTheTermsAndPropertiesOfAnISectionWithThePageLabels) {
   const CliResult r = RunCli(kISection);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
@@ -37,17 +37,48 @@ TEST(CliCalc, PrintsTheTermsOfAnISectionWithThePageLabels) {
             "Wt (cm\u00B3): 7.15857\n"
             "Wy (cm\u00B3): 209.827\n"
             "Wz (cm\u00B3): 33.3981\n"
-            "p (kp/m): 24.178\n");
+            "p (kp/m): 24.178\n"
+            "yG (cm): 5\n"
+            "zG (cm): 10\n"
+            "Wely sup (cm\u00B3): 209.827\n"
+            "Wely inf (cm\u00B3): 209.827\n"
+            "Welz izq (cm\u00B3): 33.3981\n"
+            "Welz der (cm\u00B3): 33.3981\n"
+            "Wply (cm\u00B3): 238.6\n"   // 10*1*19 + 0.6*18*18/4
+            "Wplz (cm\u00B3): 51.62\n"   // 2*1*10*10/4 + 18*0.6*0.6/4
+            "Iyz (cm4): 0\n"
+            "Iu (cm4): 2098.27\n"
+            "Iv (cm4): 166.991\n"
+            "alfa (\u00B0): 0\n"
+            "iy (cm): 8.25382\n"
+            "iz (cm): 2.32847\n"
+            "iu (cm): 8.25382\n"
+            "iv (cm): 2.32847\n"
+            "yS (cm): 5\n"
+            "zS (cm): 10\n"
+            "Iw (cm6): 15041.7\n");  // 1*10^3*19^2/24
+}
+
+TEST(CliCalc, PropertiesASectionLacksAreEmpty) {
+  // A generic section has none; a double section has no warping constant.
+  const CliResult generic = RunCli({"calc", "--type", "0", "--dims", "10,20"});
+  ASSERT_EQ(generic.exitCode, 0) << generic.err;
+  EXPECT_NE(generic.out.find("\nyG (cm):\nzG (cm):\n"), std::string::npos) << generic.out;
+  EXPECT_NE(generic.out.find("\nIw (cm6):\n"), std::string::npos) << generic.out;
+  const CliResult pair = RunCli({"calc", "--type", "13", "--dims", "10,10,1,1,2"});
+  EXPECT_NE(pair.out.find("\nalfa (\u00B0): 90\n"), std::string::npos) << pair.out;  // Iz > Iy
+  EXPECT_NE(pair.out.find("\nzS (cm): 9.5\nIw (cm6):\n"), std::string::npos) << pair.out;
 }
 
 TEST(CliCalc, JsonHoldsEverySectionFieldInStoredUnits) {
   const CliResult r = RunCli({"calc", "--json", "--dims", "10,20,1,0.6,7", "--type", "5", "--pe", "2500"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::string& j = r.out;
-  // Keys in record order, one flat object.
+  // Keys in record order, then the properties as the one nested object.
   size_t last = 0;
   for (const char* key : {"Tipo", "a", "b", "c", "d", "e", "f", "g", "h", "A", "Avy", "Avz", "It",
-                          "Iy", "Iz", "Wt", "Wy", "Wz", "p", "yG", "zG", "Serie", "Nombre"}) {
+                          "Iy", "Iz", "Wt", "Wy", "Wz", "p", "yG", "zG", "Serie", "Nombre",
+                          "propiedades"}) {
     const size_t at = j.find("\"" + std::string(key) + "\": ");
     ASSERT_NE(at, std::string::npos) << key;
     EXPECT_GT(at, last) << key;
@@ -55,7 +86,8 @@ TEST(CliCalc, JsonHoldsEverySectionFieldInStoredUnits) {
   }
   EXPECT_EQ(j.front(), '{');
   EXPECT_EQ(j.substr(j.size() - 2), "}\n");
-  EXPECT_EQ(j.find('{', 1), std::string::npos);
+  EXPECT_EQ(j.find('{', 1), j.find("\"propiedades\": {") + 15);
+  EXPECT_EQ(j.find('{', j.find('{', 1) + 1), std::string::npos);
   EXPECT_EQ(JsonValue(j, "Tipo"), 5);
   EXPECT_EQ(JsonValue(j, "d"), 0.006);
   EXPECT_EQ(JsonValue(j, "e"), 0);  // unused by the I section
@@ -65,6 +97,38 @@ TEST(CliCalc, JsonHoldsEverySectionFieldInStoredUnits) {
   EXPECT_EQ(JsonValue(j, "yG"), 0.05);
   EXPECT_EQ(JsonValue(j, "zG"), 0.1);
   EXPECT_NE(j.find("\"Serie\": \"\""), std::string::npos);
+}
+
+TEST(CliCalc, JsonPropertiesAreInStoredUnitsAndNullWhereAbsent) {
+  const CliResult angle = RunCli({"calc", "--type", "3", "--dims", "10,10,1,1", "--json"});
+  ASSERT_EQ(angle.exitCode, 0) << angle.err;
+  const std::string props = angle.out.substr(angle.out.find("\"propiedades\""));
+  size_t last = 0;
+  for (const char* key : {"yG", "zG", "Wely_sup", "Wely_inf", "Welz_izq", "Welz_der", "Wply", "Wplz",
+                          "Iyz", "Iu", "Iv", "alfa", "iy", "iz", "iu", "iv", "yS", "zS", "Iw"}) {
+    const size_t at = props.find("\"" + std::string(key) + "\": ");
+    ASSERT_NE(at, std::string::npos) << key;
+    EXPECT_GT(at, last) << key;
+    last = at;
+  }
+  EXPECT_NEAR(JsonValue(props, "Iu"), 286.58e-8, 0.005e-8);
+  EXPECT_NEAR(JsonValue(props, "alfa"), -0.7853981633974483, 1e-15);
+  EXPECT_EQ(JsonValue(props, "yS"), 0.005);
+  EXPECT_EQ(JsonValue(props, "Iw"), 0);
+
+  // The stored centroid given on the command line does not move them.
+  const CliResult given = RunCli({"calc", "--type", "3", "--dims", "10,10,1,1", "--centroid", "0,0", "--json"});
+  EXPECT_EQ(JsonValue(given.out, "yG"), 0);
+  EXPECT_EQ(JsonValue(given.out.substr(given.out.find("\"propiedades\"")), "yG"),
+            JsonValue(props, "yG"));
+
+  const CliResult pair = RunCli({"calc", "--type", "11", "--dims", "10,30,2,1,2", "--json"});
+  EXPECT_NE(pair.out.find("\"Iw\": null\n"), std::string::npos) << pair.out;
+  const CliResult impossible = RunCli({"calc", "--type", "7", "--dims", "10,5", "--json"});
+  const std::string none = impossible.out.substr(impossible.out.find("\"propiedades\""));
+  EXPECT_NE(none.find("\"yG\": null,"), std::string::npos) << none;
+  EXPECT_EQ(none.find("nan"), std::string::npos) << none;
+  EXPECT_EQ(none.find("e-"), std::string::npos) << none;
 }
 
 TEST(CliCalc, AGivenCentroidIsUsedAsStored) {

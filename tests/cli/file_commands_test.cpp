@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,6 +55,40 @@ TEST(CliShow, PrintsHeaderAndTheListColumnsInCLocale) {
             "68.000\t10.000\t12.345\t6.000\t20.000\t4.000\t0.700\t0.300\t0.500\t53.380\n"
             "Perfiles 2\t10.00\t10.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t"
             "0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\n");
+}
+
+// A control character in a name (a series named after a file with a TAB, a
+// section name with an escape sequence, a material name with a line end)
+// would split the plain table or drive the terminal: each shows as "?".
+// JSON keeps the name and escapes it.
+TEST(CliShow, ControlCharactersOfNamesShowAsQuestionMarks) {
+  TempDir dir;
+  const std::string file = dir.File("A\tB.zql");
+  WriteAll(file, Bytes()
+                     .NativeHeader()
+                     .I32(5)
+                     .U8(0)
+                     .Material("M\r\nN\x7F", 1, {21000000})
+                     .U32(1)
+                     .Section("x", "x\ty\x1B[2J\x01\x1F\x81 \xF1", 5, {0.2})
+                     .str());
+  CliResult r = RunCli({"show", file});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("Serie: A?B\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Material: M??N?\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nA?B x?y?[2J??? \u00F1\t20.00\t"), std::string::npos) << r.out;
+  // Header lines, column header and one row: every table line has 19 fields.
+  size_t lines = 0;
+  for (size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    if (++lines <= 4) continue;
+    const std::string line = r.out.substr(start, end - start);
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 18) << line;
+  }
+  EXPECT_EQ(lines, 6u);
+
+  r = RunCli({"show", "--json", file});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("\"Nombre\": \"x\\ty\\u001b[2J"), std::string::npos) << r.out;
 }
 
 TEST(CliShow, JsonHoldsStoredValuesAndUtf8Names) {

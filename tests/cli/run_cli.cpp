@@ -29,7 +29,9 @@ struct CaptureFile {
 
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& args) {
+CliResult RunCli(const std::vector<std::string>& args) { return RunCli(args, ""); }
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& outPath) {
   CaptureFile out, err;
   std::vector<std::string> all{ZENQUIL_CLI_PATH};
   all.insert(all.end(), args.begin(), args.end());
@@ -39,7 +41,8 @@ CliResult RunCli(const std::vector<std::string>& args) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.path.c_str(), O_WRONLY | O_TRUNC, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.empty() ? out.path.c_str() : outPath.c_str(),
+                                   O_WRONLY | O_TRUNC, 0);
   posix_spawn_file_actions_addopen(&actions, 2, err.path.c_str(), O_WRONLY | O_TRUNC, 0);
   CliResult result;
   pid_t pid = 0;

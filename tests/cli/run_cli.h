@@ -13,5 +13,8 @@ struct CliResult {
 };
 
 CliResult RunCli(const std::vector<std::string>& args);
+// The same with standard output going to the file outPath (/dev/full for a
+// full disk); out stays empty.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& outPath);
 
 }  // namespace zq::test

@@ -9,12 +9,14 @@
 namespace zq {
 namespace {
 
+using enum CommandId;
+
 // Records which target ran a command.
 struct Target : CommandTarget {
   std::vector<int>* log;
   int tag;
   Target(std::vector<int>* l, int t) : log(l), tag(t) {}
-  void Answer(int id, bool enabled = true) {
+  void Answer(CommandId id, bool enabled = true) {
     OnCommand(id, [this] { log->push_back(tag); },
               [enabled](CommandState& s) { s.enabled = enabled; });
   }
@@ -28,14 +30,15 @@ TEST(CommandRouter, FirstTargetInTheChainThatAnswersWins) {
   router.SetChain([&]() -> std::vector<CommandTarget*> {
     return {childActive ? &child : nullptr, &client, nullptr, &app};
   });
-  QAction* both = router.AddCommand(1004, QStringLiteral("&Guardar"), QKeySequence(QStringLiteral("Ctrl+G")));
-  QAction* appOnly = router.AddCommand(9105, QStringLiteral("&Acerca de"));
-  QAction* nobody = router.AddCommand(1300, QStringLiteral("&Imprimir"));
+  QAction* both =
+      router.AddCommand(kSave, QStringLiteral("&Guardar"), QKeySequence(QStringLiteral("Ctrl+G")));
+  QAction* appOnly = router.AddCommand(kAbout, QStringLiteral("&Acerca de"));
+  QAction* nobody = router.AddCommand(kPrint, QStringLiteral("&Imprimir"));
   EXPECT_EQ(both->objectName(), QStringLiteral("1004"));
   EXPECT_EQ(both->statusTip(), QStringLiteral("Guarda la serie de secciones activa."));
-  child.Answer(1004);
-  client.Answer(1004);
-  app.Answer(9105);
+  child.Answer(kSave);
+  client.Answer(kSave);
+  app.Answer(kAbout);
 
   router.UpdateAll();
   EXPECT_TRUE(both->isEnabled());
@@ -48,20 +51,20 @@ TEST(CommandRouter, FirstTargetInTheChainThatAnswersWins) {
   childActive = false;
   both->trigger();
   EXPECT_EQ(log, (std::vector<int>{1, 4, 2}));
-  EXPECT_FALSE(router.Execute(1300));
+  EXPECT_FALSE(router.Execute(kPrint));
 }
 
 TEST(CommandRouter, GreyedCommandDoesNotRunAndMenusRunEnablersBeforeShowing) {
   std::vector<int> log;
   Target child(&log, 1);
   bool hasSections = false;
-  child.OnCommand(3002, [&] { log.push_back(3002); },
+  child.OnCommand(kRemoveSection, [&] { log.push_back(Number(kRemoveSection)); },
                   [&](CommandState& s) { s.enabled = hasSections; });
-  child.OnCommand(2101, [] {}, [&](CommandState& s) { s.checked = hasSections; });
+  child.OnCommand(kStandardToolbar, [] {}, [&](CommandState& s) { s.checked = hasSections; });
   CommandRouter router;
   router.SetChain([&]() -> std::vector<CommandTarget*> { return {&child}; });
-  QAction* remove = router.AddCommand(3002, QStringLiteral("&Quitar"));
-  QAction* toggle = router.AddCommand(2101, QStringLiteral("&Est\u00e1ndar"), {}, true);
+  QAction* remove = router.AddCommand(kRemoveSection, QStringLiteral("&Quitar"));
+  QAction* toggle = router.AddCommand(kStandardToolbar, QStringLiteral("&Est\u00e1ndar"), {}, true);
   QMenu menu;
   menu.addAction(remove);
   menu.addAction(toggle);

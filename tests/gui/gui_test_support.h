@@ -6,6 +6,15 @@
 #include <QWidget>
 #include <functional>
 
+#include "gui/command_ids.h"
+
+namespace zq {
+
+// A command shows as its number in a failed check.
+inline std::ostream& operator<<(std::ostream& os, CommandId id) { return os << Number(id); }
+
+}  // namespace zq
+
 // Helpers for GUI tests.
 namespace zq::test {
 

@@ -10,6 +10,8 @@
 namespace zq {
 namespace {
 
+using enum CommandId;
+
 // The darkest grey of the visible pixels of a picture (255 when none shows).
 int DarkestInk(const QPixmap& pixmap) {
   const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -23,9 +25,10 @@ int DarkestInk(const QPixmap& pixmap) {
 // A greyed toolbar button must look greyed: no dark ink left, whatever the
 // colours of its picture (the Remove cross is pure black).
 TEST(Icons, GreyedButtonsShowNoDarkInk) {
-  EXPECT_LT(DarkestInk(CommandIcon(3002).pixmap(QSize(20, 20))), 60);
-  for (int id : {1001, 1002, 1004, 1300, 1901, 3001, 3002, 3003, 3004, 3005}) {
-    SCOPED_TRACE(id);
+  EXPECT_LT(DarkestInk(CommandIcon(kRemoveSection).pixmap(QSize(20, 20))), 60);
+  for (CommandId id : {kNew, kOpen, kSave, kPrint, kProperties, kAddSection, kRemoveSection, kEditSection,
+                       kCopySection, kSortSections}) {
+    SCOPED_TRACE(Number(id));
     const QIcon icon = CommandIcon(id);
     ASSERT_FALSE(icon.isNull());
     for (int size : {20, 40}) {

@@ -84,12 +84,12 @@ TEST(MaterialPage, EveryTypedDigitCountsAndNamesAreCutToTwentyFive) {
   TMaterial working = DefaultMaterial();
   RunPage(working, kIdOk, [](QWidget* w) {
     TypeInto(ControlById<QLineEdit>(w, 5104), "2123456.7");
-    TypeInto(ControlById<QLineEdit>(w, 5106), "0,25");  // the comma ends the number
+    TypeInto(ControlById<QLineEdit>(w, 5106), "0,25");  // a decimal comma
     TypeInto(ControlById<QLineEdit>(w, 5102), "Acero de treinta caracteres..");
   });
   EXPECT_EQ(working.E, 2123456.7 * 10);
-  EXPECT_EQ(working.Poisson, 0);
-  EXPECT_EQ(working.G, working.E / 2);
+  EXPECT_EQ(working.Poisson, 0.25);
+  EXPECT_EQ(working.G, working.E / 2.5);
   EXPECT_EQ(working.NombreText(), "Acero de treinta caracter");
 }
 

@@ -30,7 +30,7 @@ TEST_P(DimensionRead, ReadsTheLeadingNumberTimesTheFactor) {
 
 INSTANTIATE_TEST_SUITE_P(
     TypedTexts, DimensionRead,
-    ::testing::Values(ReadCase{"12", 12 * 0.01}, ReadCase{"12,5", 12 * 0.01},
+    ::testing::Values(ReadCase{"12", 12 * 0.01}, ReadCase{"12,5", 12.5 * 0.01},
                       ReadCase{"12.5", 12.5 * 0.01}, ReadCase{"  7", 7 * 0.01},
                       ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"nan", 0},
                       ReadCase{"inf", 0}, ReadCase{"0x10", 0}, ReadCase{"-3.5e1cm", -35 * 0.01},

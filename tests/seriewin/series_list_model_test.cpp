@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "seriewin/cell_format.h"
+#include "model/cell_format.h"
 
 namespace zq {
 namespace {

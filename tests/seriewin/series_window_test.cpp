@@ -12,17 +12,19 @@
 
 #include "files/series_files.h"
 #include "gui/app_state.h"
-#include "gui/series_hooks.h"
 #include "platform/messages.h"
 #include "resources/string_table.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
+#include "tests/gui/fake_series_services.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
 namespace {
+
+using enum CommandId;
 
 TSeccion Section(const char* nombre, double a, double A = 0) {
   TSeccion s("X", nombre, kRectangular, a, a);
@@ -39,18 +41,17 @@ class SeriesWindowTest : public ::testing::Test {
     data.SeriesFileData.Filter = StringById(11007);
     data.SeriesFileData.DefaultExt = StringById(11008);
     data.SeriesFileData.InitialDir = &data.settings.SeriesDir;
-    hooks = SeriesWindowHooks();
   }
-  void TearDown() override { SeriesWindowHooks() = hooks; }
 
-  // A window on a series read from its file (flags clear) with sections.
+  // A window on a series read from its file (flags clear) with sections,
+  // served by the fake services.
   SeriesWindow* Open(const std::string& name, std::vector<TSeccion> sections, bool untitled = false) {
     SeriesDocument doc;
     doc.SetFileName(temp.File(name));
     for (const TSeccion& s : sections) doc.Serie.Secciones.Append(s);
     doc.Serie.SinTitulo = untitled;
     doc.Serie.Modificada = false;
-    auto* w = new SeriesWindow(std::move(doc));
+    auto* w = new SeriesWindow(std::move(doc), &services);
     area.addSubWindow(w);
     w->show();
     return w;
@@ -63,8 +64,8 @@ class SeriesWindowTest : public ::testing::Test {
 
   test::TempDir temp;
   test::MessageRecorder messages;
+  test::FakeSeriesServices services;
   QMdiArea area;
-  SeriesHooks hooks;
 };
 
 struct CloseCase {
@@ -110,25 +111,45 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"YesUntitledDialogCancelled", true, true, kIdYes, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheInstalledHooks) {
-  SeriesWindowHooks() = SeriesHooks{};
-  SeriesWindow* w = Open("Vacia.zql", {});
-  const auto enabled = [w](int id) {
+TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheServices) {
+  const auto enabled = [](SeriesWindow* w, CommandId id) {
     CommandState s;
     EXPECT_TRUE(w->EnableCommand(id, s)) << id;
     return s.enabled;
   };
-  for (int id : {1004, 1005, 1006}) EXPECT_TRUE(enabled(id)) << id;
-  for (int id : {1201, 1202, 1300, 1901, 3001, 3002, 3003, 3004, 3005, 3006}) EXPECT_FALSE(enabled(id)) << id;
+  // A window nothing serves: no sheets, no printing.
+  SeriesWindow* alone = new SeriesWindow(SeriesDocument{}, nullptr);
+  area.addSubWindow(alone);
+  for (CommandId id : {kSave, kSaveAs, kImport}) EXPECT_TRUE(enabled(alone, id)) << id;
+  for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kProperties, kAddSection, kRemoveSection,
+                       kEditSection, kCopySection, kSortSections, kRecalculate})
+    EXPECT_FALSE(enabled(alone, id)) << id;
+  alone->Document().Serie.Secciones.Append(Section("A", 0.1));
+  for (CommandId id :
+       {kPageSetup, kPrintPreview, kPrint, kProperties, kAddSection, kEditSection, kCopySection}) {
+    EXPECT_FALSE(enabled(alone, id)) << id;
+    EXPECT_TRUE(alone->DoCommand(id)) << id;  // run anyway, it does nothing
+  }
+  EXPECT_EQ(alone->Document().Serie.Secciones.Count(), 1u);
 
-  SeriesWindowHooks().EditSection = [](QWidget*, TSerie&, const std::string&, bool, bool, size_t) { return false; };
-  SeriesWindowHooks().Properties = [](QWidget*, TSerie&, const std::string&) { return false; };
-  SeriesWindowHooks().Print = [](QWidget*, SeriesDocument&) {};
-  SeriesWindowHooks().PrinterAvailable = [] { return true; };
-  for (int id : {1901, 3001}) EXPECT_TRUE(enabled(id)) << id;
-  for (int id : {1300, 3002, 3003, 3004, 3005, 3006}) EXPECT_FALSE(enabled(id)) << id;
+  // Served: the sheets at once, the rest once there is a section; printing
+  // as the services decide for this document.
+  SeriesWindow* w = Open("Vacia.zql", {});
+  for (CommandId id : {kProperties, kAddSection}) EXPECT_TRUE(enabled(w, id)) << id;
+  for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kRemoveSection, kEditSection, kCopySection,
+                       kSortSections, kRecalculate})
+    EXPECT_FALSE(enabled(w, id)) << id;
   w->Document().Serie.Secciones.Append(Section("A", 0.1));
-  for (int id : {1300, 3002, 3003, 3004, 3005, 3006}) EXPECT_TRUE(enabled(id)) << id;
+  for (CommandId id : {kRemoveSection, kEditSection, kCopySection, kSortSections, kRecalculate})
+    EXPECT_TRUE(enabled(w, id)) << id;
+  const SeriesDocument* asked = nullptr;
+  services.pageSetupEnabled = [] { return true; };
+  services.printEnabled = [&](const SeriesDocument& doc) {
+    asked = &doc;
+    return true;
+  };
+  for (CommandId id : {kPageSetup, kPrintPreview, kPrint}) EXPECT_TRUE(enabled(w, id)) << id;
+  EXPECT_EQ(asked, &w->Document());
 }
 
 TEST_F(SeriesWindowTest, RecalculateOnlyAfterYes) {
@@ -166,15 +187,17 @@ TEST_F(SeriesWindowTest, RemoveAndSortRefillTheListAndKeepTheSelectionInside) {
 
 TEST_F(SeriesWindowTest, AddAppendsOneRowAndDoubleClickEditsOnlyWithSections) {
   int edits = 0;
-  SeriesWindowHooks().EditSection = [&](QWidget*, TSerie& serie, const std::string& name, bool fromExisting,
-                                        bool replace, size_t position) {
+  services.addSection = [&](QWidget*, TSerie& serie, const std::string& name) {
     ++edits;
     EXPECT_EQ(name, "D");
-    TSeccion s = fromExisting ? serie.Secciones.At(position) : Section("N", 0.5);
-    if (replace)
-      serie.Replace(position, s);
-    else
-      serie.Append(s);
+    serie.Append(Section("N", 0.5));
+    return true;
+  };
+  services.editSection = [&](QWidget*, TSerie& serie, const std::string& name) {
+    ++edits;
+    EXPECT_EQ(name, "D");
+    const size_t selected = static_cast<size_t>(serie.Seleccion);
+    serie.Replace(selected, serie.Secciones.At(selected));
     return true;
   };
   SeriesWindow* w = Open("D.zql", {});

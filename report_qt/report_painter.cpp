@@ -1,4 +1,4 @@
-#include "print/report_painter.h"
+#include "report_qt/report_painter.h"
 
 #include <QFontMetrics>
 #include <QString>

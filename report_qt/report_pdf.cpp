@@ -1,4 +1,4 @@
-#include "print/report_pdf.h"
+#include "report_qt/report_pdf.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -12,7 +12,7 @@
 #include "platform/messages.h"
 #include "platform/safe_write.h"
 #include "platform/settings.h"
-#include "print/report_painter.h"
+#include "report_qt/report_painter.h"
 
 namespace zq {
 

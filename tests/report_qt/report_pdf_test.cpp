@@ -1,4 +1,4 @@
-#include "print/report_pdf.h"
+#include "report_qt/report_pdf.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "print/report_painter.h"
+#include "report_qt/report_painter.h"
 #include "tests/report/report_fixtures.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"

@@ -1,0 +1,49 @@
+#include "app/program_services.h"
+
+#include "app/application.h"
+#include "pages/seccion_sheet.h"
+#include "pages/serie_properties.h"
+#include "print/print_commands.h"
+
+namespace zq {
+namespace {
+
+class ProgramServices : public SeriesServices {
+ public:
+  bool AddSection(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
+    return zq::AddSection(parent, serie, seriesName);
+  }
+  bool CopySection(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
+    return zq::CopySection(parent, serie, seriesName);
+  }
+  bool EditSection(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
+    return zq::EditSection(parent, serie, seriesName);
+  }
+  bool Properties(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
+    return RunSerieProperties(parent, serie, seriesName);
+  }
+
+  bool PageSetupEnabled() override { return zq::PageSetupEnabled(); }
+  bool PrintEnabled(const SeriesDocument& doc) override { return zq::PrintEnabled(doc); }
+  void PageSetup(QWidget* parent) override { RunPageSetup(parent); }
+  // The range dialog sets a job's range afresh each time, so every command
+  // starts a job of its own.
+  void Print(QWidget* parent, const SeriesDocument& doc) override {
+    ReportJob job;
+    RunPrint(parent, doc, job);
+  }
+  void PrintPreview(QWidget* parent, const SeriesDocument& doc) override {
+    ReportJob job;
+    RunPrintPreview(parent, doc, job);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<SeriesServices> MakeProgramServices() { return std::make_unique<ProgramServices>(); }
+
+std::unique_ptr<ZenquilApp> BuildZenquilApp(std::string commandLineFile) {
+  return std::make_unique<ZenquilApp>(std::move(commandLineFile), MakeProgramServices());
+}
+
+}  // namespace zq

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "model/series_document.h"
+
+class QWidget;
+
+namespace zq {
+
+// What a series window asks of the rest of the program: the section and
+// series properties sheets and the printing commands. The program gives its
+// windows one (app/program_services.h); tests give a fake. The window
+// refreshes its list and its command states after a call returns.
+class SeriesServices {
+ public:
+  virtual ~SeriesServices() = default;
+
+  // The section sheet on a working copy of a section; the series changes
+  // only on OK (true then). Add starts from the empty section and appends
+  // it; Copy starts from the selected section and appends the copy; Edit
+  // replaces the selected section. Copy and Edit do nothing without a
+  // selection. seriesName is Windows-1252.
+  virtual bool AddSection(QWidget* parent, TSerie& serie, const std::string& seriesName) = 0;
+  virtual bool CopySection(QWidget* parent, TSerie& serie, const std::string& seriesName) = 0;
+  virtual bool EditSection(QWidget* parent, TSerie& serie, const std::string& seriesName) = 0;
+  // The properties sheet on working copies of Tipo, CalculoAutomatico and
+  // Material, applied on OK (true then). Also the review a legacy file asks
+  // for while it is read.
+  virtual bool Properties(QWidget* parent, TSerie& serie, const std::string& seriesName) = 0;
+
+  // Page set-up needs a printer; print and preview need a printer and at
+  // least one section of the document.
+  virtual bool PageSetupEnabled() = 0;
+  virtual bool PrintEnabled(const SeriesDocument& doc) = 0;
+  virtual void PageSetup(QWidget* parent) = 0;
+  // The range dialog, then the print dialog and the printout, or the preview.
+  virtual void Print(QWidget* parent, const SeriesDocument& doc) = 0;
+  virtual void PrintPreview(QWidget* parent, const SeriesDocument& doc) = 0;
+};
+
+// The review a reader asks for (SeriesDocument::Review) as the properties
+// sheet over parent, captioned with the document's series name; none
+// without services, so the values read stay.
+SeriesDocument::ReviewProperties PropertiesReview(SeriesServices* services, QWidget* parent,
+                                                  const SeriesDocument& doc);
+
+}  // namespace zq

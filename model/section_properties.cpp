@@ -1,0 +1,400 @@
+// Closed forms for every shape type, straight from the dimensions.
+#include "model/section_properties.h"
+
+#include <cmath>
+
+namespace zq {
+namespace {
+
+// The constants of the stored terms.
+constexpr double kPi = 3.141592653589793;
+constexpr double kPi4 = 0.7853981633974483;
+constexpr double kPi64 = 0.04908738521234052;
+constexpr double kHalfPi = kPi / 2;
+
+double Sq(double x) { return x * x; }
+double Cube(double x) { return x * x * x; }
+double Pow4(double x) { return x * x * x * x; }
+
+// Iz of an angle of area area about the vertical axis through its centroid.
+double AngleIz(double a, double b, double c, double d, double area) {
+  const double w = b - c;
+  const double u1 = w * d * (a - d) / (2 * area);
+  const double u2 = a * c * (a - d) / (2 * area);
+  return a * c * Sq(u1) + c * Cube(a) / 12 + w * Cube(d) / 12 + w * d * Sq(u2);
+}
+
+// Iz of a channel whose centroid is y from the outer face of its web.
+double ChannelIz(double a, double b, double c, double d, double y) {
+  const double w = b - 2 * c;
+  return 2 * (a * c * Sq(a / 2 - y) + c * Cube(a) / 12) + w * Cube(d) / 12 + w * d * Sq(d / 2 - y);
+}
+
+bool Positive(double x) { return x > 0; }  // false for NaN
+
+// A band of constant width across the axis of bending, from..to along it.
+struct Band {
+  double from, to, width;
+};
+
+// Plastic modulus of bands sorted along the axis (gaps allowed): the neutral
+// axis is where the area on each side is half the total, and the modulus is
+// the first moment of both sides about it.
+double PlasticModulus(const Band* bands, int n) {
+  double total = 0;
+  for (int i = 0; i < n; ++i) total += (bands[i].to - bands[i].from) * bands[i].width;
+  const double half = total / 2;
+  double below = 0, axis = bands[n - 1].to;
+  for (int i = 0; i < n; ++i) {
+    const double area = (bands[i].to - bands[i].from) * bands[i].width;
+    if (below + area >= half) {
+      axis = bands[i].from + (half - below) / bands[i].width;
+      break;
+    }
+    below += area;
+  }
+  double w = 0;
+  for (int i = 0; i < n; ++i) {
+    const Band& k = bands[i];
+    if (axis <= k.from) {
+      w += k.width * (k.to - k.from) * ((k.from - axis) + (k.to - axis)) / 2;
+    } else if (axis >= k.to) {
+      w += k.width * (k.to - k.from) * ((axis - k.from) + (axis - k.to)) / 2;
+    } else {
+      w += k.width * (Sq(axis - k.from) + Sq(k.to - axis)) / 2;
+    }
+  }
+  return w;
+}
+
+// Flange a x c on top of a web or leg d x (b - c): the bands along z.
+double TeeWply(double a, double b, double c, double d) {
+  const Band bands[] = {{0, b - c, d}, {b - c, b, a}};
+  return PlasticModulus(bands, 2);
+}
+
+// Flanges a x c at top and bottom, web of thickness d between them: the
+// plastic modulus about the horizontal middle (I, channel).
+double FlangedWply(double a, double b, double c, double d) {
+  return a * c * (b - c) + d * Sq(b - 2 * c) / 4;
+}
+
+// Angle: vertical leg d wide over the full depth b, then the horizontal leg
+// c thick out to a; the bands along y.
+double AngleWplz(double a, double b, double c, double d) {
+  const Band bands[] = {{0, d, b}, {d, a, c}};
+  return PlasticModulus(bands, 2);
+}
+
+// Channel, web on the left: the bands along y.
+double ChannelWplz(double a, double b, double c, double d) {
+  const Band bands[] = {{0, d, b}, {d, a, 2 * c}};
+  return PlasticModulus(bands, 2);
+}
+
+// Thin-walled closed rectangle on the mid-lines: width bm between the side
+// walls (thickness tw), height hm between the top and bottom walls
+// (thickness tf). Zero only when bm/tf = hm/tw.
+double BoxWarping(double bm, double hm, double tf, double tw) {
+  const double k = hm * tf - bm * tw;
+  return Sq(bm) * Sq(hm) * Sq(k) * (bm * tf + hm * tw) / (24 * Sq(bm * tw + hm * tf));
+}
+
+// Finite, and either zero or a normal double: a size at the ends of the
+// double range overflows or loses its digits in a subnormal.
+bool Representable(double x) { return x == 0 || std::isnormal(x); }
+
+bool AllRepresentable(const SectionProperties& p) {
+  for (double x : {p.A, p.Iy, p.Iz, p.yG, p.zG, p.Wely_sup, p.Wely_inf, p.Welz_izq, p.Welz_der,
+                   p.Wply, p.Wplz, p.Iyz, p.Iu, p.Iv, p.alfa, p.iy, p.iz, p.iu, p.iv, p.yS, p.zS}) {
+    if (!Representable(x)) return false;
+  }
+  // Positive quantities that underflowed to zero.
+  for (double x : {p.Wply, p.Wplz, p.Iv, p.iv}) {
+    if (!(x > 0)) return false;
+  }
+  return !p.Iw || Representable(*p.Iw);
+}
+
+}  // namespace
+
+bool IsDrawableShape(const TSeccion& s) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
+  const int used = UsedDimensions(s.Tipo);
+  const double dims[] = {a, b, c, d, e};
+  for (int i = 0; i < used && i < 5; ++i) {
+    if (!std::isfinite(dims[i])) return false;
+  }
+  const bool abcd = Positive(a) && Positive(b) && Positive(c) && Positive(d);
+  switch (s.Tipo) {
+    case kRectangular: case kEliptica: return Positive(a) && Positive(b);
+    case kCircular: return Positive(a);
+    case kTubular: return Positive(a) && Positive(b) && 2 * b < a;
+    case kCajon: return abcd && 2 * d <= a && 2 * c <= b;
+    case kElipticaHueca:
+      return Positive(a) && Positive(b) && Positive(c) && Positive(a - 2 * c) && Positive(b - 2 * c);
+    case kSeccionT: case kSeccionL: return abcd && Positive(b - c) && d <= a;
+    case kSeccionI: case kSeccionU: return abcd && Positive(b - 2 * c) && d <= a;
+    case kDobleUTipoI: case kDobleUTipoII: return abcd && e >= 0 && Positive(b - 2 * c) && d <= a;
+    case kDobleL: return abcd && e >= 0 && Positive(b - c) && d <= a;
+    default: return false;
+  }
+}
+
+std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
+  if (!IsDrawableShape(s)) return std::nullopt;
+  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
+  SectionProperties p;
+  double width = a, height = b;  // the enclosing rectangle
+  bool symmetric = true;         // about an axis parallel to y or z
+  bool shearAtCentroid = true;
+  p.Iw = 0.0;
+
+  // Centroid, A, Iy and Iz are the expressions of the centroid and the
+  // stored terms, term by term, so that the two agree to the last bit.
+  switch (s.Tipo) {
+    case kRectangular:
+      p.yG = a / 2;
+      p.zG = b / 2;
+      p.A = a * b;
+      p.Iy = a * Cube(b) / 12;
+      p.Iz = b * Cube(a) / 12;
+      p.Wply = a * Sq(b) / 4;
+      p.Wplz = Sq(a) * b / 4;
+      break;
+    case kSeccionT: case kSeccionL: {
+      const double w = b - c;
+      p.A = a * c + w * d;
+      const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * p.A);
+      p.Iy = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 +
+             w * d * Sq(z0 - w / 2);
+      p.Wply = TeeWply(a, b, c, d);
+      // All walls meet where the mid-lines cross: no warping.
+      shearAtCentroid = false;
+      p.zS = b - c / 2;
+      if (s.Tipo == kSeccionT) {
+        p.yG = a / 2;
+        p.zG = (d * Sq(b - c) / 2 + a * c * (b - c / 2)) / (a * c + (b - c) * d);
+        p.Iz = c * Cube(a) / 12 + w * Cube(d) / 12;
+        p.Wplz = c * Sq(a) / 4 + w * Sq(d) / 4;
+        p.yS = p.yG;
+      } else {
+        p.yG = (Sq(d) * (b - c) / 2 + Sq(a) * c / 2) / (a * c + (b - c) * d);
+        p.zG = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / (a * c + (b - c) * d);
+        p.Iz = AngleIz(a, b, c, d, p.A);
+        p.Wplz = AngleWplz(a, b, c, d);
+        // The two legs as two areas: their product of inertia about the
+        // centroid is A1*A2/A times the offsets of their centroids.
+        p.Iyz = a * c * (w * d) * (a - d) * b / (4 * p.A);
+        symmetric = false;
+        p.yS = d / 2;
+      }
+      break;
+    }
+    case kCajon:
+      p.yG = a / 2;
+      p.zG = b / 2;
+      p.A = (b - 2 * c) * 2 * d + 2 * a * c;
+      p.Iy = a * Cube(b) / 12 - (a - 2 * d) * Cube(b - 2 * c) / 12;
+      p.Iz = b * Cube(a) / 12 - (b - 2 * c) * Cube(a - 2 * d) / 12;
+      p.Wply = a * c * (b - c) + d * Sq(b - 2 * c) / 2;
+      p.Wplz = b * d * (a - d) + c * Sq(a - 2 * d) / 2;
+      if (2 * d < a && 2 * c < b) {
+        p.Iw = BoxWarping(a - d, b - c, c, d);
+      } else {
+        p.Iw.reset();  // the walls fill the box: no cell left to warp
+      }
+      break;
+    case kSeccionI: {
+      const double w = b - 2 * c;
+      p.yG = a / 2;
+      p.zG = c + (b - 2 * c) / 2;
+      p.A = w * d + 2 * a * c;
+      p.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
+      p.Iz = w * Cube(d) / 12 + 2 * c * Cube(a) / 12;
+      p.Wply = FlangedWply(a, b, c, d);
+      p.Wplz = c * Sq(a) / 2 + w * Sq(d) / 4;
+      // Two flanges a x c, their mid-lines b - c apart.
+      p.Iw = c * Cube(a) * Sq(b - c) / 24;
+      if (!(*p.Iw > 0)) return std::nullopt;  // underflowed
+      break;
+    }
+    case kCircular:
+      height = a;
+      p.yG = p.zG = a / 2;
+      p.A = kPi * Sq(a) / 4;
+      p.Iy = p.Iz = p.A * Sq(a) / 8 / 2;
+      p.Wply = p.Wplz = Cube(a) / 6;
+      break;
+    case kTubular: {
+      const double R = a / 2, r = a / 2 - b;
+      height = a;
+      p.yG = p.zG = a / 2;
+      p.A = kPi * (Sq(R) - Sq(r));
+      p.Iy = p.Iz = kPi4 * (Pow4(R) - Pow4(r));
+      p.Wply = p.Wplz = (Cube(a) - Cube(a - 2 * b)) / 6;
+      break;
+    }
+    case kSeccionU: {
+      // Mid-lines: flanges bf long from the web's mid-line, h apart.
+      const double w = b - 2 * c, h = b - c, bf = a - d / 2, tf = c, tw = d;
+      p.yG = ((b - 2 * c) * Sq(d) / 2 + Sq(a) * c) / ((b - 2 * c) * d + 2 * a * c);
+      p.zG = c + (b - 2 * c) / 2;
+      p.A = w * d + 2 * a * c;
+      p.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
+      p.Iz = ChannelIz(a, b, c, d, p.yG);
+      p.Wply = FlangedWply(a, b, c, d);
+      p.Wplz = ChannelWplz(a, b, c, d);
+      const double ratio = 6 * bf * tf + h * tw;
+      shearAtCentroid = false;
+      p.yS = d / 2 - 3 * Sq(bf) * tf / ratio;
+      p.zS = p.zG;
+      p.Iw = tf * Cube(bf) * Sq(h) / 12 * (3 * bf * tf + 2 * h * tw) / ratio;
+      if (!(*p.Iw > 0)) return std::nullopt;  // underflowed
+      break;
+    }
+    case kEliptica:
+      p.yG = a / 2;
+      p.zG = b / 2;
+      p.A = kPi * a * b / 4;
+      p.Iy = kPi64 * a * Cube(b);
+      p.Iz = kPi64 * Cube(a) * b;
+      p.Wply = a * Sq(b) / 6;
+      p.Wplz = Sq(a) * b / 6;
+      break;
+    case kElipticaHueca: {
+      const double ai = a - 2 * c, bi = b - 2 * c;
+      p.yG = a / 2;
+      p.zG = b / 2;
+      p.A = kPi4 * (a * b - ai * bi);
+      p.Iy = kPi64 * (a * Cube(b) - ai * Cube(bi));
+      p.Iz = kPi64 * (Cube(a) * b - Cube(ai) * bi);
+      p.Wply = (a * Sq(b) - ai * Sq(bi)) / 6;
+      p.Wplz = (Sq(a) * b - Sq(ai) * bi) / 6;
+      break;
+    }
+    case kDobleUTipoI: case kDobleUTipoII: {
+      const double w = b - 2 * c, A1 = w * d + 2 * a * c;
+      const double y1 = (w * Sq(d) / 2 + Sq(a) * c) / A1;  // from the web's outer face
+      const double arm = s.Tipo == kDobleUTipoI ? e / 2 + y1 : e / 2 + a - y1;
+      width = 2 * a + e;
+      p.yG = a + e / 2;
+      p.zG = b / 2;
+      p.A = 2 * A1;
+      p.Iz = 2 * (A1 * Sq(arm) + ChannelIz(a, b, c, d, y1));
+      p.Iy = 2 * (a * Cube(b) / 12 - (a - d) * Cube(w) / 12);
+      p.Wply = 2 * FlangedWply(a, b, c, d);
+      p.Wplz = 2 * A1 * arm;
+      // The two channels warp together only through the connections that
+      // join them, which the section does not describe.
+      p.Iw.reset();
+      break;
+    }
+    case kDobleL: {
+      const double w = b - c, A1 = a * c + w * d;
+      const double y1 = (Sq(d) * w / 2 + Sq(a) * c / 2) / A1;
+      const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * A1);
+      const double Iy1 = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 +
+                         w * d * Sq(z0 - w / 2);
+      width = 2 * a + e;
+      p.yG = a + e / 2;
+      p.zG = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / A1;
+      p.A = 2 * A1;
+      p.Iz = 2 * (A1 * Sq(e / 2 + y1) + AngleIz(a, b, c, d, A1));
+      p.Iy = 2 * Iy1;
+      p.Wply = 2 * TeeWply(a, b, c, d);
+      p.Wplz = 2 * A1 * (e / 2 + y1);
+      // The pair taken as the T it forms when the angles act together (the
+      // two vertical legs one web): the crossing of the mid-lines.
+      shearAtCentroid = false;
+      p.yS = p.yG;
+      p.zS = b - c / 2;
+      p.Iw.reset();
+      break;
+    }
+    default: return std::nullopt;
+  }
+  if (shearAtCentroid) {
+    // Doubly symmetric or round: the shear centre is the centroid.
+    p.yS = p.yG;
+    p.zS = p.zG;
+  }
+
+  p.Wely_sup = p.Iy / (height - p.zG);
+  p.Wely_inf = p.Iy / p.zG;
+  p.Welz_izq = p.Iz / p.yG;
+  p.Welz_der = p.Iz / (width - p.yG);
+
+  if (symmetric) {
+    // y and z are the principal axes.
+    if (p.Iy >= p.Iz) {
+      p.Iu = p.Iy;
+      p.Iv = p.Iz;
+      p.alfa = 0;
+    } else {
+      p.Iu = p.Iz;
+      p.Iv = p.Iy;
+      p.alfa = kHalfPi;
+    }
+  } else {
+    const double mean = (p.Iy + p.Iz) / 2;
+    const double radius = std::hypot((p.Iy - p.Iz) / 2, p.Iyz);
+    p.Iu = mean + radius;
+    p.Iv = mean - radius;
+    p.alfa = 0.5 * std::atan2(-2 * p.Iyz, p.Iy - p.Iz);
+    if (p.alfa <= -kHalfPi) p.alfa += kPi;
+    if (p.alfa == 0) p.alfa = 0;  // never -0
+  }
+  p.iy = std::sqrt(p.Iy / p.A);
+  p.iz = std::sqrt(p.Iz / p.A);
+  if (symmetric) {
+    p.iu = p.alfa == 0 ? p.iy : p.iz;
+    p.iv = p.alfa == 0 ? p.iz : p.iy;
+  } else {
+    p.iu = std::sqrt(p.Iu / p.A);
+    p.iv = std::sqrt(p.Iv / p.A);
+  }
+
+  if (!AllRepresentable(p)) return std::nullopt;
+  return p;
+}
+
+const std::array<PropertyField, kPropertyCount>& PropertyFields() {
+  using U = PropertyUnit;
+  static const std::array<PropertyField, kPropertyCount> fields = [] {
+    std::array<PropertyField, kPropertyCount> f = {{
+        {"yG", 0, U::kLength},        {"zG", 0, U::kLength},        {"Wely_sup", 0, U::kModulus},
+        {"Wely_inf", 0, U::kModulus}, {"Welz_izq", 0, U::kModulus}, {"Welz_der", 0, U::kModulus},
+        {"Wply", 0, U::kModulus},     {"Wplz", 0, U::kModulus},     {"Iyz", 0, U::kInertia},
+        {"Iu", 0, U::kInertia},       {"Iv", 0, U::kInertia},       {"alfa", 0, U::kAngle},
+        {"iy", 0, U::kLength},        {"iz", 0, U::kLength},        {"iu", 0, U::kLength},
+        {"iv", 0, U::kLength},        {"yS", 0, U::kLength},        {"zS", 0, U::kLength},
+        {"Iw", 0, U::kWarping},
+    }};
+    for (int i = 0; i < kPropertyCount; ++i) f[i].labelId = kFirstPropertyLabelId + i;
+    return f;
+  }();
+  return fields;
+}
+
+std::optional<double> PropertyValue(const SectionProperties& p, int i) {
+  const double* values[] = {&p.yG,  &p.zG,  &p.Wely_sup, &p.Wely_inf, &p.Welz_izq, &p.Welz_der,
+                            &p.Wply, &p.Wplz, &p.Iyz,    &p.Iu,       &p.Iv,       &p.alfa,
+                            &p.iy,  &p.iz,  &p.iu,       &p.iv,       &p.yS,       &p.zS};
+  if (i >= 0 && i < kPropertyCount - 1) return *values[i];
+  if (i == kPropertyCount - 1) return p.Iw;
+  return std::nullopt;
+}
+
+double ShownPropertyValue(double stored, PropertyUnit unit) {
+  switch (unit) {
+    case PropertyUnit::kLength: return stored / kFactorLength;
+    case PropertyUnit::kModulus: return stored / kFactorModulus;
+    case PropertyUnit::kInertia: return stored / kFactorInertia;
+    case PropertyUnit::kWarping: return stored / 1e-12;  // m6 -> cm6
+    case PropertyUnit::kAngle: return stored * (180 / kPi);
+  }
+  return stored;
+}
+
+}  // namespace zq
