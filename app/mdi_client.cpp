@@ -142,13 +142,14 @@ SeriesWindow* MdiClient::NewSeries() {
 SeriesWindow* MdiClient::OpenSeriesFile(const std::string& fileName) {
   SharedAppData().SeriesFileData.FileName = fileName;
   SeriesDocument doc;
-  doc.SetFileName(fileName);
   SeriesWindow* window = nullptr;
   // A reader that wants the properties reviewed (a legacy file) gets the
   // properties sheet before the window exists; the window then installs its
   // own review.
   doc.Review = PropertiesReview(services_, this->window(), doc);
-  if (ReadSeriesFile(doc, fileName)) {
+  // A damaged file opens with what could be read; one that cannot be read,
+  // or held in memory, has said so and leaves every other window as it was.
+  if (OpenSeries(doc, fileName) != ReadOutcome::kFailed) {
     window = new SeriesWindow(std::move(doc), services_);
     AddSeriesWindow(window);
   }

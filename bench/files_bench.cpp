@@ -3,13 +3,13 @@
 // saving them against saving the same bytes the same safe way, and the
 // merging import growing with the size of the series and of the file.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/million_file.h"
 #include "files/file_bytes.h"
 #include "files/native_file.h"
 #include "platform/messages.h"
@@ -17,56 +17,6 @@
 
 namespace zq {
 namespace {
-
-// A scratch directory for the benchmark files, removed at exit.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zenquil-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  std::string File(const std::string& name) const { return dir_ + "/" + name; }
-
- private:
-  std::string dir_;
-};
-
-const Scratch& Dir() {
-  static const Scratch scratch;
-  return scratch;
-}
-
-// Section k of a family: distinct terms for distinct k.
-TSeccion Section(size_t k) {
-  const double x = 0.001 * static_cast<double>(k + 1);
-  return TSeccion("Serie", "S" + std::to_string(k), kSeccionI, 0.1 + x, 0.2, 0.01, 0.006, 0, 0,
-                  0, 0, x * 0.01, x * 0.002, x * 0.003, x * 1e-8, x * 2e-6, x * 3e-7, x * 1e-7,
-                  x * 1e-5, x * 2e-6, x * 0.0785);
-}
-
-SeriesDocument Series(size_t first, size_t count) {
-  SeriesDocument doc;
-  doc.Serie.Secciones.Reserve(count);
-  for (size_t k = first; k < first + count; ++k) doc.Serie.Secciones.Append(Section(k));
-  return doc;
-}
-
-constexpr size_t kMillion = 1'000'000;
-
-// The million-section file, written once.
-const std::string& MillionFile() {
-  static const std::string path = [] {
-    const std::string p = Dir().File("million.zql");
-    if (!WriteNativeFile(Series(0, kMillion), p)) std::abort();
-    return p;
-  }();
-  return path;
-}
 
 void BM_ReadBytes_Million(benchmark::State& state) {
   const std::string& path = MillionFile();

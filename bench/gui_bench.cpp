@@ -41,7 +41,7 @@ const std::string& BigSeriesFile() {
       s.p = 0.05338;
       doc.Serie.Secciones.Append(s);
     }
-    if (!WriteSeriesFile(doc, file)) std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    if (SaveSeries(doc) != WriteOutcome::kOk) std::fprintf(stderr, "cannot write %s\n", file.c_str());
     return file;
   }();
   return name;
@@ -51,8 +51,7 @@ void BM_ReadSeriesFileAlone(benchmark::State& state) {
   const std::string& file = BigSeriesFile();
   for (auto _ : state) {
     SeriesDocument doc;
-    doc.SetFileName(file);
-    benchmark::DoNotOptimize(ReadSeriesFile(doc, file));
+    benchmark::DoNotOptimize(OpenSeries(doc, file));
   }
 }
 BENCHMARK(BM_ReadSeriesFileAlone)->Unit(benchmark::kMillisecond);

@@ -3,17 +3,16 @@
 
 #include "model/series_document.h"
 
-// How the commands that work on a series open and save it: as the program's
+// How the commands that rewrite a series open and save it: as the program's
 // Open and Save As do.
 namespace zq::cli {
 
-// A new document titled with the name, the file read by its extension, the
-// series name stamped into the sections. False when it did not open (the
-// message has been shown).
-bool OpenDocument(SeriesDocument& doc, const std::string& fileName);
+// Opens fileName to be saved later as out. False when it did not open, or
+// was damaged: what could be read is less than the file holds, so it is not
+// saved (the messages have been shown).
+bool OpenDocument(SeriesDocument& doc, const std::string& fileName, const std::string& out);
 
-// The new name becomes the title and is stamped into every section, then the
-// file is written in the format of its extension. False when it failed.
-bool SaveDocumentAs(SeriesDocument& doc, const std::string& fileName);
+// Save As out; false when it failed (the message has been shown).
+bool SaveDocumentAs(SeriesDocument& doc, const std::string& out);
 
 }  // namespace zq::cli

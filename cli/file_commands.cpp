@@ -1,6 +1,9 @@
 #include "cli/file_commands.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "cli/arguments.h"
@@ -12,33 +15,53 @@
 #include "model/series_document.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
+#include "platform/messages.h"
 #include "resources/string_table.h"
 
 namespace zq::cli {
 namespace {
 
 constexpr std::string_view kShowUsage = "zenquil-cli show FILE [--json]";
-constexpr std::string_view kConvertUsage = "zenquil-cli convert IN OUT";
-constexpr std::string_view kImportUsage = "zenquil-cli import BASE FROM... -o OUT";
-constexpr std::string_view kRecalcUsage = "zenquil-cli recalc IN -o OUT";
+constexpr std::string_view kConvertUsage = "zenquil-cli convert IN OUT [--force]";
+constexpr std::string_view kImportUsage = "zenquil-cli import BASE FROM... -o OUT [--force]";
+constexpr std::string_view kRecalcUsage = "zenquil-cli recalc IN -o OUT [--force]";
 constexpr std::string_view kMaterialsUsage = "zenquil-cli materials LIB.mvx [--json]";
 
-// As the program's Open: a new document titled with the name, the file read
-// by its extension, the series name stamped into the sections. No review of
-// a legacy file's properties is offered.
-bool OpenSeries(SeriesDocument& doc, const std::string& fileName) {
-  doc.SetFileName(fileName);
-  if (!ReadSeriesFile(doc, fileName)) return false;
-  doc.Serie.EstamparSerie(doc.SeriesName());
-  return true;
+// Exit status of a command that only reads: a damaged file was still shown,
+// but a script must not take it for a clean one.
+int ReadStatus(ReadOutcome outcome) {
+  return outcome == ReadOutcome::kOk ? kExitOk : kExitFailed;
 }
 
-// As Save As: the new name becomes the title and is stamped into every
-// section before the file is written in the format of its extension.
-bool SaveSeriesAs(SeriesDocument& doc, const std::string& fileName) {
-  doc.SetFileName(fileName);
-  doc.Serie.EstamparSerie(doc.SeriesName());
-  return WriteSeriesFile(doc, fileName);
+// Whether two names are the same file (device and inode: links, "./" and
+// other spellings of one file included).
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// Save As OUT at the end of a command that read the inputs. After a damaged
+// read nothing is written, unless forced, and never over one of the inputs:
+// what could be read is less than what they hold.
+int SaveAfterReads(SeriesDocument& doc, const std::string& out,
+                   std::span<const std::string> inputs, bool damaged, bool force) {
+  if (damaged && !force) {
+    std::fprintf(stderr, "zenquil-cli: %s not written: a damaged file was read (--force writes what could be read)\n",
+                 out.c_str());
+    return kExitFailed;
+  }
+  if (damaged) {
+    for (const std::string& in : inputs) {
+      if (!SameFile(in, out)) continue;
+      MessageById(11031, out, kFlagsFileError);
+      std::fprintf(stderr, "zenquil-cli: %s is one of the files read; a damaged read is never written over it\n",
+                   out.c_str());
+      return kExitFailed;
+    }
+  }
+  if (SaveSeriesAs(doc, out) != WriteOutcome::kOk) return kExitFailed;
+  return damaged ? kExitFailed : kExitOk;
 }
 
 std::string Utf8(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
@@ -60,7 +83,7 @@ void WriteMaterial(JsonWriter& json, const TMaterial& m) {
 }
 
 void PrintSeriesJson(const SeriesDocument& doc) {
-  JsonWriter json;
+  JsonWriter json(stdout);
   json.BeginObject();
   json.Key("title");
   json.String(doc.Caption);
@@ -75,7 +98,6 @@ void PrintSeriesJson(const SeriesDocument& doc) {
   for (const TSeccion& s : doc.Serie.Secciones) WriteSeccion(json, s);
   json.EndArray();
   json.EndObject();
-  std::fputs(json.Text().c_str(), stdout);
 }
 
 // A name as a field of the plain table: every control character (TAB, line
@@ -125,53 +147,65 @@ int RunShow(std::span<const std::string> args) {
   if (!parsed) return UsageError(kShowUsage, error);
   if (parsed->Positional().size() != 1) return UsageError(kShowUsage, "one FILE is needed");
   SeriesDocument doc;
-  if (!OpenSeries(doc, parsed->Positional()[0])) return kExitFailed;
+  const ReadOutcome opened = OpenSeries(doc, parsed->Positional()[0]);
+  if (opened == ReadOutcome::kFailed) return kExitFailed;
   if (parsed->Has("--json"))
     PrintSeriesJson(doc);
   else
     PrintSeriesTable(doc);
-  return kExitOk;
+  return ReadStatus(opened);
 }
 
 int RunConvert(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {}, {}, &error);
+  const auto parsed = Arguments::Parse(args, {}, {"--force"}, &error);
   if (!parsed) return UsageError(kConvertUsage, error);
-  if (parsed->Positional().size() != 2) return UsageError(kConvertUsage, "IN and OUT are needed");
+  const auto& files = parsed->Positional();
+  if (files.size() != 2) return UsageError(kConvertUsage, "IN and OUT are needed");
   SeriesDocument doc;
-  if (!OpenSeries(doc, parsed->Positional()[0])) return kExitFailed;
-  return SaveSeriesAs(doc, parsed->Positional()[1]) ? kExitOk : kExitFailed;
+  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  if (opened == ReadOutcome::kFailed) return kExitFailed;
+  return SaveAfterReads(doc, files[1], std::span(files).first(1), opened == ReadOutcome::kDamaged,
+                        parsed->Has("--force"));
 }
 
 int RunImport(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o"}, {}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o"}, {"--force"}, &error);
   if (!parsed) return UsageError(kImportUsage, error);
   const auto out = parsed->Value("-o");
   if (!out) return UsageError(kImportUsage, "-o OUT is missing");
   const auto& files = parsed->Positional();
   if (files.size() < 2) return UsageError(kImportUsage, "BASE and at least one FROM are needed");
+  const bool force = parsed->Has("--force");
   SeriesDocument doc;
-  if (!OpenSeries(doc, files[0])) return kExitFailed;
-  // A file that cannot be merged stops the run before anything is written.
+  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  if (opened == ReadOutcome::kFailed) return kExitFailed;
+  bool damaged = opened == ReadOutcome::kDamaged;
+  // A file that cannot be read stops the run before anything is written; a
+  // damaged one merges nothing and stops it too unless forced.
   for (size_t i = 1; i < files.size(); ++i) {
-    if (!ImportSeriesFile(doc, files[i])) return kExitFailed;
-    doc.Serie.EstamparSerie(doc.SeriesName());
+    const ReadOutcome merged = ImportSeries(doc, files[i]);
+    if (merged == ReadOutcome::kFailed) return kExitFailed;
+    damaged = damaged || merged == ReadOutcome::kDamaged;
+    if (damaged && !force) break;
   }
-  return SaveSeriesAs(doc, *out) ? kExitOk : kExitFailed;
+  return SaveAfterReads(doc, *out, files, damaged, force);
 }
 
 int RunRecalc(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o"}, {}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o"}, {"--force"}, &error);
   if (!parsed) return UsageError(kRecalcUsage, error);
   const auto out = parsed->Value("-o");
   if (!out) return UsageError(kRecalcUsage, "-o OUT is missing");
-  if (parsed->Positional().size() != 1) return UsageError(kRecalcUsage, "one IN is needed");
+  const auto& files = parsed->Positional();
+  if (files.size() != 1) return UsageError(kRecalcUsage, "one IN is needed");
   SeriesDocument doc;
-  if (!OpenSeries(doc, parsed->Positional()[0])) return kExitFailed;
-  doc.Serie.Recalculate();  // no question asked
-  return SaveSeriesAs(doc, *out) ? kExitOk : kExitFailed;
+  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  if (opened == ReadOutcome::kFailed) return kExitFailed;
+  RecalculateSeries(doc);  // no question asked
+  return SaveAfterReads(doc, *out, files, opened == ReadOutcome::kDamaged, parsed->Has("--force"));
 }
 
 int RunMaterials(std::span<const std::string> args) {
@@ -182,11 +216,10 @@ int RunMaterials(std::span<const std::string> args) {
   RecordList<TMaterial> library;
   if (!ReadMaterialsLibrary(parsed->Positional()[0], library)) return kExitFailed;
   if (parsed->Has("--json")) {
-    JsonWriter json;
+    JsonWriter json(stdout);
     json.BeginArray();
     for (const TMaterial& m : library) WriteMaterial(json, m);
     json.EndArray();
-    std::fputs(json.Text().c_str(), stdout);
     return kExitOk;
   }
   // Shown units, as the material page shows them.

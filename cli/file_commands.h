@@ -6,9 +6,9 @@
 namespace zq::cli {
 
 extern const CliCommand kShowCommand;       // show FILE [--json]
-extern const CliCommand kConvertCommand;    // convert IN OUT
-extern const CliCommand kImportCommand;     // import BASE FROM... -o OUT
-extern const CliCommand kRecalcCommand;     // recalc IN -o OUT
+extern const CliCommand kConvertCommand;    // convert IN OUT [--force]
+extern const CliCommand kImportCommand;     // import BASE FROM... -o OUT [--force]
+extern const CliCommand kRecalcCommand;     // recalc IN -o OUT [--force]
 extern const CliCommand kMaterialsCommand;  // materials LIB.mvx [--json]
 
 }  // namespace zq::cli

@@ -79,6 +79,13 @@ std::string JsonNumber(double value) {
   return std::string(buf, r.ptr);
 }
 
+void JsonWriter::Spill() {
+  constexpr size_t kPiece = size_t{1} << 16;
+  if (!sink_ || (out_.size() < kPiece && !levels_.empty())) return;
+  std::fwrite(out_.data(), 1, out_.size(), sink_);
+  out_.clear();
+}
+
 void JsonWriter::BeforeValue() {
   if (afterKey_) {
     afterKey_ = false;
@@ -109,7 +116,10 @@ void JsonWriter::BeginObject() {
   levels_.push_back({});
 }
 
-void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::EndObject() {
+  Close('}');
+  Spill();
+}
 
 void JsonWriter::BeginArray() {
   BeforeValue();
@@ -117,7 +127,10 @@ void JsonWriter::BeginArray() {
   levels_.push_back({});
 }
 
-void JsonWriter::EndArray() { Close(']'); }
+void JsonWriter::EndArray() {
+  Close(']');
+  Spill();
+}
 
 void JsonWriter::Key(std::string_view key) {
   BeforeValue();
@@ -130,30 +143,35 @@ void JsonWriter::Number(double value) {
   BeforeValue();
   out_ += JsonNumber(value);
   if (levels_.empty()) out_ += '\n';
+  Spill();
 }
 
 void JsonWriter::Integer(int64_t value) {
   BeforeValue();
   out_ += std::to_string(value);
   if (levels_.empty()) out_ += '\n';
+  Spill();
 }
 
 void JsonWriter::Bool(bool value) {
   BeforeValue();
   out_ += value ? "true" : "false";
   if (levels_.empty()) out_ += '\n';
+  Spill();
 }
 
 void JsonWriter::Null() {
   BeforeValue();
   out_ += "null";
   if (levels_.empty()) out_ += '\n';
+  Spill();
 }
 
 void JsonWriter::String(std::string_view utf8) {
   BeforeValue();
   AppendQuoted(out_, utf8);
   if (levels_.empty()) out_ += '\n';
+  Spill();
 }
 
 void JsonWriter::Cp1252String(std::string_view cp1252) { String(Cp1252ToUtf8(cp1252)); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,12 @@ namespace zq::cli {
 
 class JsonWriter {
  public:
+  // Keeps the document in memory (Text).
+  JsonWriter() = default;
+  // Writes the document to sink as it goes, a bounded piece at a time, so
+  // that a long series is never held whole as text.
+  explicit JsonWriter(std::FILE* sink) : sink_(sink) {}
+
   void BeginObject();
   void EndObject();
   void BeginArray();
@@ -27,13 +34,15 @@ class JsonWriter {
   // Windows-1252 text from a record or a file, converted to UTF-8.
   void Cp1252String(std::string_view cp1252);
 
-  // The document so far, ending with a newline once the outermost value is
-  // complete.
+  // The document so far (what a sink has not taken yet), ending with a
+  // newline once the outermost value is complete.
   const std::string& Text() const { return out_; }
 
  private:
   void BeforeValue();
   void Close(char bracket);
+  // Hands the text to the sink when a piece is full or the document complete.
+  void Spill();
 
   struct Level {
     bool empty = true;
@@ -41,6 +50,7 @@ class JsonWriter {
   std::string out_;
   std::vector<Level> levels_;
   bool afterKey_ = false;
+  std::FILE* sink_ = nullptr;
 };
 
 // The text of a double in JSON: shortest round trip, or a quoted special.

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -84,18 +85,19 @@ static int Dispatch(int argc, char** argv) {
     PrintVersion();
     return zq::cli::kExitOk;
   }
-  // A damaged file opens with what could be read; the command goes on with
-  // it, but a script must not take the result for a clean one.
-  bool damaged = false;
-  auto show = zq::SetMessagePresenter(nullptr);
-  zq::SetMessagePresenter([&](const zq::Message& m) {
-    if (m.id == 11032) damaged = true;
-    return show(m);
-  });
   for (const CliCommand* c : kCommands) {
     if (c->name != args[0]) continue;
-    const int status = c->run(std::span<const std::string>(args).subspan(1));
-    return status == zq::cli::kExitOk && damaged ? zq::cli::kExitFailed : status;
+    try {
+      return c->run(std::span<const std::string>(args).subspan(1));
+    } catch (const std::bad_alloc&) {
+      // The file operations report this themselves; anything else that runs
+      // out of memory is reported for the first file named.
+      std::string file;
+      for (size_t i = 1; i < args.size() && file.empty(); ++i)
+        if (!args[i].empty() && args[i][0] != '-') file = args[i];
+      zq::MessageById(11033, file, zq::kFlagsFileError);
+      return zq::cli::kExitFailed;
+    }
   }
   std::fprintf(stderr, "zenquil-cli: unknown command %s\n", args[0].c_str());
   PrintUsage(stderr);

@@ -41,9 +41,10 @@ int RunReport(std::span<const std::string> args) {
   // Opened as the Open command does: the series name stamped into every section.
   SeriesDocument doc;
   const std::string& in = parsed->Positional().front();
-  doc.SetFileName(in);
-  if (!ReadSeriesFile(doc, in)) return kExitFailed;
-  doc.Serie.EstamparSerie(doc.SeriesName());
+  const ReadOutcome opened = OpenSeries(doc, in);
+  if (opened == ReadOutcome::kFailed) return kExitFailed;
+  // A damaged file is still reported with what could be read, exiting 1.
+  const int done = opened == ReadOutcome::kOk ? kExitOk : kExitFailed;
 
   const auto count = static_cast<int32_t>(doc.Serie.Secciones.Count());
   const auto from = SectionNumber(*parsed, "--from", 1, &error);
@@ -65,12 +66,12 @@ int RunReport(std::span<const std::string> args) {
 
 #ifdef ZENQUIL_CLI_PDF
   if (const auto out = parsed->Value("-o"))
-    return WriteReportPdfWithoutDisplay(doc, job, *out) ? kExitOk : kExitFailed;
+    return WriteReportPdfWithoutDisplay(doc, job, *out) ? done : kExitFailed;
 #endif
   const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{}};
   const std::string text = ReportText(LayoutReport(A4PageArea(), content, job));
   std::fwrite(text.data(), 1, text.size(), stdout);
-  return kExitOk;
+  return done;
 }
 
 }  // namespace

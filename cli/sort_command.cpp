@@ -20,7 +20,7 @@ int RunSort(std::span<const std::string> args) {
   if (!out) return UsageError(kUsage, "-o OUT is missing");
   if (parsed->Positional().size() != 1) return UsageError(kUsage, "one IN is needed");
   SeriesDocument doc;
-  if (!OpenDocument(doc, parsed->Positional()[0])) return kExitFailed;
+  if (!OpenDocument(doc, parsed->Positional()[0], *out)) return kExitFailed;
   doc.Serie.Sort();
   return SaveDocumentAs(doc, *out) ? kExitOk : kExitFailed;
 }

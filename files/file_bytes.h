@@ -7,8 +7,9 @@
 namespace zq {
 
 // Reads every byte of a regular file. False when it cannot be opened or read
-// (missing, no rights) or is no regular file (a directory, a device, a pipe). Memory grows with what is actually read, never with
-// what a header claims.
+// (missing, no rights) or is no regular file (a directory, a device, a
+// pipe). Memory grows with what is actually read, never with what a header
+// claims.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 
 // The text of a fixed field of n bytes whose last byte is taken as NUL: the

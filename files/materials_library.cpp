@@ -1,11 +1,13 @@
 #include "files/materials_library.h"
 
+#include <cstdint>
+#include <new>
 #include <string_view>
 
 #include "files/byte_cursor.h"
 #include "files/file_bytes.h"
+#include "files/file_io.h"
 #include "platform/messages.h"
-#include "platform/wait_cursor.h"
 
 namespace zq {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr std::string_view kSignature = "Morvex";
 constexpr std::string_view kOldest = "2.00";
 constexpr std::string_view kNewest = "2.10";
+constexpr size_t kHeaderSize = 7 + 5 + 4;  // signature, version, count
 
 }  // namespace
 
@@ -52,13 +55,24 @@ ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>&
 }
 
 bool ReadMaterialsLibrary(const std::string& fileName, RecordList<TMaterial>& list) {
-  std::string bytes;
-  if (!ReadFileBytes(fileName, bytes)) {
-    MessageById(11030, fileName);
+  try {
+    return ReadFromFile(fileName, [&](ByteSource& source) {
+      std::string bytes(source.Next(kHeaderSize));
+      // Only the images the header counts are read, and only when the file
+      // can hold them; otherwise the header alone gives the parser's answer.
+      ByteCursor c(bytes);
+      std::string_view signature, version;
+      uint32_t count = 0;
+      if (c.ReadView(7, signature) && FieldText(signature) == kSignature && c.ReadView(5, version) &&
+          FieldText(version) >= kOldest && FieldText(version) <= kNewest && c.ReadU32(count) &&
+          count <= source.Bound() / kMaterialImageSize)
+        bytes += source.Next(size_t{count} * kMaterialImageSize);
+      return ParseMaterialsLibrary(bytes, list, fileName);
+    }) == ReadOutcome::kOk;
+  } catch (const std::bad_alloc&) {
+    MessageById(11033, fileName, kFlagsFileError);
     return false;
   }
-  WaitCursor wait;
-  return ParseMaterialsLibrary(bytes, list, fileName) == ReadOutcome::kOk;
 }
 
 }  // namespace zq

@@ -3,14 +3,18 @@
 #include <limits>
 #include <vector>
 
-#include "files/file_bytes.h"
+#include "files/file_io.h"
 #include "files/text_scanner.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
-#include "platform/wait_cursor.h"
 
 namespace zq {
 namespace {
+
+// The title becomes a window caption: 255 characters are more than a title
+// bar or a menu of windows can show, and a caption of millions of bytes
+// would stall every menu that lists the window.
+constexpr size_t kTitleMax = 255;
 
 // Where each of the ten numbers of a record goes (none for the two unused)
 // and its factor from the file's units to memory units.
@@ -48,22 +52,12 @@ ReadOutcome ParseMtpFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
   TextScanner in(bytes);
   // The title runs to the first ","; without one the file holds no records.
   std::string title;
-  const bool titled =
-      in.Name(title, std::numeric_limits<size_t>::max(), /*dropQuotes=*/true) == ScanResult::kOk;
+  const bool titled = in.Name(title, kTitleMax, /*dropQuotes=*/true) == ScanResult::kOk;
   std::vector<TSeccion> read;
   bool damaged = false;
   if (titled) {
     in.Word();  // a word the system does not use
-    TSeccion s;
-    for (;;) {
-      const ScanResult r = ReadRecord(in, s);
-      if (r == ScanResult::kEnd) break;
-      if (r == ScanResult::kBad) {
-        damaged = true;
-        break;
-      }
-      read.push_back(s);
-    }
+    damaged = ReadRecords(in, read, [&](TSeccion& s) { return ReadRecord(in, s); });
   }
 
   if (damaged) {
@@ -79,13 +73,11 @@ ReadOutcome ParseMtpFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
 }
 
 ReadOutcome ReadMtpFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
-  WaitCursor wait;
-  std::string bytes;
-  if (!ReadFileBytes(fileName, bytes)) {
-    MessageById(11030, fileName, kFlagsFileError);
-    return ReadOutcome::kFailed;
-  }
-  return ParseMtpFile(bytes, doc, purpose, fileName);
+  return ReadFromFile(fileName, [&](ByteSource& source) {
+    std::string bytes;
+    source.ReadRest(bytes);
+    return ParseMtpFile(bytes, doc, purpose, fileName);
+  });
 }
 
 }  // namespace zq

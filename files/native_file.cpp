@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "files/byte_cursor.h"
+#include "files/file_io.h"
 #include "files/file_bytes.h"
 #include "files/legacy_file.h"
 #include "platform/messages.h"
-#include "platform/safe_write.h"
 #include "platform/settings.h"
-#include "platform/wait_cursor.h"
 
 namespace zq {
 namespace {
@@ -53,6 +52,8 @@ bool HashOf(const TSeccion& s, uint64_t& hash) {
 // The positions of the hashable sections of a list, found by hash: open
 // addressing over a power-of-two table, so a merge costs no allocation per
 // section and stays near-linear.
+// Hand-tuned: merging n sections into n keeps growing about linearly with n
+// (bench/files_bench.cpp) where comparing each with all would grow with n².
 class SectionIndex {
  public:
   SectionIndex(const RecordList<TSeccion>& list, size_t expected) : list_(list) {
@@ -98,29 +99,47 @@ class SectionIndex {
 };
 
 // Appends the sections not equal to one already in the list (those appended
-// by this merge included), then gives every section the series' type.
-void MergeSections(TSerie& serie, std::string_view images, uint32_t count) {
-  auto& list = serie.Secciones;
-  SectionIndex index(list, list.Count() + count);
-  for (size_t i = 0; i < list.Count(); ++i) {
-    uint64_t h;
-    if (HashOf(list[i], h)) index.Add(i, h);
+// by this merge included). The images arrive in pieces; until Finish gives
+// every section the series' type, Undo takes the appended ones back out.
+class SectionMerge {
+ public:
+  SectionMerge(TSerie& serie, size_t incoming)
+      : serie_(serie), list_(serie.Secciones), index_(list_, list_.Count() + incoming),
+        before_(list_.Count()) {
+    for (size_t i = 0; i < list_.Count(); ++i) {
+      uint64_t h;
+      if (HashOf(list_[i], h)) index_.Add(i, h);
+    }
+    list_.Reserve(list_.Count() + incoming);
   }
-  list.Reserve(list.Count() + count);
-  for (uint32_t k = 0; k < count; ++k) {
-    const TSeccion s = DecodeSeccion(
-        reinterpret_cast<const unsigned char*>(images.data()) + size_t{k} * kSeccionImageSize);
+  void Add(const unsigned char* image) {
+    const TSeccion s = DecodeSeccion(image);
     uint64_t h;
     if (!HashOf(s, h)) {
-      list.Append(s);  // a NaN equals nothing
-      continue;
+      list_.Append(s);  // a NaN equals nothing
+      return;
     }
-    if (index.Contains(s, h)) continue;
-    index.Add(list.Count(), h);
-    list.Append(s);
+    if (index_.Contains(s, h)) return;
+    index_.Add(list_.Count(), h);
+    list_.Append(s);
   }
-  for (auto& s : list) s.Tipo = serie.Tipo;
-}
+  void Undo() {
+    while (list_.Count() > before_) list_.RemoveAt(list_.Count() - 1);
+  }
+  void Finish() {
+    for (auto& s : list_) s.Tipo = serie_.Tipo;
+  }
+
+ private:
+  TSerie& serie_;
+  RecordList<TSeccion>& list_;
+  SectionIndex index_;
+  size_t before_;
+};
+
+// Sections are decoded a bounded piece at a time: a long series never has
+// its file image in memory beside its records.
+constexpr size_t kSectionsPerPiece = 4096;
 
 ReadOutcome Damaged(const std::string& fileName) {
   MessageById(11032, fileName);
@@ -128,7 +147,8 @@ ReadOutcome Damaged(const std::string& fileName) {
 }
 
 // The current body read straight into the series; a cut keeps what was read.
-ReadOutcome OpenCurrentBody(ByteCursor& c, TSerie& serie, const std::string& fileName) {
+ReadOutcome OpenCurrentBody(ByteSource& source, TSerie& serie, const std::string& fileName) {
+  ByteCursor c(source.Next(4 + 1 + kMaterialImageSize + 4));
   int32_t tipo;
   uint8_t flag;
   unsigned char material[kMaterialImageSize];
@@ -142,32 +162,51 @@ ReadOutcome OpenCurrentBody(ByteCursor& c, TSerie& serie, const std::string& fil
   uint32_t count;
   if (!c.ReadU32(count)) return Damaged(fileName);
   // Never reserve more than the remaining bytes can hold.
-  serie.Secciones.Reserve(std::min<size_t>(count, c.Remaining() / kSeccionImageSize));
-  std::string_view image;
-  for (uint32_t k = 0; k < count; ++k) {
-    if (!c.ReadView(kSeccionImageSize, image)) return Damaged(fileName);
-    serie.Secciones.Append(DecodeSeccion(reinterpret_cast<const unsigned char*>(image.data())));
+  serie.Secciones.Reserve(std::min<uint64_t>(count, source.Bound() / kSeccionImageSize));
+  for (uint32_t k = 0; k < count;) {
+    const size_t n = std::min<size_t>(count - k, kSectionsPerPiece);
+    ByteCursor piece(source.Next(n * kSeccionImageSize));
+    std::string_view image;
+    for (size_t i = 0; i < n; ++i) {
+      if (!piece.ReadView(kSeccionImageSize, image)) return Damaged(fileName);
+      serie.Secciones.Append(DecodeSeccion(reinterpret_cast<const unsigned char*>(image.data())));
+    }
+    k += static_cast<uint32_t>(n);
   }
   return ReadOutcome::kOk;
 }
 
-// The import checks the whole body before it touches the series.
-ReadOutcome ImportCurrentBody(ByteCursor& c, TSerie& serie, const std::string& fileName) {
+// The import checks the count against the bytes there are before it touches
+// the series, and takes back what it appended if the bytes still run out.
+ReadOutcome ImportCurrentBody(ByteSource& source, TSerie& serie, const std::string& fileName) {
+  ByteCursor c(source.Next(4 + 1 + kMaterialImageSize + 4));
   uint32_t count;
-  std::string_view images;
   if (!c.Skip(4 + 1 + kMaterialImageSize) || !c.ReadU32(count) ||
-      c.Remaining() / kSeccionImageSize < count ||
-      !c.ReadView(size_t{count} * kSeccionImageSize, images))
+      source.Bound() / kSeccionImageSize < count)
     return Damaged(fileName);
-  MergeSections(serie, images, count);
+  SectionMerge merge(serie, count);
+  for (uint32_t k = 0; k < count;) {
+    const size_t n = std::min<size_t>(count - k, kSectionsPerPiece);
+    const std::string_view piece = source.Next(n * kSeccionImageSize);
+    if (piece.size() != n * kSeccionImageSize) {
+      merge.Undo();
+      return Damaged(fileName);
+    }
+    for (size_t i = 0; i < n; ++i)
+      merge.Add(reinterpret_cast<const unsigned char*>(piece.data()) + i * kSeccionImageSize);
+    k += static_cast<uint32_t>(n);
+  }
+  merge.Finish();
   return ReadOutcome::kOk;
 }
 
 }  // namespace
 
-ReadOutcome ParseNativeFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
-                            const std::string& fileName) {
-  ByteCursor c(bytes);
+ReadOutcome ParseNativeSource(ByteSource& source, SeriesDocument& doc, ReadPurpose purpose,
+                              const std::string& fileName) {
+  // The signature and version come first: nothing more is read (nor
+  // reserved) for a file that is not a series file.
+  ByteCursor c(source.Next(kNativeHeaderSize));
   std::string_view signature, versionField;
   // The eighth byte of the signature and the fifth of the version are taken
   // as NUL whatever they hold.
@@ -187,31 +226,33 @@ ReadOutcome ParseNativeFile(std::string_view bytes, SeriesDocument& doc, ReadPur
     MessageById(11027, current);
     return ReadOutcome::kFailed;
   }
-  if (import) return ImportCurrentBody(c, doc.Serie, fileName);
-  if (version < kFirstCurrent) return ReadLegacyBody(c, doc, fileName);
-  return OpenCurrentBody(c, doc.Serie, fileName);
-}
-
-namespace {
-
-ReadOutcome ReadNative(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
-  std::string bytes;
-  if (!ReadFileBytes(fileName, bytes)) {
-    MessageById(11030, fileName);
-    return ReadOutcome::kFailed;
+  if (import) return ImportCurrentBody(source, doc.Serie, fileName);
+  if (version < kFirstCurrent) {
+    // Legacy files are small and old: their body is read whole.
+    std::string body;
+    source.ReadRest(body);
+    ByteCursor legacy(body);
+    return ReadLegacyBody(legacy, doc, fileName);
   }
-  WaitCursor wait;
-  return ParseNativeFile(bytes, doc, purpose, fileName);
+  return OpenCurrentBody(source, doc.Serie, fileName);
 }
 
-}  // namespace
+ReadOutcome ParseNativeFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
+                            const std::string& fileName) {
+  MemorySource source(bytes);
+  return ParseNativeSource(source, doc, purpose, fileName);
+}
 
 ReadOutcome ReadNativeFile(SeriesDocument& doc, const std::string& fileName) {
-  return ReadNative(doc, fileName, ReadPurpose::kOpen);
+  return ReadFromFile(fileName, [&](ByteSource& source) {
+    return ParseNativeSource(source, doc, ReadPurpose::kOpen, fileName);
+  });
 }
 
 ReadOutcome ImportNativeFile(SeriesDocument& doc, const std::string& fileName) {
-  return ReadNative(doc, fileName, ReadPurpose::kImport);
+  return ReadFromFile(fileName, [&](ByteSource& source) {
+    return ParseNativeSource(source, doc, ReadPurpose::kImport, fileName);
+  });
 }
 
 bool WriteNativeImage(const TSerie& serie, std::FILE* out) {
@@ -243,12 +284,7 @@ bool WriteNativeImage(const TSerie& serie, std::FILE* out) {
 }
 
 bool WriteNativeFile(const SeriesDocument& doc, const std::string& fileName) {
-  WaitCursor wait;
-  if (!WriteFileSafely(fileName, [&](std::FILE* f) { return WriteNativeImage(doc.Serie, f); })) {
-    MessageById(11031, fileName);
-    return false;
-  }
-  return true;
+  return WriteToFile(fileName, [&](std::FILE* f) { return WriteNativeImage(doc.Serie, f); });
 }
 
 }  // namespace zq

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_io.h"
 #include "files/read_outcome.h"
 #include "model/series_document.h"
 
@@ -23,6 +24,9 @@ inline constexpr size_t kNativeBodyHeaderSize = 124;  // header to the first sec
 // section takes the series' type. A damaged file appends nothing.
 ReadOutcome ParseNativeFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
                             const std::string& fileName);
+// The same from bytes handed over a piece at a time.
+ReadOutcome ParseNativeSource(ByteSource& source, SeriesDocument& doc, ReadPurpose purpose,
+                              const std::string& fileName);
 
 // Open and import from a file (11030 when it cannot be opened or read).
 ReadOutcome ReadNativeFile(SeriesDocument& doc, const std::string& fileName);

@@ -4,16 +4,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <vector>
 
 #include "files/byte_cursor.h"
-#include "files/file_bytes.h"
+#include "files/file_io.h"
 #include "model/shown_fields.h"
 #include "platform/messages.h"
-#include "platform/safe_write.h"
-#include "platform/wait_cursor.h"
 
 namespace zq {
 namespace {
@@ -250,22 +249,18 @@ ReadOutcome ParsePrfFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
 }
 
 ReadOutcome ReadPrfFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
-  WaitCursor wait;
-  std::string bytes;
-  if (!ReadFileBytes(fileName, bytes)) {
-    MessageById(11030, fileName, kFlagsFileError);
-    return ReadOutcome::kFailed;
-  }
-  return ParsePrfFile(bytes, doc, purpose, fileName);
+  return ReadFromFile(fileName, [&](ByteSource& source) {
+    std::string bytes;
+    source.ReadRest(bytes);
+    return ParsePrfFile(bytes, doc, purpose, fileName);
+  });
 }
 
 bool WritePrfFile(const SeriesDocument& doc, const std::string& fileName) {
-  WaitCursor wait;
-  if (!WriteFileSafely(fileName, FormatPrfFile(doc.Serie))) {
-    MessageById(11031, fileName, kFlagsFileError);
-    return false;
-  }
-  return true;
+  return WriteToFile(fileName, [&](std::FILE* f) {
+    const std::string bytes = FormatPrfFile(doc.Serie);
+    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  });
 }
 
 }  // namespace zq

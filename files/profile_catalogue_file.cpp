@@ -61,6 +61,14 @@ std::optional<double> CatalogueNumber(std::string_view text) {
   return value;
 }
 
+// No control characters (a tab or an escape would break a table or drive a
+// terminal where the name is shown).
+bool PrintableText(std::string_view text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
 constexpr std::string_view kRequired[] = {"family", "name", "h_mm", "b_mm", "tw_mm", "tf_mm"};
 constexpr size_t kMaxNameLength = 20;  // what a section's name holds
 constexpr size_t kMaxNamedLines = 20;  // line numbers listed in the message
@@ -117,7 +125,7 @@ bool ParseProfileCatalogue(std::string_view bytes, std::vector<CatalogueProfile>
       p.Family = (*cells)[familyAt];
       p.Name = (*cells)[nameAt];
       good = !p.Family.empty() && !p.Name.empty() && p.Name.size() <= kMaxNameLength &&
-             p.Name.find('\0') == std::string::npos && !names.count(p.Name);
+             PrintableText(p.Family) && PrintableText(p.Name) && !names.count(p.Name);
     }
     for (size_t k = 0; good && k < numbers.size(); ++k) {
       if (numberAt[k] == kNone || (*cells)[numberAt[k]].empty()) continue;

@@ -21,8 +21,8 @@ std::string ProfileCatalogueFileName(const std::string& programDir);
 // lacks one of "family", "name", "h_mm", "b_mm", "tw_mm", "tf_mm" or names a
 // column twice. A malformed row is skipped and its line number (from 1, the
 // header being line 1) added to skippedLines: a cell count other than the
-// header's, an empty family or name, a name longer than 20 characters or
-// already given, a number that is not a finite, non-negative decimal, or a
+// header's, an empty family or name, a control character in either, a name
+// longer than 20 characters or already given, a number that is not a finite, non-negative decimal, or a
 // row of a known family without the dimensions its shape needs. Blank lines
 // are ignored. The columns are found by name; unknown ones are ignored.
 bool ParseProfileCatalogue(std::string_view bytes, std::vector<CatalogueProfile>& profiles,

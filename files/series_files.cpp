@@ -1,9 +1,10 @@
 #include "files/series_files.h"
 
+#include <new>
+
 #include "files/mtp_file.h"
 #include "files/native_file.h"
 #include "files/prf_file.h"
-#include "files/read_outcome.h"
 #include "files/text_file.h"
 #include "platform/cp1252.h"
 #include "platform/file_names.h"
@@ -24,6 +25,27 @@ ReadOutcome Read(SeriesDocument& doc, const std::string& fileName, ReadPurpose p
                                        : ImportNativeFile(doc, fileName);
 }
 
+WriteOutcome Write(SeriesDocument& doc, const std::string& fileName) {
+  bool written = false;
+  switch (SeriesFormatOf(fileName)) {
+    case SeriesFormat::kText: written = WriteTextFile(doc, fileName); break;
+    case SeriesFormat::kPrf: written = WritePrfFile(doc, fileName); break;
+    case SeriesFormat::kMtp:  // MTP is read only: saving under its name writes native
+    case SeriesFormat::kNative: written = WriteNativeFile(doc, fileName); break;
+  }
+  if (!written) return WriteOutcome::kFailed;
+  doc.Serie.SinTitulo = false;
+  doc.Serie.Modificada = false;
+  return WriteOutcome::kOk;
+}
+
+// A file too large for memory: the allocation that failed is reported and
+// the program goes on, with every other document as it was.
+ReadOutcome OutOfMemory(const std::string& fileName) {
+  MessageById(11033, fileName, kFlagsFileError);
+  return ReadOutcome::kFailed;
+}
+
 }  // namespace
 
 SeriesFormat SeriesFormatOf(const std::string& fileName) {
@@ -34,42 +56,58 @@ SeriesFormat SeriesFormatOf(const std::string& fileName) {
   return SeriesFormat::kNative;
 }
 
-bool ReadSeriesFile(SeriesDocument& doc, const std::string& fileName) {
-  switch (Read(doc, fileName, ReadPurpose::kOpen)) {
+ReadOutcome OpenSeries(SeriesDocument& doc, const std::string& fileName) {
+  doc.SetFileName(fileName);
+  ReadOutcome outcome;
+  try {
+    outcome = Read(doc, fileName, ReadPurpose::kOpen);
+  } catch (const std::bad_alloc&) {
+    doc.Serie.Secciones = RecordList<TSeccion>();  // what was read goes back to the system
+    return OutOfMemory(fileName);
+  }
+  switch (outcome) {
     case ReadOutcome::kOk:
       // An MTP title is no file name: Save must still ask for one.
       doc.Serie.SinTitulo = SeriesFormatOf(fileName) == SeriesFormat::kMtp;
       doc.Serie.Modificada = false;
-      return true;
+      break;
     case ReadOutcome::kDamaged:
       doc.Serie.SinTitulo = true;
       doc.Serie.Modificada = true;
-      return true;
-    case ReadOutcome::kFailed:
       break;
+    case ReadOutcome::kFailed:
+      return outcome;
   }
-  return false;
+  doc.Serie.EstamparSerie(doc.SeriesName());
+  return outcome;
 }
 
-bool ImportSeriesFile(SeriesDocument& doc, const std::string& fileName) {
-  if (Read(doc, fileName, ReadPurpose::kImport) != ReadOutcome::kOk) return false;
+ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName) {
+  auto& list = doc.Serie.Secciones;
+  const size_t before = list.Count();
+  ReadOutcome outcome;
+  try {
+    outcome = Read(doc, fileName, ReadPurpose::kImport);
+  } catch (const std::bad_alloc&) {
+    // The readers append only once all is read; whatever got in goes back out.
+    while (list.Count() > before) list.RemoveAt(list.Count() - 1);
+    return OutOfMemory(fileName);
+  }
+  if (outcome != ReadOutcome::kOk) return outcome;
   doc.Serie.Modificada = true;
-  return true;
+  doc.Serie.EstamparSerie(doc.SeriesName());
+  return outcome;
 }
 
-bool WriteSeriesFile(SeriesDocument& doc, const std::string& fileName) {
-  bool written = false;
-  switch (SeriesFormatOf(fileName)) {
-    case SeriesFormat::kText: written = WriteTextFile(doc, fileName); break;
-    case SeriesFormat::kPrf: written = WritePrfFile(doc, fileName); break;
-    case SeriesFormat::kMtp:  // MTP is read only: saving under its name writes native
-    case SeriesFormat::kNative: written = WriteNativeFile(doc, fileName); break;
-  }
-  if (!written) return false;
-  doc.Serie.SinTitulo = false;
-  doc.Serie.Modificada = false;
-  return true;
+WriteOutcome SaveSeries(SeriesDocument& doc) { return Write(doc, doc.FileName); }
+
+WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName) {
+  doc.SetFileName(fileName);
+  doc.Serie.EstamparSerie(doc.SeriesName());
+  return Write(doc, fileName);
 }
+
+void RecalculateSeries(SeriesDocument& doc) { doc.Serie.Recalculate(); }
 
 std::string ProposedSaveName(const SeriesDocument& doc) {
   const std::string extension = "." + Cp1252ToUtf8(StringById(11008));

@@ -1,35 +1,54 @@
 #pragma once
 #include <string>
 
+#include "files/read_outcome.h"
 #include "model/series_document.h"
 
-// The three entry points through which a series is opened, merged and saved:
-// the format follows the file name's extension (".txt" text, ".prf" PRF,
-// ".mtp" MTP, anything else the native format) and the document flags change
-// only after success.
+// The document's file operations: open, import, save, save as and
+// recalculate, each doing the whole sequence (the name, the read or write in
+// the format the name's extension chooses, the series name stamped into the
+// sections, the flags) and saying how it went. The desktop program and the
+// command-line tool call these and nothing below them.
 namespace zq {
 
 enum class SeriesFormat { kNative, kText, kPrf, kMtp };
+
+// How a save went: kFailed has shown its message (11031) and left the file on
+// disk as it was and the flags as they were.
+enum class WriteOutcome { kOk, kFailed };
 
 // The format a name chooses: the text from the last "." of the whole name
 // (directories included), lower-cased, is ".txt", ".prf" or ".mtp"; anything
 // else, or no ".", is native.
 SeriesFormat SeriesFormatOf(const std::string& fileName);
 
-// Opens a file into the document. On success SinTitulo and Modificada are
-// cleared (an MTP file keeps SinTitulo: its caption is no file name). A
-// damaged file keeps what was read, is reported, and leaves the document
-// untitled and modified so that a later Save asks for a name; it still
-// returns true so the window opens with what was read.
-bool ReadSeriesFile(SeriesDocument& doc, const std::string& fileName);
+// Opens a file into a new document: it takes the file name (title and
+// caption), the file is read, and the series name is stamped into the
+// sections.
+// kOk: SinTitulo and Modificada cleared (an MTP file keeps SinTitulo: its
+// caption is no file name).
+// kDamaged: 11032 shown; what was read is kept, untitled and modified, so
+// that a later Save asks for a name.
+// kFailed: the message shown (11030, 11021, 11026...; 11033 for a file
+// larger than memory); the document is not to be shown.
+ReadOutcome OpenSeries(SeriesDocument& doc, const std::string& fileName);
 
-// Merges a file into the document; on success Modificada is set. A damaged
-// file merges nothing and returns false.
-bool ImportSeriesFile(SeriesDocument& doc, const std::string& fileName);
+// Merges a file into the document; on kOk Modificada is set and the series
+// name is stamped into the sections. A damaged file (kDamaged) or one that
+// cannot be read or held in memory (kFailed) leaves the document as it was.
+ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName);
 
-// Saves the document under fileName; on success both flags are cleared. A
-// failed save leaves the previous file as it was and the flags as they were.
-bool WriteSeriesFile(SeriesDocument& doc, const std::string& fileName);
+// Saves the document under its own file name; on kOk both flags are cleared.
+WriteOutcome SaveSeries(SeriesDocument& doc);
+
+// Save As: the document takes the new name (title and caption), its series
+// name is stamped into every section so that the file holds it, and the
+// document is saved in the format of the new name.
+WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName);
+
+// Recomputes every section from its dimensions with the series material (no
+// question asked here: the window asks first) and marks the series modified.
+void RecalculateSeries(SeriesDocument& doc);
 
 // The name Save As proposes (no directory): the series name with the default
 // extension, or, for a caption that is not a file name (an MTP title), the

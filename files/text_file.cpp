@@ -1,16 +1,15 @@
 #include "files/text_file.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
-#include "files/file_bytes.h"
+#include "files/file_io.h"
 #include "files/text_scanner.h"
 #include "model/shown_fields.h"
 #include "platform/c_numbers.h"
 #include "platform/messages.h"
-#include "platform/safe_write.h"
 #include "platform/settings.h"
-#include "platform/wait_cursor.h"
 
 namespace zq {
 namespace {
@@ -151,16 +150,7 @@ ReadOutcome ParseTextFile(std::string_view bytes, SeriesDocument& doc, ReadPurpo
   std::vector<TSeccion> read;
   if (headerRead) {
     std::string name;
-    TSeccion s;
-    for (;;) {
-      const ScanResult r = ReadSection(in, name, s);
-      if (r == ScanResult::kEnd) break;
-      if (r == ScanResult::kBad) {
-        damaged = true;
-        break;
-      }
-      read.push_back(s);
-    }
+    damaged = ReadRecords(in, read, [&](TSeccion& s) { return ReadSection(in, name, s); });
   }
 
   if (damaged) {
@@ -181,23 +171,43 @@ ReadOutcome ParseTextFile(std::string_view bytes, SeriesDocument& doc, ReadPurpo
   return damaged ? ReadOutcome::kDamaged : ReadOutcome::kOk;
 }
 
+namespace {
+
+// How much of a file is looked at before the rest is read: enough for the
+// signature and the version line of any file the writer makes.
+constexpr size_t kSignaturePeek = 4096;
+
+// Whether the first bytes of a file already show it is no text series file
+// of this version: its first or second word is wrong, or cannot become right
+// however the file goes on.
+bool RefusedByItsStart(std::string_view start) {
+  const auto wrong = [](std::string_view word, bool complete, std::string_view expected) {
+    return complete ? word != expected : !expected.starts_with(word);
+  };
+  TextScanner in(start);
+  const std::string_view signature = in.Word();
+  if (wrong(signature, !in.AtEnd(), "[Zenquil]")) return true;
+  if (in.AtEnd()) return false;
+  const std::string_view version = in.Word();
+  return wrong(version, !in.AtEnd(), AppInfo().Version);
+}
+
+}  // namespace
+
 ReadOutcome ReadTextFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
-  WaitCursor wait;
-  std::string bytes;
-  if (!ReadFileBytes(fileName, bytes)) {
-    MessageById(11030, fileName, kFlagsFileError);
-    return ReadOutcome::kFailed;
-  }
-  return ParseTextFile(bytes, doc, purpose, fileName);
+  return ReadFromFile(fileName, [&](ByteSource& source) {
+    std::string bytes(source.Next(kSignaturePeek));
+    // A file refused by its start is not read further: the parser shows why.
+    if (!RefusedByItsStart(bytes)) source.ReadRest(bytes);
+    return ParseTextFile(bytes, doc, purpose, fileName);
+  });
 }
 
 bool WriteTextFile(const SeriesDocument& doc, const std::string& fileName) {
-  WaitCursor wait;
-  if (!WriteFileSafely(fileName, FormatTextFile(doc.Serie))) {
-    MessageById(11031, fileName, kFlagsFileError);
-    return false;
-  }
-  return true;
+  return WriteToFile(fileName, [&](std::FILE* f) {
+    const std::string bytes = FormatTextFile(doc.Serie);
+    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  });
 }
 
 }  // namespace zq

@@ -10,6 +10,15 @@ void TextScanner::SkipSpace() {
   while (pos_ < text_.size() && IsCSpace(text_[pos_])) ++pos_;
 }
 
+bool TextScanner::CutAfter(size_t offset, bool afterRecord) const {
+  bool lineFeed = false;
+  for (size_t i = offset; i < text_.size(); ++i) {
+    if (!IsCSpace(text_[i])) return true;
+    lineFeed = lineFeed || text_[i] == '\n';
+  }
+  return afterRecord && !lineFeed;
+}
+
 std::string_view TextScanner::Word() {
   SkipSpace();
   const size_t start = pos_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reads exchange text as a stream of white-space separated items, the way the
 // C library's formatted input reads a stream, but over bytes in memory, in
@@ -19,6 +20,12 @@ class TextScanner {
   explicit TextScanner(std::string_view text) : text_(text) {}
 
   bool AtEnd() const { return pos_ >= text_.size(); }
+  // Where the next read starts.
+  size_t Offset() const { return pos_; }
+  // Whether the text from offset on is cut: anything but white space there
+  // (part of a record), or, after a record, no line feed (every writer ends
+  // its lines, so a record followed by nothing may have lost its last digits).
+  bool CutAfter(size_t offset, bool afterRecord) const;
 
   // The next run of characters up to white space, after skipping white
   // space; empty at the end of the text.
@@ -46,6 +53,22 @@ class TextScanner {
   std::string_view text_;
   size_t pos_ = 0;
 };
+
+// Reads one record after another with readOne (which returns kEnd where the
+// text ends, kBad at a fault) into read, up to the end or the first fault.
+// True when the text is damaged: a fault, or a cut after the last record.
+template <typename Record, typename ReadOne>
+bool ReadRecords(TextScanner& in, std::vector<Record>& read, ReadOne readOne) {
+  Record record;
+  size_t lastEnd = in.Offset();
+  for (;;) {
+    const ScanResult r = readOne(record);
+    if (r == ScanResult::kEnd) return in.CutAfter(lastEnd, !read.empty());
+    if (r == ScanResult::kBad) return true;
+    read.push_back(record);
+    lastEnd = in.Offset();
+  }
+}
 
 // The C locale's white space: space, tab, line feed, vertical tab, form feed,
 // carriage return.

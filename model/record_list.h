@@ -12,6 +12,8 @@
 // the records are plain bytes, so a large block is moved by the allocator
 // (remapping its pages) instead of being copied and touched again, and
 // appending one at a time costs little more than into a reserved block.
+// Hand-tuned: it keeps opening a million sections close to reading the file's
+// bytes (bench/files_bench.cpp); a std::vector would copy the block as it grows.
 namespace zq {
 
 template <typename T>

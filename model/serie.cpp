@@ -55,6 +55,8 @@ struct SortEntry {
 
 }  // namespace
 
+// Hand-tuned: collating each name once instead of in every comparison keeps
+// sorting a million sections within its benchmark goal (bench/serie_bench.cpp).
 void TSerie::Sort() {
   // One natural key per name; the positions are sorted by key (equal names
   // keep their order) and the records moved into place.

@@ -70,6 +70,7 @@ constexpr Entry kStrings[] = {
     {11030, "No se puede abrir el archivo %s."},
     {11031, "No se puede escribir el archivo %s."},
     {11032, "El archivo %s est\xE1 da\xF1" "ado."},
+    {11033, "No hay memoria suficiente para abrir el archivo %s."},
     // Profile catalogue messages
     {11035, "No se puede abrir el cat\xE1logo de perfiles %s."},
     {11036, "El cat\xE1logo de perfiles %s es demasiado grande."},

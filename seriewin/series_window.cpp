@@ -121,7 +121,7 @@ void SeriesWindow::Save() {
     SaveAs();
     return;
   }
-  WriteSeriesFile(doc_, doc_.FileName);
+  SaveSeries(doc_);
   emit SeriesChanged();
 }
 
@@ -129,12 +129,9 @@ void SeriesWindow::SaveAs() {
   FileDialogRecord& record = SharedAppData().SeriesFileData;
   record.FileName = ProposedSaveName(doc_);
   if (!RunSaveFileDialog(this, record)) return;
-  // The title and the sections take the new name before the file is written,
-  // so the file holds it.
-  doc_.SetFileName(record.FileName);
+  // The title and the sections take the new name even when the save fails.
+  SaveSeriesAs(doc_, record.FileName);
   UpdateTitle();
-  doc_.Serie.EstamparSerie(doc_.SeriesName());
-  WriteSeriesFile(doc_, doc_.FileName);
   RellenarLista(true);
 }
 
@@ -142,9 +139,7 @@ void SeriesWindow::Import() {
   FileDialogRecord& record = SharedAppData().SeriesFileData;
   record.FileName.clear();
   if (!RunOpenFileDialog(this, record)) return;
-  ImportSeriesFile(doc_, record.FileName);
-  doc_.Serie.EstamparSerie(doc_.SeriesName());
-  RellenarLista(true);
+  if (ImportSeries(doc_, record.FileName) == ReadOutcome::kOk) RellenarLista(true);
 }
 
 void SeriesWindow::Properties() {
@@ -179,7 +174,7 @@ void SeriesWindow::Sort() {
 
 void SeriesWindow::Recalculate() {
   if (MessageById(15200, {}, kFlagsYesNoQuestion) != kIdYes) return;
-  doc_.Serie.Recalculate();
+  RecalculateSeries(doc_);
   RellenarLista(true);
 }
 

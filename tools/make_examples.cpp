@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     doc.SetFileName(file);
     doc.Serie.EstamparSerie(doc.SeriesName());
     doc.Serie.Seleccion = 0;
-    if (!zq::WriteSeriesFile(doc, file)) status = 1;
+    if (zq::SaveSeries(doc) != zq::WriteOutcome::kOk) status = 1;
   }
   return status;
 }

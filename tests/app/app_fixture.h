@@ -64,7 +64,7 @@ class AppTest : public ::testing::Test {
       TSeccion s("", std::to_string(100 + i), kRectangular, 0.1 + i * 0.01, 0.2);
       doc.Serie.Secciones.Append(s);
     }
-    EXPECT_TRUE(WriteSeriesFile(doc, temp.File(name)));
+    EXPECT_EQ(SaveSeries(doc), WriteOutcome::kOk);
     return temp.File(name);
   }
 

@@ -13,12 +13,14 @@
 #include "seriewin/series_list_model.h"
 #include "tests/app/app_fixture.h"
 #include "tests/files/file_fixtures.h"
+#include "tests/files/huge_file.h"
 
 namespace zq {
 namespace {
 
 using enum CommandId;
 using test::AppTest;
+using test::Bytes;
 using Entries = std::vector<std::string>;
 
 TEST_F(AppTest, NewSeriesAreNumberedOnwardsAndOpenTheirPropertiesSheet) {
@@ -47,6 +49,33 @@ TEST_F(AppTest, NewSeriesAreNumberedOnwardsAndOpenTheirPropertiesSheet) {
   EXPECT_FALSE(fourth->isMaximized());
   fourth->showMaximized();
   EXPECT_TRUE(app->Client()->NewSeries()->isMaximized());
+}
+
+// Open, a dropped file and the recent files all come here: a file too large
+// for memory is reported and the program goes on with every other window and
+// its unsaved changes.
+TEST_F(AppTest, AFileTooLargeForMemoryIsReportedAndTheOtherWindowsKeepTheirChanges) {
+  if (test::kSanitized) GTEST_SKIP() << "the sanitizer's allocator takes a failed allocation as a fault";
+  Start();
+  SeriesWindow* mine = app->Client()->OpenSeriesFile(MakeSeries("Mia.zql", 3));
+  ASSERT_NE(mine, nullptr);
+  mine->Remove();  // an unsaved change
+  const std::string huge = temp.File("Enorme.zql");
+  const std::string head = Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {})
+                               .U32(static_cast<uint32_t>((test::kHugeFileSize - 124) / 206)).str();
+  if (!test::MakeSparseFile(huge, head)) GTEST_SKIP() << "this file system holds no 100 GB file";
+  {
+    const test::AddressSpaceCap cap;
+    EXPECT_EQ(app->Client()->OpenSeriesFile(huge), nullptr);
+  }
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].id, 11033);
+  EXPECT_EQ(messages.Messages()[0].argument, huge);
+  EXPECT_EQ(messages.Messages()[0].flags, 48u);
+  ASSERT_EQ(app->Client()->SeriesWindows().size(), 1);
+  EXPECT_EQ(app->Client()->SeriesWindows()[0], mine);
+  EXPECT_EQ(mine->Document().Serie.Secciones.Count(), 2u);
+  EXPECT_TRUE(mine->Document().Serie.Modificada);
 }
 
 TEST_F(AppTest, AFileThatDoesNotOpenLeavesNoWindowOnlyTheReadersMessageAndTopsTheRecentFiles) {

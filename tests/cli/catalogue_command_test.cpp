@@ -175,6 +175,14 @@ TEST(CliSort, SavesTheSeriesInNaturalOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"\xC1ngulo 2", "IPE 80", "IPE 100", "IPE 120", "VA 600", "VA 1000"}));
   EXPECT_EQ(doc.Serie.Secciones[0].SerieText(), "sorted");
 
+  // A damaged file is not saved: what could be read is less than it holds.
+  const std::string whole = b.str();
+  WriteAll(dir.File("cut.zql"), whole.substr(0, whole.size() - 1));
+  const CliResult cut = RunCli({"sort", dir.File("cut.zql"), "-o", dir.File("x.zql")});
+  EXPECT_EQ(cut.exitCode, 1);
+  EXPECT_NE(cut.err.find("El archivo " + dir.File("cut.zql") + " est\u00E1 da\u00F1ado."), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("x.zql")));
+
   EXPECT_EQ(RunCli({"sort", dir.File("in.zql")}).exitCode, 2);
   EXPECT_EQ(RunCli({"sort", dir.File("none.zql"), "-o", dir.File("x.zql")}).exitCode, 1);
   EXPECT_FALSE(std::filesystem::exists(dir.File("x.zql")));

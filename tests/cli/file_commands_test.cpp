@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "platform/settings.h"
 #include "tests/cli/run_cli.h"
 #include "tests/files/file_fixtures.h"
+#include "tests/files/huge_file.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
@@ -155,14 +158,84 @@ TEST(CliConvert, SavesUnderTheNewNameStampedInEverySection) {
   EXPECT_EQ(back.Serie.Material.NombreText(), "Acero espa\xF1ol");
 }
 
-TEST(CliConvert, DamagedInputIsConvertedButExits1) {
+// A damaged input writes nothing unless forced; forced, what could be read is
+// written (still exiting 1), but never over one of the inputs, however named.
+TEST(CliConvert, DamagedInputWritesNothingUnlessForced) {
   TempDir dir;
   const std::string good = SeriesFile();
   WriteAll(dir.File("cut.zql"), good.substr(0, good.size() - 1));
-  const CliResult r = RunCli({"convert", dir.File("cut.zql"), dir.File("rescued.txt")});
+  WriteAll(dir.File("old.txt"), "previous");
+  CliResult r = RunCli({"convert", dir.File("cut.zql"), dir.File("old.txt")});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("da\u00F1ado"), std::string::npos);
+  EXPECT_EQ(ReadAll(dir.File("old.txt")), "previous");
+
+  r = RunCli({"convert", "--force", dir.File("cut.zql"), dir.File("rescued.txt")});
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_FALSE(ReadAll(dir.File("rescued.txt")).empty());  // what could be read is kept
+
+  ASSERT_EQ(link(dir.File("cut.zql").c_str(), dir.File("same.zql").c_str()), 0);
+  for (const std::string& onto : {dir.File("cut.zql"), dir.Path() + "/./cut.zql", dir.File("same.zql")}) {
+    r = RunCli({"convert", dir.File("cut.zql"), onto, "--force"});
+    EXPECT_EQ(r.exitCode, 1) << onto;
+    EXPECT_NE(r.err.find("No se puede escribir el archivo " + onto), std::string::npos) << r.err;
+    EXPECT_EQ(ReadAll(dir.File("cut.zql")), good.substr(0, good.size() - 1));
+  }
+}
+
+// recalc and import follow the same rule as convert after a damaged read.
+TEST(CliDamagedInput, RecalcAndImportWriteNothingUnlessForcedAndNeverOverAnInput) {
+  TempDir dir;
+  const std::string good = SeriesFile();
+  const std::string cut = good.substr(0, good.size() - 1);
+  WriteAll(dir.File("good.zql"), good);
+  WriteAll(dir.File("cut.zql"), cut);
+  const std::string out = dir.File("out.zql");
+  const std::vector<std::vector<std::string>> runs = {
+      {"recalc", dir.File("cut.zql"), "-o", out},
+      {"import", dir.File("good.zql"), dir.File("cut.zql"), "-o", out},
+      {"import", dir.File("cut.zql"), dir.File("good.zql"), "-o", out}};
+  for (const auto& args : runs) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    std::remove(out.c_str());
+    EXPECT_EQ(RunCli(args).exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(out));
+    auto forced = args;
+    forced.push_back("--force");
+    EXPECT_EQ(RunCli(forced).exitCode, 1);
+    EXPECT_TRUE(std::filesystem::exists(out));
+    // Forced onto any of its inputs: refused, every input as it was.
+    for (size_t i = 1; i + 2 < args.size(); ++i) {
+      auto onto = forced;
+      onto[onto.size() - 2] = args[i];
+      const CliResult r = RunCli(onto);
+      EXPECT_EQ(r.exitCode, 1);
+      EXPECT_NE(r.err.find("No se puede escribir el archivo " + args[i]), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(ReadAll(dir.File("good.zql")), good);
+    EXPECT_EQ(ReadAll(dir.File("cut.zql")), cut);
+  }
+}
+
+// A file larger than memory ends a command with 11033 and exit 1, writing
+// nothing, instead of the tool being killed.
+TEST(CliFiles, FileLargerThanMemoryIsReported) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizer's allocator takes a failed allocation as a fault";
+  TempDir dir;
+  const std::string huge = dir.File("enorme.zql");
+  const std::string head = Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {})
+                               .U32(static_cast<uint32_t>((kHugeFileSize - 124) / 206)).str();
+  if (!MakeSparseFile(huge, head)) GTEST_SKIP() << "this file system holds no 100 GB file";
+  const std::string out = dir.File("out.zql");
+  const AddressSpaceCap cap;
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"show", huge}, {"show", "--json", huge}, {"convert", huge, out}, {"recalc", huge, "-o", out}}) {
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(r.exitCode, 1) << args[0];
+    EXPECT_EQ(r.err, "No hay memoria suficiente para abrir el archivo " + huge + ".\n");
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST(CliConvert, SaveThatFailsExits1AndLeavesNothing) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -71,6 +73,34 @@ TEST(JsonWriter, EscapesTextAndConvertsWindows1252Names) {
   JsonWriter bad;
   bad.String("a\xFF" "b\xC3");  // not UTF-8: replaced, never passed through
   EXPECT_EQ(bad.Text(), "\"a\uFFFDb\uFFFD\"\n");
+}
+
+// Written to a stream as it goes, a long document holds only a piece in
+// memory and comes out byte for byte as the one built in memory.
+TEST(JsonWriter, StreamedDocumentEqualsTheOneInMemory) {
+  char* buffer = nullptr;
+  size_t size = 0;
+  std::FILE* sink = open_memstream(&buffer, &size);
+  ASSERT_NE(sink, nullptr);
+  JsonWriter streamed(sink), kept;
+  for (JsonWriter* j : {&streamed, &kept}) {
+    j->BeginObject();
+    j->Key("Secciones");
+    j->BeginArray();
+    for (int i = 0; i < 2000; ++i) WriteSeccion(*j, TSeccion("Serie", std::to_string(i), 5, i * 0.001));
+    j->EndArray();
+    j->Key("vacio");
+    j->BeginArray();
+    j->EndArray();
+    j->EndObject();
+  }
+  EXPECT_LT(streamed.Text().size(), size_t{1} << 16);
+  std::fclose(sink);
+  const std::string written(buffer, size);
+  std::free(buffer);
+  EXPECT_GT(written.size(), size_t{1} << 18);
+  EXPECT_EQ(written, kept.Text());
+  EXPECT_EQ(streamed.Text(), "");
 }
 
 }  // namespace

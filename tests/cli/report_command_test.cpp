@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "files/native_file.h"
 #include "files/series_files.h"
 #include "tests/cli/run_cli.h"
 #include "tests/report/report_fixtures.h"
@@ -20,7 +21,7 @@ class CliReport : public ::testing::Test {
     SeriesDocument doc;
     doc.Serie = NumberedSeries(n);
     doc.Serie.EstamparSerie("Otra");  // the file name's series name wins on open
-    ASSERT_TRUE(WriteSeriesFile(doc, file_));
+    ASSERT_TRUE(WriteNativeFile(doc, file_));
   }
 
   static std::vector<std::string> Pages(const std::string& text) {

@@ -202,7 +202,7 @@ TEST(LegacyFile, OpenThroughDispatchClearsFlagsAndKeepsReadValuesWithoutReview) 
   MessageRecorder rec;
   SeriesDocument doc;
   doc.SetFileName(dir.File("old.zql"));
-  ASSERT_TRUE(ReadSeriesFile(doc, dir.File("old.zql")));
+  ASSERT_EQ(OpenSeries(doc, dir.File("old.zql")), ReadOutcome::kOk);
   EXPECT_FALSE(doc.Serie.SinTitulo);
   EXPECT_FALSE(doc.Serie.Modificada);
   EXPECT_EQ(doc.Serie.Tipo, 1);

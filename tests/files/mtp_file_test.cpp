@@ -73,7 +73,7 @@ TEST(MtpFile, ATitleThatLooksLikeAPathNeverBecomesTheSaveTarget) {
   test::WriteAll(path, "/etc/passwd,x\r\nP ,1,2,3,4,5,6,7,8,9,10\r\n");
   SeriesDocument doc;
   doc.SetFileName(path);
-  ASSERT_TRUE(ReadSeriesFile(doc, path)) << (messages.Messages().empty() ? "" : messages.Messages()[0].text);
+  ASSERT_EQ(OpenSeries(doc, path), ReadOutcome::kOk) << (messages.Messages().empty() ? "" : messages.Messages()[0].text);
   EXPECT_EQ(doc.Caption, "/etc/passwd");
   EXPECT_EQ(doc.FileName, path);
   EXPECT_TRUE(doc.Serie.SinTitulo);  // Save asks for a name
@@ -85,7 +85,7 @@ struct MtpCase {
   std::string bytes;
   ReadOutcome outcome;
   size_t sections;
-  const char* caption;  // after an open; the document starts with "doc.mtp"
+  std::string caption;  // after an open; the document starts with "doc.mtp"
   friend void PrintTo(const MtpCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -125,11 +125,27 @@ INSTANTIATE_TEST_SUITE_P(
         MtpCase{"empty title", ",x\n" + kRecord, ReadOutcome::kOk, 1, "doc.mtp"},
         MtpCase{"title only", "T,x\n", ReadOutcome::kOk, 0, "T"},
         MtpCase{"title spread over lines", "Per files\r\n_IPE ,x " + kRecord, ReadOutcome::kOk, 1, "Perfiles IPE"},
+        // Files end their lines: a last record without its line feed may have
+        // lost digits, so it is read as it stands and reported.
         MtpCase{"last record without line break", "T,x\n" + kRecord + "Q ,1,2,3,4,5,6,7,8,9,10",
-                ReadOutcome::kOk, 2, "T"},
-        MtpCase{"last record cut", "T,x\n" + kRecord + "Q ,1,2,3,4,5,6,7,8", ReadOutcome::kOk, 1, "T"},
-        MtpCase{"name alone at the end", "T,x\n" + kRecord + "Q", ReadOutcome::kOk, 1, "T"},
-        MtpCase{"any separator", "T,x\nP ;1 |2|3/4 ,5,6 ,7,8,9,10", ReadOutcome::kOk, 1, "T"},
+                ReadOutcome::kDamaged, 2, "T"},
+        MtpCase{"last record followed by white space alone", "T,x\n" + kRecord + "Q ,1,2,3,4,5,6,7,8,9,10 \r",
+                ReadOutcome::kDamaged, 2, "T"},
+        MtpCase{"last record cut", "T,x\n" + kRecord + "Q ,1,2,3,4,5,6,7,8", ReadOutcome::kDamaged, 1, "T"},
+        MtpCase{"name alone at the end", "T,x\n" + kRecord + "Q", ReadOutcome::kDamaged, 1, "T"},
+        MtpCase{"first record cut", "T,x\nQ ,1,2", ReadOutcome::kDamaged, 0, "T"},
+        MtpCase{"title line without line break", "T,x", ReadOutcome::kOk, 0, "T"},
+        // A caption is cut to 255 characters: a title of megabytes would stall
+        // every menu that lists the window.
+        MtpCase{"title of five million bytes", std::string(5'000'000, 'T') + ",x\n" + kRecord,
+                ReadOutcome::kOk, 1, std::string(255, 'T')},
+        MtpCase{"title of 255 characters", std::string(255, '\xD1') + ",x\n", ReadOutcome::kOk, 0,
+                [] {
+                  std::string n;
+                  for (int i = 0; i < 255; ++i) n += "\u00D1";
+                  return n;
+                }()},
+        MtpCase{"any separator", "T,x\nP ;1 |2|3/4 ,5,6 ,7,8,9,10\r\n", ReadOutcome::kOk, 1, "T"},
         MtpCase{"number that does not read", "T,x\n" + kRecord + "Q ,1,2,3,x,5,6,7,8,9,10\n" + kRecord,
                 ReadOutcome::kDamaged, 1, "T"},
         MtpCase{"separator glued to the name", "T,x\nP,1,2,3,4,5,6,7,8,9,10\n" + kRecord,
@@ -148,9 +164,11 @@ TEST(MtpFile, CutAtEveryOffsetEndsCleanly) {
     const std::string cut = bytes.substr(0, n);
     MessageRecorder messages;
     SeriesDocument doc;
-    // A cut record is the file's normal end, wherever the cut falls.
-    ASSERT_EQ(ParseMtpFile(cut, doc, ReadPurpose::kOpen, "c.mtp"), ReadOutcome::kOk);
-    EXPECT_TRUE(messages.Messages().empty());
+    // Once the records begin, only a cut at the end of a line is clean.
+    const bool clean = n <= firstRecord || cut.back() == '\n';
+    ASSERT_EQ(ParseMtpFile(cut, doc, ReadPurpose::kOpen, "c.mtp"),
+              clean ? ReadOutcome::kOk : ReadOutcome::kDamaged);
+    EXPECT_EQ(messages.Messages().size(), clean ? 0u : 1u);
     const size_t complete = n <= firstRecord ? 0
         : static_cast<size_t>(std::count(cut.begin() + static_cast<long>(firstRecord), cut.end(), '\n'));
     EXPECT_GE(doc.Serie.Secciones.Count(), complete);

@@ -333,7 +333,7 @@ TEST(NativeSave, FailureReportsKeepsOldFileAndFlags) {
                                     "/dev/full", dir.Path()};
   for (const std::string& target : impossible) {
     rec.Clear();
-    EXPECT_FALSE(WriteSeriesFile(doc, target)) << target;
+    EXPECT_EQ(SaveSeriesAs(doc, target), WriteOutcome::kFailed) << target;
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].id, 11031);
     EXPECT_EQ(rec.Messages()[0].argument, target);
@@ -359,7 +359,7 @@ TEST(NativeSave, WriteFailingHalfwayLeavesTheOldFileByteForByte) {
   struct rlimit small = saved;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = WriteSeriesFile(doc, dir.File("s.zql"));
+  const bool written = SaveSeriesAs(doc, dir.File("s.zql")) == WriteOutcome::kOk;
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, oldHandler);
 

@@ -103,9 +103,10 @@ TEST(ProfileCatalogueFile, SkipsMalformedRowsAndNamesThemInOneMessage) {
       kIpe200,                                                            // 13 the same name again
       "IPE,IPE 600,600,220,12,,24,156,92080,3387,3069,307.9,165.4,122,3512,485.6,24.3,4.66,\n",
       "IPE,\"IPE 750x147,753,265,13.2,17,17,187.5,166100,5289,4410,399.2,161.5,147,5110,622,29.76,5.31,\n",
-      kUpn200,                                                            // 16 good
-      "   \t\n",                                                          // 17 blank: ignored
-      kL100};                                                             // 18 good
+      "IPE,\"IPE\t750x173\",770,268,14.7,21.6,17,220.7,204700,6925,5316,516.8,299.4,173,6079,802.5,30.46,5.6,\n",
+      kUpn200,                                                            // 17 good
+      "   \t\n",                                                          // 18 blank: ignored
+      kL100};                                                             // 19 good
   std::string file = kHeader;
   for (const std::string& r : rows) file += r;
   std::vector<CatalogueProfile> profiles;
@@ -115,7 +116,7 @@ TEST(ProfileCatalogueFile, SkipsMalformedRowsAndNamesThemInOneMessage) {
   EXPECT_EQ(profiles[0].Name, "IPE 200");
   EXPECT_EQ(profiles[1].Name, "UPN 200");
   EXPECT_EQ(profiles[2].Name, "L 100x10");
-  EXPECT_EQ(skipped, (std::vector<size_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(skipped, (std::vector<size_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 
   TempDir dir;
   WriteAll(dir.File("profiles.csv"), file);
@@ -124,11 +125,11 @@ TEST(ProfileCatalogueFile, SkipsMalformedRowsAndNamesThemInOneMessage) {
   EXPECT_EQ(profiles.size(), 3u);
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].id, 11038);
-  EXPECT_EQ(messages.Messages()[0].argument, "3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15");
+  EXPECT_EQ(messages.Messages()[0].argument, "3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16");
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
   EXPECT_EQ(messages.Messages()[0].text,
             "Se han omitido las filas incorrectas del cat\u00E1logo de perfiles (l\u00EDneas 3, 4, 5, 6, "
-            "7, 8, 9, 10, 11, 12, 13, 14, 15).");
+            "7, 8, 9, 10, 11, 12, 13, 14, 15, 16).");
 
   // Many bad rows: the first twenty are named.
   std::string many = kHeader;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "files/native_file.h"
 #include "tests/files/file_fixtures.h"
+#include "tests/files/huge_file.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,7 +58,7 @@ TEST(SeriesFiles, OpenOkClearsBothFlags) {
   WriteAll(dir.File("a.zql"), NativeWith({0.1}));
   MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_TRUE(ReadSeriesFile(doc, dir.File("a.zql")));
+  ASSERT_EQ(OpenSeries(doc, dir.File("a.zql")), ReadOutcome::kOk);
   EXPECT_FALSE(doc.Serie.SinTitulo);
   EXPECT_FALSE(doc.Serie.Modificada);
 }
@@ -69,7 +71,7 @@ TEST(SeriesFiles, OpenDamagedOpensWhatWasReadUntitledAndModified) {
   MessageRecorder rec;
   SeriesDocument doc;
   doc.Serie.SinTitulo = doc.Serie.Modificada = false;
-  ASSERT_TRUE(ReadSeriesFile(doc, dir.File("a.zql")));
+  ASSERT_EQ(OpenSeries(doc, dir.File("a.zql")), ReadOutcome::kDamaged);
   EXPECT_TRUE(doc.Serie.SinTitulo);
   EXPECT_TRUE(doc.Serie.Modificada);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);
@@ -83,11 +85,51 @@ TEST(SeriesFiles, FailedOpenKeepsFlags) {
   MessageRecorder rec;
   SeriesDocument doc;
   doc.Serie.Modificada = false;
-  EXPECT_FALSE(ReadSeriesFile(doc, dir.File("a.zql")));
+  EXPECT_EQ(OpenSeries(doc, dir.File("a.zql")), ReadOutcome::kFailed);
   EXPECT_TRUE(doc.Serie.SinTitulo);
   EXPECT_FALSE(doc.Serie.Modificada);
   ASSERT_EQ(rec.Messages().size(), 1u);
   EXPECT_EQ(rec.Messages()[0].id, 11021);
+}
+
+// Text and MTP lines are ended by every writer: a file whose last record has
+// no line feed was cut (perhaps inside its last number). Open keeps what was
+// read, untitled and modified; Import appends nothing.
+TEST(SeriesFiles, ExchangeFileCutAfterItsLastRecordIsDamaged) {
+  const std::string textHeader =
+      "[Zenquil]\r\n3.01\r\n\r\n[Tipo]\r\n5\r\n\r\n[C\xE1lculo_Autom\xE1tico]\r\n1\r\n\r\n"
+      "[Material]\r\nA42,1,2.1e+06,807692,0.3,7850,1.2e-05,2600,2600,2600,1500\r\n\r\n[Secciones]\r\n";
+  const std::pair<const char*, std::string> files[] = {
+      {"IPE.txt", textHeader + "IPE_550,55,21,1.72,1.11,0,0,0,0,134,0,67120,2441,0,2668,254.1,123.2,44.8,105.5\r\n"
+                               "IPE_600,60,22,1.9,1.2,0,0,0,0,156,0,92080,3069,0,3387,307.9,165.4,55.12,11"},
+      {"IPE.mtp", "Perfiles IPE,x\r\nIPE550 ,134,67120,2441,2668,254.1,550,0,210,11.1,0\r\n"
+                  "IPE600 ,156,92080,3069,3387,307.9,600,0,220,12,1"}};
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    WriteAll(dir.File(name), bytes);
+    MessageRecorder rec;
+    SeriesDocument opened;
+    EXPECT_EQ(OpenSeries(opened, dir.File(name)), ReadOutcome::kDamaged);
+    EXPECT_EQ(opened.Serie.Secciones.Count(), 2u);
+    EXPECT_TRUE(opened.Serie.SinTitulo);
+    EXPECT_TRUE(opened.Serie.Modificada);
+
+    SeriesDocument mine;
+    mine.Serie.Secciones.Append(TSeccion("", "own", 5, 0.1));
+    mine.Serie.Modificada = false;
+    EXPECT_EQ(ImportSeries(mine, dir.File(name)), ReadOutcome::kDamaged);
+    EXPECT_EQ(mine.Serie.Secciones.Count(), 1u);
+    EXPECT_FALSE(mine.Serie.Modificada);
+    ASSERT_EQ(rec.Messages().size(), 2u);
+    EXPECT_EQ(rec.Messages()[0].id, 11032);
+    EXPECT_EQ(rec.Messages()[0].flags, 48u);
+
+    // With its line ended the same file is clean.
+    WriteAll(dir.File(name), bytes + "\r\n");
+    SeriesDocument clean;
+    EXPECT_EQ(OpenSeries(clean, dir.File(name)), ReadOutcome::kOk);
+  }
 }
 
 TEST(SeriesFiles, ImportOfZqlMergesSetsModificadaAndKeepsSinTitulo) {
@@ -97,8 +139,8 @@ TEST(SeriesFiles, ImportOfZqlMergesSetsModificadaAndKeepsSinTitulo) {
   SeriesDocument doc;
   doc.Serie.SinTitulo = false;
   doc.Serie.Modificada = false;
-  ASSERT_TRUE(ImportSeriesFile(doc, dir.File("a.zql")));
-  ASSERT_TRUE(ImportSeriesFile(doc, dir.File("a.zql")));
+  ASSERT_EQ(ImportSeries(doc, dir.File("a.zql")), ReadOutcome::kOk);
+  ASSERT_EQ(ImportSeries(doc, dir.File("a.zql")), ReadOutcome::kOk);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);  // the merging reader dropped the duplicate
   EXPECT_FALSE(doc.Serie.SinTitulo);
   EXPECT_TRUE(doc.Serie.Modificada);
@@ -112,7 +154,7 @@ TEST(SeriesFiles, DamagedImportAddsNothingAndFails) {
   MessageRecorder rec;
   SeriesDocument doc;
   doc.Serie.Modificada = false;
-  EXPECT_FALSE(ImportSeriesFile(doc, dir.File("a.zql")));
+  EXPECT_EQ(ImportSeries(doc, dir.File("a.zql")), ReadOutcome::kDamaged);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 0u);
   EXPECT_FALSE(doc.Serie.Modificada);
 }
@@ -124,7 +166,7 @@ TEST(SeriesFiles, SavingUnderMtpOrUnknownNameWritesNative) {
   doc.Serie.Secciones.Append(TSeccion("S", "x", 5, 0.1));
   for (const char* name : {"a.mtp", "b.MTP", "c.dat", "d"}) {
     doc.Serie.SinTitulo = doc.Serie.Modificada = true;
-    ASSERT_TRUE(WriteSeriesFile(doc, dir.File(name))) << name;
+    ASSERT_EQ(SaveSeriesAs(doc, dir.File(name)), WriteOutcome::kOk) << name;
     EXPECT_FALSE(doc.Serie.SinTitulo);
     EXPECT_FALSE(doc.Serie.Modificada);
     const std::string bytes = ReadAll(dir.File(name));
@@ -144,6 +186,69 @@ TEST(SeriesFiles, ProposedSaveName) {
   doc.Caption = "Perfiles/IPE \\ europeos";
   EXPECT_EQ(ProposedSaveName(doc), "Perfiles_IPE _ europeos.zql");
 }
+
+// Files larger than memory (100 GB with a hole, no disk used): the signature
+// is checked from the first bytes before anything else is read, a reservation
+// never exceeds what the file can hold, and an allocation that still fails is
+// 11033 with the document as it was.
+struct HugeCase {
+  const char* name;
+  std::string head;
+  int message;
+  friend void PrintTo(const HugeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HugeFile : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugeFile, IsRefusedOrReportedWithNothingLost) {
+  const HugeCase& c = GetParam();
+  if (c.message == 11033 && test::kSanitized)
+    GTEST_SKIP() << "the sanitizer's allocator takes a failed allocation as a fault";
+  TempDir dir;
+  const std::string file = dir.File(c.name);
+  if (!test::MakeSparseFile(file, c.head)) GTEST_SKIP() << "this file system holds no 100 GB file";
+  MessageRecorder rec;
+  const test::AddressSpaceCap cap;
+
+  SeriesDocument opened;
+  EXPECT_EQ(OpenSeries(opened, file), ReadOutcome::kFailed);
+  EXPECT_EQ(opened.Serie.Secciones.Count(), 0u);
+
+  SeriesDocument mine;
+  mine.Serie.Secciones.Append(TSeccion("", "own", 5, 0.1));
+  mine.Serie.Modificada = false;
+  EXPECT_EQ(ImportSeries(mine, file), ReadOutcome::kFailed);
+  EXPECT_EQ(mine.Serie.Secciones.Count(), 1u);
+  EXPECT_FALSE(mine.Serie.Modificada);
+
+  ASSERT_EQ(rec.Messages().size(), 2u);
+  for (const auto& m : rec.Messages()) {
+    EXPECT_EQ(m.id, c.message);
+    EXPECT_EQ(m.flags, 48u);
+    if (c.message == 11033) {
+      EXPECT_EQ(m.argument, file);
+      EXPECT_EQ(m.text, "No hay memoria suficiente para abrir el archivo " + file + ".");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HugeFile,
+    ::testing::Values(
+        HugeCase{"zeros.zql", "", 11021},
+        HugeCase{"zeros.txt", "", 11021},
+        HugeCase{"counted.zql",
+                 Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {})
+                     .U32(static_cast<uint32_t>((test::kHugeFileSize - 124) / 206)).str(),
+                 11033},
+        HugeCase{"serie.txt", "[Zenquil]\r\n3.01\r\n", 11033},
+        HugeCase{"perfiles.prf", std::string(14, '\0'), 11033},
+        HugeCase{"tabla.mtp", "T,x\r\n", 11033}),
+    [](const auto& info) {
+      std::string name;
+      for (char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
 
 }  // namespace
 }  // namespace zq

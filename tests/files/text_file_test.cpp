@@ -247,12 +247,27 @@ TEST(TextFile, HeaderWithoutSectionsStillSetsTypeFlagAndMaterial) {
   EXPECT_EQ(doc.Serie.Secciones.Count(), 0u);
 }
 
-TEST(TextFile, LastLineWithoutLineBreakIsTaken) {
+// The writer ends every line: a last line without its line feed may have
+// lost digits (a weight of 118.566 cut to 11), so the file is read as far as
+// it goes and reported damaged; an import takes none of it.
+TEST(TextFile, LastLineWithoutLineBreakIsReadAndReportedDamaged) {
+  MessageRecorder messages;
   SeriesDocument doc;
-  const std::string bytes = Header() + "last,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18";
-  ASSERT_EQ(ParseTextFile(bytes, doc, ReadPurpose::kOpen, "x.txt"), ReadOutcome::kOk);
+  const std::string bytes = Header() + "last,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,11";
+  ASSERT_EQ(ParseTextFile(bytes, doc, ReadPurpose::kOpen, "x.txt"), ReadOutcome::kDamaged);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
-  EXPECT_EQ(doc.Serie.Secciones[0].p, 18 * 0.001);
+  EXPECT_EQ(doc.Serie.Secciones[0].p, 11 * 0.001);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].id, 11032);
+  EXPECT_EQ(messages.Messages()[0].flags, 48u);
+
+  SeriesDocument import;
+  EXPECT_EQ(ParseTextFile(bytes, import, ReadPurpose::kImport, "x.txt"), ReadOutcome::kDamaged);
+  EXPECT_EQ(import.Serie.Secciones.Count(), 0u);
+
+  // With its line ended the same line is a clean file.
+  SeriesDocument ended;
+  EXPECT_EQ(ParseTextFile(bytes + "\r\n", ended, ReadPurpose::kOpen, "x.txt"), ReadOutcome::kOk);
 }
 
 TEST(TextFile, SpecialAndOutOfRangeNumbers) {
@@ -342,15 +357,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextFile, CutAtEveryOffsetEndsCleanly) {
   const std::string bytes = kSmallSeriesBytes;
   const size_t sectionsLabel = bytes.find("[Secciones]");
+  const size_t firstSection = bytes.find('\n', sectionsLabel) + 1;
   for (size_t n = 0; n <= bytes.size(); ++n) {
     SCOPED_TRACE(n);
     const std::string cut = bytes.substr(0, n);
     MessageRecorder messages;
     SeriesDocument open;
     const ReadOutcome opened = ParseTextFile(cut, open, ReadPurpose::kOpen, "c.txt");
-    // A cut inside the section lines is the file's normal end.
+    // Inside the section lines only a cut at the end of a line is clean.
     if (n > sectionsLabel) {
-      ASSERT_EQ(opened, ReadOutcome::kOk);
+      const bool lineEnded = n <= firstSection || cut.back() == '\n';
+      ASSERT_EQ(opened, lineEnded ? ReadOutcome::kOk : ReadOutcome::kDamaged);
       const auto lineEnds = std::count(cut.begin() + static_cast<long>(sectionsLabel), cut.end(), '\n');
       const size_t complete = lineEnds > 0 ? static_cast<size_t>(lineEnds - 1) : 0;
       EXPECT_GE(open.Serie.Secciones.Count(), complete);

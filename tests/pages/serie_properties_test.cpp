@@ -170,7 +170,7 @@ TEST(SerieProperties, ReviewsALegacyFileBetweenTheMaterialAndTheSections) {
     Tabs(w)->setCurrentIndex(0);
     ControlById<QComboBox>(w, 5004)->setCurrentIndex(kEliptica);
   });
-  ASSERT_TRUE(ReadSeriesFile(doc, doc.FileName));
+  ASSERT_EQ(OpenSeries(doc, doc.FileName), ReadOutcome::kOk);
   EXPECT_EQ(closer.Title(), "vieja");
   EXPECT_EQ(doc.Serie.Tipo, kEliptica);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "HA-25");

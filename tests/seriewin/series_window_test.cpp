@@ -226,7 +226,7 @@ TEST_F(SeriesWindowTest, SaveAsRenamesStampsAndWrites) {
   EXPECT_EQ(w->windowTitle().toStdString(), temp.File("Nuevo.zql"));
   EXPECT_EQ(w->Model()->data(w->Model()->index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Nuevo B"));
   SeriesDocument back;
-  ASSERT_TRUE(ReadSeriesFile(back, temp.File("Nuevo.zql")));
+  ASSERT_EQ(OpenSeries(back, temp.File("Nuevo.zql")), ReadOutcome::kOk);
   ASSERT_EQ(back.Serie.Secciones.Count(), 2u);
   EXPECT_EQ(back.Serie.Secciones[1].SerieText(), "Nuevo");
   EXPECT_FALSE(w->Document().Serie.Modificada);
