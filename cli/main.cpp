@@ -9,13 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/add_profile_command.h"
 #include "cli/calc_command.h"
+#include "cli/catalogue_command.h"
 #include "cli/command.h"
 #include "cli/file_commands.h"
 #include "cli/report_command.h"
 #ifdef ZENQUIL_CLI_DRAW
 #include "cli/draw_command.h"
 #endif
+#include "cli/sort_command.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
@@ -36,6 +39,9 @@ const CliCommand* const kCommands[] = {
     &zq::cli::kDrawCommand,
 #endif
     &zq::cli::kMaterialsCommand,
+    &zq::cli::kSortCommand,
+    &zq::cli::kCatalogueCommand,
+    &zq::cli::kAddProfileCommand,
 };
 
 void PrintUsage(std::FILE* to) {

@@ -39,7 +39,7 @@ void TSerie::RemoveSelected() {
 
 namespace {
 
-// Eight bytes of a collation key from a position, most significant first,
+// Eight bytes of a sort key from a position, most significant first,
 // zero-padded: comparing these heads orders most names without reading the
 // keys themselves.
 uint64_t KeyHead(std::string_view key, size_t from) {
@@ -59,34 +59,57 @@ struct SortEntry {
 // Hand-tuned: collating each name once instead of in every comparison keeps
 // sorting a million sections within its benchmark goal (bench/serie_bench.cpp).
 bool TSerie::Sort(std::vector<uint32_t>* changedOrder) {
-  // One collation key per name, all in one buffer; the positions are sorted
-  // by key (equal names keep their order) and the records moved into place.
+  // One natural key per name; the positions are sorted by key (equal names
+  // keep their order) and the records moved into place.
   const size_t n = Secciones.Count();
   if (n < 2) return false;
-  std::string keys;
-  size_t estimate = 0;
-  for (const TSeccion& s : Secciones) estimate += s.NombreText().size() * 8 + 32;
-  keys.reserve(estimate);  // address space only: untouched pages cost nothing
-  std::vector<size_t> offsets(n + 1);
-  for (size_t i = 0; i < n; ++i) {
-    offsets[i] = keys.size();
-    AppendCollationKey(Secciones[i].NombreText(), keys);
-  }
-  offsets[n] = keys.size();
-  const std::string_view all(keys);
-  auto key = [&](uint32_t i) { return all.substr(offsets[i], offsets[i + 1] - offsets[i]); };
+  std::vector<std::string_view> names(n);
+  for (size_t i = 0; i < n; ++i) names[i] = Secciones[i].NombreText();
+  const NaturalKeys keys(names);
 
   std::vector<SortEntry> order(n);
   for (size_t i = 0; i < n; ++i) {
-    const auto k = key(static_cast<uint32_t>(i));
+    const auto k = keys.Key(i);
     order[i] = {{KeyHead(k, 0), KeyHead(k, 8), KeyHead(k, 16)}, static_cast<uint32_t>(i)};
   }
   std::sort(order.begin(), order.end(), [&](const SortEntry& x, const SortEntry& y) {
     for (int h = 0; h < 3; ++h)
       if (x.head[h] != y.head[h]) return x.head[h] < y.head[h];
-    const int c = key(x.index).compare(key(y.index));
+    const int c = keys.Key(x.index).compare(keys.Key(y.index));
     return c != 0 ? c < 0 : x.index < y.index;
   });
+
+  // Names equal in every run ("A 7", "A 007", or the same name twice) are
+  // ordered by the collation of the whole names, keeping their order where
+  // that ties too. Only these names need a collation key of their own.
+  std::string tieKeys;
+  std::vector<size_t> tieOffsets;
+  for (size_t first = 0; first < n;) {
+    size_t last = first + 1;
+    auto sameKey = [&](const SortEntry& x, const SortEntry& y) {
+      return x.head[0] == y.head[0] && x.head[1] == y.head[1] && x.head[2] == y.head[2] &&
+             keys.Key(x.index) == keys.Key(y.index);
+    };
+    while (last < n && sameKey(order[last], order[first])) ++last;
+    if (last - first > 1) {
+      tieKeys.clear();
+      tieOffsets.assign(1, 0);
+      for (size_t i = first; i < last; ++i) {
+        AppendCollationKey(names[order[i].index], tieKeys);
+        tieOffsets.push_back(tieKeys.size());
+      }
+      std::vector<uint32_t> group(last - first);
+      for (uint32_t i = 0; i < group.size(); ++i) group[i] = i;
+      const std::string_view all(tieKeys);
+      auto tieKey = [&](uint32_t i) { return all.substr(tieOffsets[i], tieOffsets[i + 1] - tieOffsets[i]); };
+      std::stable_sort(group.begin(), group.end(),
+                       [&](uint32_t x, uint32_t y) { return tieKey(x) < tieKey(y); });
+      std::vector<uint32_t> indexes(group.size());
+      for (size_t i = 0; i < group.size(); ++i) indexes[i] = order[first + group[i]].index;
+      for (size_t i = 0; i < group.size(); ++i) order[first + i].index = indexes[i];
+    }
+    first = last;
+  }
 
   // Equal names keep their order, so an order left as it was is no change.
   bool moved = false;

@@ -36,7 +36,7 @@ struct TSerie {
   // Removes the selected section (nothing when Seleccion designates none),
   // marks the series modified and keeps Seleccion within the list.
   void RemoveSelected();
-  // Sorts by name; Seleccion keeps its number. True when the order changed,
+  // Sorts by name in natural order (CompareNamesNaturally); Seleccion keeps its number. True when the order changed,
   // which marks the series modified; order then receives, for each new
   // position, the position its record came from.
   bool Sort(std::vector<uint32_t>* order = nullptr);

@@ -77,6 +77,11 @@ constexpr Entry kStrings[] = {
     {11034,
      "%s secciones perder\xE1n su tipo propio al guardar en este formato.\n\n"
      "\xBF" "Desea continuar?"},
+    // Profile catalogue messages
+    {11035, "No se puede abrir el cat\xE1logo de perfiles %s."},
+    {11036, "El cat\xE1logo de perfiles %s es demasiado grande."},
+    {11037, "El archivo %s no es un cat\xE1logo de perfiles."},
+    {11038, "Se han omitido las filas incorrectas del cat\xE1logo de perfiles (l\xEDneas %s)."},
     // Report page texts
     {11300, "%02d/%02d/%04d"},
     {11301, "P\xE1gina %d"},

@@ -3,30 +3,35 @@
 // Markdown rows "Zenquil / catalogue (difference)".
 //
 // Usage: zenquil-accuracy-table profiles.csv
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "files/profile_catalogue_file.h"
+#include "model/profile_catalogue.h"
 #include "model/section_properties.h"
 #include "platform/c_numbers.h"
-#include "tools/catalogue_row.h"
 
 namespace {
 
 using zq::TSeccion;
 
-// The profiles shown and the shape type each is computed as.
-const std::vector<std::pair<std::string, int32_t>> kProfiles = {
-    {"IPE 200", zq::kSeccionI},  {"HEB 200", zq::kSeccionI},      {"UPN 200", zq::kSeccionU},
-    {"L 100x10", zq::kSeccionL}, {"CHS 168.3x5", zq::kTubular},   {"RHS 200x100x8", zq::kCajon}};
+// The profiles shown, each computed with its family's shape type.
+const char* const kProfiles[] = {"IPE 200", "HEB 200", "UPN 200", "L 100x10", "CHS 168.3x5", "RHS 200x100x8"};
+
+// A catalogue value as the catalogue writes it (shortest round trip).
+std::string CatalogueText(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
 
 // "1846 / 1943 (-5 %)"; a dash for a value either side lacks.
-std::string Cell(std::optional<double> ours, const std::string& catalogue) {
-  const auto theirs = zq::ParseNumber(catalogue);
+std::string Cell(std::optional<double> ours, std::optional<double> theirs) {
+  const std::string catalogue = theirs ? CatalogueText(*theirs) : std::string();
   if (!ours) return "– / " + (theirs ? catalogue : std::string("–"));
   // Four significant digits, whole numbers from 1000 up (no exponent).
   std::string text = (std::fabs(*ours) >= 1000 ? zq::FormatFixed(*ours, 0) : zq::FormatG(*ours, 4)) + " / ";
@@ -44,18 +49,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: zenquil-accuracy-table profiles.csv\n");
     return 2;
   }
-  std::ifstream in(argv[1]);
-  if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", argv[1]);
-    return 1;
-  }
-  std::map<std::string, std::vector<std::string>> rows;
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    auto cells = zq::tools::SplitCsvLine(line);
-    if (cells.size() >= 19) rows[cells[1]] = cells;
-  }
+  std::vector<zq::CatalogueProfile> profiles;
+  if (!zq::ReadProfileCatalogue(argv[1], profiles)) return 1;
 
   std::string terms =
       "| Profile | A (cm²) | Iy (cm⁴) | Iz (cm⁴) | Wy (cm³) | Wz (cm³) | It (cm⁴) |\n"
@@ -63,32 +58,30 @@ int main(int argc, char** argv) {
   std::string properties =
       "| Profile | Wpl,y (cm³) | Wpl,z (cm³) | iy (cm) | iz (cm) | Iw (cm⁶) |\n"
       "|---|---|---|---|---|---|\n";
-  for (const auto& [name, tipo] : kProfiles) {
-    const auto row = rows.find(name);
-    if (row == rows.end()) {
-      std::fprintf(stderr, "%s is not in the catalogue\n", name.c_str());
+  for (const char* name : kProfiles) {
+    const zq::CatalogueProfile* c = zq::FindProfile(profiles, name);
+    const auto made = c ? zq::ComputedSeccionOfProfile(*c, 0) : std::nullopt;
+    if (!made) {
+      std::fprintf(stderr, "%s is not in the catalogue\n", name);
       return 1;
     }
-    const auto& c = row->second;
-    TSeccion s = zq::tools::CatalogueSection(c, tipo);
-    zq::CalcularCentro(s);
-    zq::CalcularTerminos(s, 0);
+    const TSeccion& s = *made;
     const auto p = zq::ComputeSectionProperties(s);
     if (!p) {
-      std::fprintf(stderr, "%s has no properties\n", name.c_str());
+      std::fprintf(stderr, "%s has no properties\n", name);
       return 1;
     }
-    terms += "| " + name + " | " + Cell(s.A / zq::kFactorArea, c[7]) + " | " +
-             Cell(s.Iy / zq::kFactorInertia, c[8]) + " | " + Cell(s.Iz / zq::kFactorInertia, c[9]) +
-             " | " + Cell(s.Wy / zq::kFactorModulus, c[10]) + " | " +
-             Cell(s.Wz / zq::kFactorModulus, c[11]) + " | " + Cell(s.It / zq::kFactorInertia, c[12]) +
+    terms += std::string("| ") + name + " | " + Cell(s.A / zq::kFactorArea, c->A_cm2) + " | " +
+             Cell(s.Iy / zq::kFactorInertia, c->Iy_cm4) + " | " + Cell(s.Iz / zq::kFactorInertia, c->Iz_cm4) +
+             " | " + Cell(s.Wy / zq::kFactorModulus, c->Wely_cm3) + " | " +
+             Cell(s.Wz / zq::kFactorModulus, c->Welz_cm3) + " | " + Cell(s.It / zq::kFactorInertia, c->It_cm4) +
              " |\n";
     std::optional<double> iw;
     if (p->Iw) iw = zq::ShownPropertyValue(*p->Iw, zq::PropertyUnit::kWarping);
-    properties += "| " + name + " | " + Cell(p->Wply / zq::kFactorModulus, c[14]) + " | " +
-                  Cell(p->Wplz / zq::kFactorModulus, c[15]) + " | " +
-                  Cell(p->iy / zq::kFactorLength, c[16]) + " | " +
-                  Cell(p->iz / zq::kFactorLength, c[17]) + " | " + Cell(iw, c[18]) + " |\n";
+    properties += std::string("| ") + name + " | " + Cell(p->Wply / zq::kFactorModulus, c->Wply_cm3) + " | " +
+                  Cell(p->Wplz / zq::kFactorModulus, c->Wplz_cm3) + " | " +
+                  Cell(p->iy / zq::kFactorLength, c->iy_cm) + " | " +
+                  Cell(p->iz / zq::kFactorLength, c->iz_cm) + " | " + Cell(iw, c->Iw_cm6) + " |\n";
   }
   std::fputs(terms.c_str(), stdout);
   std::fputs("\n", stdout);

@@ -80,7 +80,7 @@ TEST(Serie, RemoveWithNoSelectionChangesNothing) {
 
 TEST(Serie, SortOrdersByTheLocaleAndMarksTheChangedOrder) {
   // Under es_ES the accented and lower-case names fall among their letters,
-  // unlike a byte order.
+  // unlike a byte order; numbers by their value.
   const TSerie unsorted = WithNames({"b", "\xC1rbol", "IPE 200", "a", "", "Z"});
   TSerie s = unsorted;
   s.Seleccion = 1;
@@ -90,7 +90,7 @@ TEST(Serie, SortOrdersByTheLocaleAndMarksTheChangedOrder) {
   std::vector<std::string> names;
   for (const auto& x : s.Secciones) names.emplace_back(x.NombreText());
   for (size_t i = 1; i < names.size(); ++i)
-    EXPECT_LE(CompareNames(names[i - 1], names[i]), 0) << names[i - 1] << " / " << names[i];
+    EXPECT_LE(CompareNamesNaturally(names[i - 1], names[i]), 0) << names[i - 1] << " / " << names[i];
   EXPECT_EQ(names.front(), "");
   EXPECT_EQ(s.Seleccion, 1);
   EXPECT_TRUE(s.Modificada);
@@ -113,7 +113,7 @@ TEST(Serie, SortOrdersByTheLocaleAndMarksTheChangedOrder) {
   EXPECT_FALSE(same.Modificada);
 }
 
-TEST(Serie, SortMatchesTheCollationAndKeepsEqualNamesInTheirOrder) {
+TEST(Serie, SortMatchesTheNaturalOrderAndKeepsEqualNamesInTheirOrder) {
   // Names sharing long beginnings, so that the order is decided deep in the
   // collation keys; equal names told apart by their type.
   TSerie s;
@@ -127,11 +127,32 @@ TEST(Serie, SortMatchesTheCollationAndKeepsEqualNamesInTheirOrder) {
   for (size_t i = 1; i < s.Secciones.Count(); ++i) {
     const TSeccion& x = s.Secciones[i - 1];
     const TSeccion& y = s.Secciones[i];
-    const int c = CompareNames(x.NombreText(), y.NombreText());
+    const int c = CompareNamesNaturally(x.NombreText(), y.NombreText());
     EXPECT_LE(c, 0) << x.NombreText() << " / " << y.NombreText();
     if (c == 0) {
       EXPECT_LT(x.Tipo, y.Tipo) << x.NombreText();  // equal names keep their order
     }
+  }
+}
+
+TEST(Serie, SortPutsNumbersInTheirOrderAndBreaksRunTiesByTheWholeName) {
+  // Shuffled; names equal run by run ("HEB 0300", "HEB 300") are ordered by
+  // the collation of the whole names, and equal names keep their order (told
+  // apart by type).
+  TSerie s;
+  const char* names[] = {"VA 1000", "IPE 120", "HEB 300", "IPE 80",  "HEB 0300", "VA 600",
+                         "IPE 100", "HEB 300", "IPE",     "HEB 30",  "\xC1ngulo 10", "Angulo 9"};
+  int32_t tipo = 0;
+  for (const char* n : names) s.Secciones.Append(TSeccion("", n, tipo++));
+  s.Sort();
+  const std::pair<const char*, int32_t> expected[] = {
+      {"Angulo 9", 11}, {"\xC1ngulo 10", 10}, {"HEB 30", 9},  {"HEB 0300", 4}, {"HEB 300", 2},
+      {"HEB 300", 7},  {"IPE", 8},            {"IPE 80", 3},  {"IPE 100", 6},  {"IPE 120", 1},
+      {"VA 600", 5},   {"VA 1000", 0}};
+  ASSERT_EQ(s.Secciones.Count(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(s.Secciones[i].NombreText(), expected[i].first) << i;
+    EXPECT_EQ(s.Secciones[i].Tipo, expected[i].second) << i;
   }
 }
 

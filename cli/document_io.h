@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "model/series_document.h"
+
+// How the commands that rewrite a series open and save it: as the program's
+// Open and Save As do.
+namespace zq::cli {
+
+// Opens fileName to be saved later as out. False when it did not open, or
+// was damaged: what could be read is less than the file holds, so it is not
+// saved (the messages have been shown).
+bool OpenDocument(SeriesDocument& doc, const std::string& fileName, const std::string& out);
+
+// Save As out; false when it failed (the message has been shown).
+bool SaveDocumentAs(SeriesDocument& doc, const std::string& out);
+
+}  // namespace zq::cli

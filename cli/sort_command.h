@@ -1,0 +1,8 @@
+#pragma once
+#include "cli/command.h"
+
+namespace zq::cli {
+
+extern const CliCommand kSortCommand;  // sort IN -o OUT
+
+}  // namespace zq::cli
