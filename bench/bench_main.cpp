@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zenquil-bench: the speed goals of the core, each benchmark beside the
 // baseline it is measured against.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of zenquil-cli on the native file of a million sections (206
 // MB): the maximum resident set of the child process against the file's
 // size. Goal: at most 1.25 times the file for convert, recalc and show --json,

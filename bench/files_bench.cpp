@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native series file against the plain byte work it must stay close to:
 // opening a million sections against reading the same bytes into memory,
 // saving them against saving the same bytes the same safe way, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zenquil-gui-bench: the desktop program's speed goals. A series of a million
 // sections opens in its window, from OpenSeriesFile to the end of the list's
 // first paint, in at most twice the time of reading the file alone; one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The properties of a million mixed sections, against Recalculate of the
 // same sections (BM_Recalculate, same generator and seed): at most 3x.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Series operations on a million sections, each against the plain copy,
 // append or sort it must stay within a small factor of.
 #include <benchmark/benchmark.h>

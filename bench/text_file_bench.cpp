@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text series file of 100 000 sections: writing it against formatting
 // the same numbers with snprintf into memory (goal: at most 1.5x), reading
 // it against converting the same numbers with strtod (goal: at most 2x).

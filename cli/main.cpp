@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zenquil-cli: Zenquil's core for scripts and for checking without a screen.
 #include <cerrno>
 #include <clocale>

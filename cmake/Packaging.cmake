@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The executables and the Debian package (cpack -G DEB).
 foreach(exe zenquil zenquil-cli)
   if(TARGET ${exe})

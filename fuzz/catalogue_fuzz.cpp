@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile catalogue reader: a refused file leaves the list as it was;
 // every row kept has a name a section holds and, for a known family, makes
 // a section.

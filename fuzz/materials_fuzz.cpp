@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The materials library reader: the list changes only on success.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MTP reader, opened and merged: an import that does not succeed appends
 // nothing and never touches the caption or the file name.
 #include <cstddef>

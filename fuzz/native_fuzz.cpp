@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native series reader, current and legacy bodies, opened and merged.
 // Whatever opens is written again: writing what that reads back must give the
 // same bytes.

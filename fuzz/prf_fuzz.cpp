@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PRF profile reader, opened and merged. Whatever opens is written again;
 // the writer's bytes must read back to the same bytes.
 #include <cstddef>

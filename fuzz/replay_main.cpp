@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays kept fuzz inputs through a target's entry function, without
 // libFuzzer: each argument is a file or a directory of files. Missing
 // directories are skipped; a crash or a sanitizer report fails the run.

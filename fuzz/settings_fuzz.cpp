@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's text, read and rewritten. Whatever the text, a key that
 // was set reads back as set, and setting it again changes nothing.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text series reader, opened and merged. Whatever opens cleanly is
 // written again, and the writer's text must read back with every section.
 #include <cstddef>

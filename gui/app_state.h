@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "gui/file_dialog_record.h"
 #include "platform/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Centroid and section terms of the fourteen shape types. Every formula is
 // evaluated as written, term by term and left to right, with the constants
 // below, so that results agree with any other faithful double evaluation to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closed forms for every shape type, straight from the dimensions.
 #include "model/section_properties.h"
 

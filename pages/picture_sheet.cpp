@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every shape picture and material sphere into one PNG, at the device
 // pixel ratio given (default 1): picture_sheet OUT.png [RATIO]
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs with apt-get whatever Zenquil needs to build, test and run that
 # this machine lacks, and generates the es_ES.UTF-8 locale the tests use.
 # appstream and man-db check the AppStream metadata and the manual pages.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zenquil and starts it; any arguments are passed on (a series file).
 set -euo pipefail
 cd "$(dirname "$0")/.."

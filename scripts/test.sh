@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zenquil and runs every test: the whole program in build/, then the
 # standard C++ core alone with AddressSanitizer and UndefinedBehaviorSanitizer
 # in build-asan/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the README's accuracy tables: Zenquil's sharp-corner values for a
 // few catalogue profiles against the catalogue columns of profiles.csv, as
 // Markdown rows "Zenquil / catalogue (difference)".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the example series shipped with Zenquil from the profile catalogue
 // (CSV): one native series file per family, each section made and computed
 // as the catalogue makes it for the section page (centroid, then terms with

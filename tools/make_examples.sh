@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rebuilds the example files in examples/: the native series of each profile
 # family, one series in each exchange format, and an MTP table taken from the
 # catalogue columns. Run from the top of the source tree after a build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the materials library shipped with Zenquil: common structural
 // steels, concretes, timber and aluminium, in the library layout the
 // material page reads ("Morvex" signature, version, count, 102-byte records).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes the README's screenshots in docs/screenshots/: the main window
 # with a series open, the section sheet and its Propiedades page, a report
 # page and a section sheet page. Runs the built
