@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/mixed_sections.h"
 #include "model/serie.h"
 
 namespace zq {
@@ -16,22 +17,7 @@ namespace {
 
 constexpr size_t kCount = 1'000'000;
 
-// Sections of every computed type with plausible dimensions (m), plus a few
-// generic ones, in a fixed mixed order.
-std::vector<TSeccion> MixedSections() {
-  std::vector<TSeccion> out;
-  out.reserve(kCount);
-  std::mt19937 random(7);
-  std::uniform_real_distribution<double> scale(0.8, 1.25);
-  for (size_t i = 0; i < kCount; ++i) {
-    const auto tipo = static_cast<int32_t>(random() % kShapeTypeCount);
-    const double k = scale(random);
-    TSeccion s("Serie", "", tipo, 0.3 * k, 0.2 * k, 0.02 * k, 0.01 * k, 0.02);
-    if (tipo == kTubular) s.b = 0.01 * k;
-    out.push_back(s);
-  }
-  return out;
-}
+using bench::MixedSections;
 
 // Distinct names of at most 20 characters in a shuffled order, some with
 // accents and lower-case letters so that the collation has work to do.
