@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "files/csv_file.h"
 #include "files/mtp_file.h"
 #include "files/native_file.h"
 #include "files/prf_file.h"
@@ -20,17 +21,19 @@ ReadOutcome Read(SeriesDocument& doc, const std::string& fileName, ReadPurpose p
     case SeriesFormat::kText: return ReadTextFile(doc, fileName, purpose);
     case SeriesFormat::kPrf: return ReadPrfFile(doc, fileName, purpose);
     case SeriesFormat::kMtp: return ReadMtpFile(doc, fileName, purpose);
+    case SeriesFormat::kCsv: return ReadCsvFile(doc, fileName, purpose);
     case SeriesFormat::kNative: break;
   }
   return purpose == ReadPurpose::kOpen ? ReadNativeFile(doc, fileName)
                                        : ImportNativeFile(doc, fileName);
 }
 
-WriteOutcome Write(SeriesDocument& doc, const std::string& fileName) {
+WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units) {
   bool written = false;
   switch (SeriesFormatOf(fileName)) {
     case SeriesFormat::kText: written = WriteTextFile(doc, fileName); break;
     case SeriesFormat::kPrf: written = WritePrfFile(doc, fileName); break;
+    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, units); break;
     case SeriesFormat::kMtp:  // MTP is read only: saving under its name writes native
     case SeriesFormat::kNative: written = WriteNativeFile(doc, fileName); break;
   }
@@ -54,6 +57,7 @@ SeriesFormat SeriesFormatOf(const std::string& fileName) {
   if (ext == ".txt") return SeriesFormat::kText;
   if (ext == ".prf") return SeriesFormat::kPrf;
   if (ext == ".mtp") return SeriesFormat::kMtp;
+  if (ext == ".csv") return SeriesFormat::kCsv;
   return SeriesFormat::kNative;
 }
 
@@ -100,12 +104,12 @@ ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName) {
   return outcome;
 }
 
-WriteOutcome SaveSeries(SeriesDocument& doc) { return Write(doc, doc.FileName); }
+WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units) { return Write(doc, doc.FileName, units); }
 
-WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName) {
+WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName, UnitSystem units) {
   doc.SetFileName(fileName);
   doc.Serie.EstamparSerie(doc.SeriesName());
-  return Write(doc, fileName);
+  return Write(doc, fileName, units);
 }
 
 bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSeccion>* replaced) {

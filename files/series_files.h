@@ -5,6 +5,7 @@
 
 #include "files/read_outcome.h"
 #include "model/series_document.h"
+#include "model/unit_system.h"
 
 // The document's file operations: open, import, save, save as and
 // recalculate, each doing the whole sequence (the name, the read or write in
@@ -13,15 +14,15 @@
 // command-line tool call these and nothing below them.
 namespace zq {
 
-enum class SeriesFormat { kNative, kText, kPrf, kMtp };
+enum class SeriesFormat { kNative, kText, kPrf, kMtp, kCsv };
 
 // How a save went: kFailed has shown its message (11031) and left the file on
 // disk as it was and the flags as they were.
 enum class WriteOutcome { kOk, kFailed };
 
 // The format a name chooses: the text from the last "." of the whole name
-// (directories included), lower-cased, is ".txt", ".prf" or ".mtp"; anything
-// else, or no ".", is native.
+// (directories included), lower-cased, is ".txt", ".prf", ".mtp" or ".csv";
+// anything else, or no ".", is native.
 SeriesFormat SeriesFormatOf(const std::string& fileName);
 
 // Opens a file into a new document: it takes the file name (title and
@@ -41,12 +42,14 @@ ReadOutcome OpenSeries(SeriesDocument& doc, const std::string& fileName);
 ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName);
 
 // Saves the document under its own file name; on kOk both flags are cleared.
-WriteOutcome SaveSeries(SeriesDocument& doc);
+// units: the units of a CSV file's numbers (the other formats have their own).
+WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units = UnitSystem::kClassic);
 
 // Save As: the document takes the new name (title and caption), its series
 // name is stamped into every section so that the file holds it, and the
 // document is saved in the format of the new name.
-WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName);
+WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName,
+                          UnitSystem units = UnitSystem::kClassic);
 
 // Recomputes every section from its dimensions with the series material (no
 // question asked here: the window asks first); the series is marked modified

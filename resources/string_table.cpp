@@ -44,6 +44,7 @@ constexpr Entry kStrings[] = {
     {3006, "Recalcula los t\xE9rminos de las secciones."},
     {3007, "Deshace el \xFAltimo cambio de la serie de secciones."},
     {3008, "Rehace el \xFAltimo cambio deshecho."},
+    {3009, "Copia la tabla de secciones al portapapeles para una hoja de c\xE1lculo."},
     {9101, "Muestra Temas de Ayuda."},
     {9103, "Muestra el archivo L\xE9" "ame."},
     {9105, "Muestra informaci\xF3n sobre el programa, n\xFAmero de versi\xF3n y copyright."},
@@ -57,6 +58,7 @@ constexpr Entry kStrings[] = {
      "Secciones Zenquil (*.zql)|*.zql|"
      "Perfiles PRF (*.prf)|*.prf|"
      "Archivos de texto (*.txt)|*.txt|"
+     "Hojas de c\xE1lculo (*.csv)|*.csv|"
      "Todos los archivos (*.*)|*.*|"},
     {11008, "zql"},
     {11009, "Materiales Morvex (*.mvx)|*.mvx|Todos los archivos (*.*)|*.*|"},
@@ -83,6 +85,8 @@ constexpr Entry kStrings[] = {
     {11036, "El cat\xE1logo de perfiles %s es demasiado grande."},
     {11037, "El archivo %s no es un cat\xE1logo de perfiles."},
     {11038, "Se han omitido las filas incorrectas del cat\xE1logo de perfiles (l\xEDneas %s)."},
+    // Spreadsheet table messages: 11039 names the file and the lines of 15370
+    {11039, "Se han omitido las filas incorrectas del archivo %s."},
     // Report page texts
     {11300, "%02d/%02d/%04d"},
     {11301, "P\xE1gina %d"},
@@ -192,6 +196,8 @@ constexpr Entry kStrings[] = {
     {15335, "Dibujo a escala"},
     {15336, "La secci\xF3n %s no se puede dibujar: sus dimensiones no describen su forma."},
     {15337, "Valores"},
+    // The spreadsheet table (15370 to 15379): the file and the skipped lines of 11039
+    {15370, "%s (l\xEDneas %s)"},
     // Why a section has no terms (the command line's calc)
     {15380, "Los t\xE9rminos son 0: %s"},
     {15381, "una secci\xF3n gen\xE9rica no tiene f\xF3rmulas; sus t\xE9rminos se escriben a mano."},

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"/d/SERIE.TXT", SeriesFormat::kText},
                       FormatCase{"perfiles.Prf", SeriesFormat::kPrf},
                       FormatCase{"tabla.mTp", SeriesFormat::kMtp},
+                      FormatCase{"/d/tabla.Csv", SeriesFormat::kCsv},
                       FormatCase{"/d/serie.zql", SeriesFormat::kNative},
                       FormatCase{"/d/serie.txt.zql", SeriesFormat::kNative},
                       FormatCase{"/d/serie.zql.txt", SeriesFormat::kText},
@@ -244,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                  11033},
         HugeCase{"serie.txt", "[Zenquil]\r\n3.01\r\n", 11033},
         HugeCase{"perfiles.prf", std::string(14, '\0'), 11033},
-        HugeCase{"tabla.mtp", "T,x\r\n", 11033}),
+        HugeCase{"tabla.mtp", "T,x\r\n", 11033},
+        HugeCase{"tabla.csv", "Nombre,Tipo\r\n", 11033}),
     [](const auto& info) {
       std::string name;
       for (char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

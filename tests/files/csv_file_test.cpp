@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/csv_file.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files/series_files.h"
+#include "model/shown_number.h"
+#include "platform/c_numbers.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/temp_dir.h"
+
+namespace zq {
+namespace {
+
+using test::MessageRecorder;
+
+constexpr const char* kClassicHeader =
+    "Nombre,Tipo,a (cm),b (cm),c (cm),d (cm),e (cm),f (cm),g (cm),h (cm),A (cm2),Avy (cm2),"
+    "Iy (cm4),Wy (cm3),Avz (cm2),Iz (cm4),Wz (cm3),It (cm4),Wt (cm3),p (kp/m),yG (cm),zG (cm),"
+    "Wely_sup (cm3),Wely_inf (cm3),Welz_izq (cm3),Welz_der (cm3),Wply (cm3),Wplz (cm3),Iyz (cm4),"
+    "Iu (cm4),Iv (cm4),alfa (\u00B0),iy (cm),iz (cm),iu (cm),iv (cm),yS (cm),zS (cm),Iw (cm6)\r\n";
+
+// A section typed as the section page stores it (shown value x factor) and
+// computed with the default material, with its centroid.
+TSeccion Typed(const char* name, int32_t tipo, std::vector<double> cm) {
+  TSeccion s("", name, tipo);
+  double* dims[] = {&s.a, &s.b, &s.c, &s.d, &s.e, &s.f, &s.g, &s.h};
+  for (size_t i = 0; i < cm.size(); ++i) *dims[i] = cm[i] * kFactorLength;
+  CalcularCentro(s);
+  CalcularTerminos(s, DefaultMaterial().Pe);
+  return s;
+}
+
+// Sections that show what a table must carry: accents, a comma and a quote
+// in a name, blanks around one, a 20-character name, a generic section whose
+// terms are typed, every family of shapes, a negative zero and a value that
+// is no number.
+TSerie Mixed() {
+  TSerie serie;
+  serie.Secciones.Append(Typed("IPE 100", kSeccionI, {10, 5.5, 0.41, 0.57}));
+  serie.Secciones.Append(Typed("Caj\xF3n \"A\", 2", kCajon, {20, 10, 0.8, 0.6}));
+  serie.Secciones.Append(Typed(" tubo 48,3 ", kTubular, {4.83, 0.32}));
+  serie.Secciones.Append(Typed("UPN 80 doble abierto", kDobleUTipoII, {8, 4.5, 0.6, 0.8, 1.2, 0.86}));
+  serie.Secciones.Append(Typed("L 50.5", kSeccionL, {5, 5, 0.5, 0.5}));
+  serie.Secciones.Append(Typed("elipse", kElipticaHueca, {30, 20, 1.25}));
+  serie.Secciones.Append(Typed("T", kSeccionT, {12, 6, 0.7, 0.7}));
+  TSeccion generic("", "gen\xE9rica", kGenerica);
+  generic.A = 12.5 * kFactorArea;
+  generic.Iy = 1234.5678 * kFactorInertia;
+  generic.p = -0.0;
+  generic.Wt = std::numeric_limits<double>::quiet_NaN();
+  serie.Secciones.Append(generic);
+  return serie;
+}
+
+bool SameBits(double x, double y) { return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y); }
+
+// Every field of a record, the series name aside (the file name gives it).
+void ExpectSameRecord(const TSeccion& read, const TSeccion& written) {
+  TSeccion expected = written;
+  expected.SetSerie(read.SerieText());
+  EXPECT_TRUE(SameRecord(read, expected)) << written.NombreText();
+  const double TSeccion::*fields[] = {&TSeccion::a, &TSeccion::b, &TSeccion::c, &TSeccion::d,
+                                      &TSeccion::A, &TSeccion::Iy, &TSeccion::Wt, &TSeccion::p,
+                                      &TSeccion::yG, &TSeccion::zG};
+  for (auto f : fields)
+    EXPECT_TRUE(SameBits(read.*f, written.*f) || (std::isnan(read.*f) && std::isnan(written.*f)))
+        << written.NombreText() << ": " << read.*f << " != " << written.*f;
+}
+
+class CsvRoundTrip : public ::testing::TestWithParam<UnitSystem> {};
+
+TEST_P(CsvRoundTrip, ReopensToTheSameSectionsBitForBit) {
+  const TSerie written = Mixed();
+  const std::string bytes = FormatCsvFile(written, GetParam());
+  MessageRecorder rec;
+  SeriesDocument doc;
+  ASSERT_EQ(ParseCsvFile(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+  EXPECT_TRUE(rec.Messages().empty());
+  ASSERT_EQ(doc.Serie.Secciones.Count(), written.Secciones.Count());
+  for (size_t i = 0; i < written.Secciones.Count(); ++i)
+    ExpectSameRecord(doc.Serie.Secciones[i], written.Secciones[i]);
+  EXPECT_EQ(doc.Serie.Tipo, kSeccionI);  // the first row's type
+  // Written again, the table is the same text.
+  EXPECT_EQ(FormatCsvFile(doc.Serie, GetParam()), bytes);
+}
+
+TEST_P(CsvRoundTrip, AnyFiniteStoredValueComesBackBitForBit) {
+  // Values no one typed: every field random over many magnitudes and signs.
+  std::mt19937_64 random(GetParam() == UnitSystem::kClassic ? 1 : 2);
+  std::uniform_real_distribution<double> exponent(-30, 30);
+  TSerie written;
+  for (int i = 0; i < 2000; ++i) {
+    TSeccion s("", "r", i % kShapeTypeCount);
+    for (double* v : {&s.a, &s.b, &s.c, &s.d, &s.e, &s.f, &s.g, &s.h, &s.A, &s.Avy, &s.Avz, &s.It, &s.Iy,
+                      &s.Iz, &s.Wt, &s.Wy, &s.Wz, &s.p, &s.yG, &s.zG})
+      *v = std::pow(10.0, exponent(random)) * (random() % 2 ? -1 : 1);
+    written.Secciones.Append(s);
+  }
+  MessageRecorder rec;
+  SeriesDocument doc;
+  ASSERT_EQ(ParseCsvFile(FormatCsvFile(written, GetParam()), doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(doc.Serie.Secciones.Count(), written.Secciones.Count());
+  for (size_t i = 0; i < written.Secciones.Count(); ++i)
+    ExpectSameRecord(doc.Serie.Secciones[i], written.Secciones[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSystems, CsvRoundTrip,
+                         ::testing::Values(UnitSystem::kClassic, UnitSystem::kEurocode));
+
+TEST(CsvFile, WriterHeaderRowsAndQuoting) {
+  const std::string classic = FormatCsvFile(Mixed(), UnitSystem::kClassic);
+  EXPECT_EQ(classic.substr(0, classic.find("\r\n") + 2), kClassicHeader);
+  // Typed values come back as typed, not as their binary neighbours.
+  EXPECT_NE(classic.find("\r\nIPE 100,Secci\u00F3n I,10,5.5,0.41,0.57,0,0,0,0,"), std::string::npos);
+  EXPECT_NE(classic.find("\r\n\"Caj\u00F3n \"\"A\"\", 2\",Caj\u00F3n,20,10,0.8,0.6,"), std::string::npos);
+  EXPECT_NE(classic.find("\r\n\" tubo 48,3 \",Tubular,4.83,0.32,"), std::string::npos);
+  // A generic section has no computed properties: their cells are empty.
+  EXPECT_NE(classic.find("\r\ngen\u00E9rica,Gen\u00E9rica,0,0,0,0,0,0,0,0,12.5,0,1234.5678,0,0,0,0,0,nan,-0,0,0,"
+                         ",,,,,,,,,,,,,,,,\r\n"),
+            std::string::npos);
+
+  const std::string euro = FormatCsvFile(Mixed(), UnitSystem::kEurocode);
+  EXPECT_EQ(euro.substr(0, 70),
+            "Nombre,Tipo,a (mm),b (mm),c (mm),d (mm),e (mm),f (mm),g (mm),h (mm),A ");
+  EXPECT_NE(euro.find(",p (kg/m),yG (mm),"), std::string::npos);
+  EXPECT_NE(euro.find("\r\nIPE 100,Secci\u00F3n I,100,55,4.1,"), std::string::npos);
+  // 0.57 cm typed is stored as 0.005699999999999999 m, no 5.7 mm typed: the
+  // table keeps the bits. Where a value's own decimal is shorter than any
+  // typed text of it, that decimal is written padded to 17 digits.
+  EXPECT_NE(euro.find(",4.1,5.699999999999999,"), std::string::npos);
+  EXPECT_NE(euro.find(",Tubular,48.300000000000000,3.2,"), std::string::npos);
+}
+
+TEST(CsvFile, ShownValuesReadBackWithinOneUlpOfAnyStoredValue) {
+  std::mt19937_64 random(20261216);
+  std::uniform_real_distribution<double> exponent(-12, 6);
+  for (const auto& [shownPerStored, storedPerShown] :
+       {std::pair{100.0, kFactorLength}, std::pair{1000.0, 0.001}, std::pair{1e8, kFactorInertia},
+        std::pair{1e6, kFactorModulus}, std::pair{1e4, kFactorArea}}) {
+    for (int i = 0; i < 20000; ++i) {
+      const double stored = std::pow(10.0, exponent(random)) * (i % 2 ? -1 : 1);
+      const std::string text = ShortestText(ShownForReadBack(stored, shownPerStored, storedPerShown));
+      double shown = 0;
+      ASSERT_EQ(ReadDecimal(text, shown), text.size());
+      const double back = shown * storedPerShown;
+      ASSERT_LE(std::fabs(back - stored), std::fabs(stored - std::nextafter(stored, 0.0)))
+          << stored << " -> " << text;
+    }
+  }
+}
+
+// A table of hand-made or foreign files and what reading them gives: the
+// outcome, the names read and the argument of the message about skipped
+// rows (empty: none).
+struct ReadCase {
+  const char* name;
+  std::string bytes;
+  ReadOutcome outcome;
+  std::vector<std::string> names;
+  std::string skipped;
+  friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CsvRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(CsvRead, ReadsWhatItCanAndNamesTheRest) {
+  const ReadCase& c = GetParam();
+  MessageRecorder rec;
+  SeriesDocument doc;
+  EXPECT_EQ(ParseCsvFile(c.bytes, doc, ReadPurpose::kOpen, "/d/t.csv"), c.outcome);
+  std::vector<std::string> names;
+  for (const TSeccion& s : doc.Serie.Secciones) names.emplace_back(s.NombreText());
+  EXPECT_EQ(names, c.names);
+  if (c.outcome == ReadOutcome::kFailed) {
+    ASSERT_EQ(rec.Messages().size(), 1u);
+    EXPECT_EQ(rec.Messages()[0].id, 11021);
+  } else if (c.skipped.empty()) {
+    EXPECT_TRUE(rec.Messages().empty());
+  } else {
+    ASSERT_EQ(rec.Messages().size(), 1u);
+    EXPECT_EQ(rec.Messages()[0].id, 11039);
+    EXPECT_EQ(rec.Messages()[0].flags, 48u);
+    EXPECT_EQ(rec.Messages()[0].argument, "/d/t.csv (l\u00EDneas " + c.skipped + ")");
+  }
+
+  // An import of a file with skipped rows appends nothing.
+  MessageRecorder quiet;
+  SeriesDocument mine;
+  mine.Serie.Secciones.Append(TSeccion("", "own", 5));
+  const ReadOutcome merged = ParseCsvFile(c.bytes, mine, ReadPurpose::kImport, "/d/t.csv");
+  EXPECT_EQ(merged, c.outcome);
+  EXPECT_EQ(mine.Serie.Secciones.Count(), merged == ReadOutcome::kOk ? 1 + c.names.size() : 1u);
+}
+
+const std::string kMinimal = "Nombre,Tipo,a (cm),b (cm)\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvRead,
+    ::testing::Values(
+        ReadCase{"BomAndLineFeeds", "\xEF\xBB\xBFNombre,Tipo,a (cm),b (cm)\nR1,1,10,20\nR2,Rectangular,1,2\n",
+                 ReadOutcome::kOk, {"R1", "R2"}, ""},
+        ReadCase{"EmptyTable", kMinimal, ReadOutcome::kOk, {}, ""},
+        ReadCase{"HeaderWithoutLineEnd", "Nombre,Tipo", ReadOutcome::kOk, {}, ""},
+        ReadCase{"BlankLinesAndEmptyRows", kMinimal + "\r\n,,,\r\nR,1,1,2\r\n   \r\n", ReadOutcome::kOk,
+                 {"R"}, ""},
+        ReadCase{"QuotedNewlineCountsItsLines",
+                 kMinimal + "\"dos\r\nl\u00EDneas\",1,1,2\r\nmal,1,x,2\r\nbien,1,1,2\r\n",
+                 ReadOutcome::kDamaged, {"dos\r\nl\xEDneas", "bien"}, "4"},
+        ReadCase{"BadCellsNamedTogether",
+                 kMinimal + "a,1,1,2\r\nb,1,,2\r\nc,14,1,2\r\nd,Cuadrada,1,2\r\ne,1,1,2,3\r\nf,1,1e400x,2\r\n"
+                            "g,1,0x10,2\r\nh,1,1,2\r\n",
+                 ReadOutcome::kDamaged, {"a", "h"}, "3, 4, 5, 6, 7, 8"},
+        ReadCase{"CutLastRow", kMinimal + "a,1,1,2\r\nb,1,1,2", ReadOutcome::kDamaged, {"a"}, "3"},
+        ReadCase{"OpenQuote", kMinimal + "a,1,1,2\r\n\"b,1,1,2\r\nc,1,1,2\r\n", ReadOutcome::kDamaged, {"a"}, "3"},
+        ReadCase{"TextAfterAQuote", kMinimal + "\"a\"x,1,1,2\r\nb,1,1,2\r\n", ReadOutcome::kDamaged, {"b"}, "2"},
+        ReadCase{"QuotedDecimalCommaIsNoNumber", kMinimal + "a,1,\"1,5\",2\r\n", ReadOutcome::kDamaged, {}, "2"},
+        ReadCase{"SemicolonsAndDecimalCommas", "Nombre;Tipo;a (cm);b (cm)\r\nR;1;1,5;2\r\n", ReadOutcome::kOk,
+                 {"R"}, ""},
+        ReadCase{"SemicolonsMixingPointAndComma", "Nombre;Tipo;a (cm);b (cm)\r\nR;1;1,5;2\r\nS;1;1.500;2\r\n",
+                 ReadOutcome::kDamaged, {"R"}, "3"},
+        ReadCase{"Windows1252NamesAndTypes", "Nombre,Tipo,a (cm),b (cm),c (cm),d (cm)\r\nCaj\xF3n,caj\xF3n,10,20,1,1\r\n",
+                 ReadOutcome::kOk, {"Caj\xF3n"}, ""},
+        ReadCase{"MissingTipo", "Nombre,a (cm)\r\nR,1\r\n", ReadOutcome::kFailed, {}, ""},
+        ReadCase{"NotATable", std::string("\0\1\2\3", 4), ReadOutcome::kFailed, {}, ""},
+        ReadCase{"ColumnTwice", "Nombre,Tipo,a (cm),a (mm)\r\n", ReadOutcome::kFailed, {}, ""},
+        ReadCase{"UnknownUnit", "Nombre,Tipo,a (in)\r\n", ReadOutcome::kFailed, {}, ""},
+        ReadCase{"NumberWithoutUnit", "Nombre,Tipo,a\r\n", ReadOutcome::kFailed, {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvFile, ColumnsInAnyOrderAndUnitConvertAndMissingTermsAreComputed) {
+  MessageRecorder rec;
+  SeriesDocument doc;
+  // The header of a table copied from the list: "cm²" with a superscript.
+  const std::string bytes =
+      "p (kg/m),Tipo,b (mm),Nombre,a (mm),c (mm),d (mm),A (cm\u00B2),Otra columna\r\n"
+      "99,Secci\u00F3n I,55,IPE 100,100,4.1,5.7,10.3,x\r\n";
+  ASSERT_EQ(ParseCsvFile(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
+  const TSeccion& s = doc.Serie.Secciones[0];
+  TSeccion computed = Typed("IPE 100", kSeccionI, {10, 5.5, 0.41, 0.57});
+  EXPECT_DOUBLE_EQ(s.a, 0.1);
+  EXPECT_DOUBLE_EQ(s.c, 0.0041);
+  EXPECT_DOUBLE_EQ(s.A, 10.3e-4);      // read
+  EXPECT_DOUBLE_EQ(s.p, 99e-3);        // read: kg/m as kp/m
+  EXPECT_DOUBLE_EQ(s.Iy, computed.Iy);  // computed
+  EXPECT_DOUBLE_EQ(s.Wt, computed.Wt);
+  EXPECT_DOUBLE_EQ(s.yG, computed.yG);
+  EXPECT_EQ(s.Tipo, kSeccionI);
+}
+
+TEST(CsvFile, AMillionColumnsAreReadWithoutHoldingThem) {
+  std::string header = "Nombre,Tipo,a (cm),b (cm)";
+  std::string row = "R,1,1,2";
+  for (int i = 0; i < 1000000; ++i) {
+    header += ",x";
+    row += ",1";
+  }
+  MessageRecorder rec;
+  SeriesDocument doc;
+  EXPECT_EQ(ParseCsvFile(header + "\r\n" + row + "\r\n" + row + ",1\r\n", doc, ReadPurpose::kOpen, "t.csv"),
+            ReadOutcome::kDamaged);  // the second row has a cell too many
+  EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);
+}
+
+TEST(CsvFile, EveryCutOfAGoodFileReadsOnlyWholeRows) {
+  TSerie written = Mixed();
+  written.Secciones.RemoveAt(written.Secciones.Count() - 1);  // the NaN compares unequal
+  const std::string bytes = FormatCsvFile(written, UnitSystem::kEurocode);
+  MessageRecorder rec;
+  for (size_t cut = 0; cut < bytes.size(); ++cut) {
+    SeriesDocument doc;
+    const ReadOutcome outcome = ParseCsvFile(bytes.substr(0, cut), doc, ReadPurpose::kOpen, "t.csv");
+    const bool atLineEnd = cut > 0 && (bytes[cut - 1] == '\n' || bytes[cut - 1] == '\r');
+    if (outcome == ReadOutcome::kOk) {
+      EXPECT_TRUE(atLineEnd || cut <= bytes.find("\r\n")) << cut;
+    }
+    for (size_t i = 0; i < doc.Serie.Secciones.Count(); ++i)
+      ASSERT_TRUE(doc.Serie.Secciones[i] == written.Secciones[i]) << "cut at " << cut;
+  }
+}
+
+TEST(CsvFile, SavedAndOpenedThroughTheDocumentOperations) {
+  test::TempDir dir;
+  const std::string file = dir.File("Perfiles.CSV");
+  MessageRecorder rec;
+  SeriesDocument doc;
+  doc.Serie = Mixed();
+  ASSERT_EQ(SaveSeriesAs(doc, file, UnitSystem::kEurocode), WriteOutcome::kOk);
+  EXPECT_FALSE(doc.Serie.Modificada);
+  SeriesDocument again;
+  ASSERT_EQ(OpenSeries(again, file), ReadOutcome::kOk);
+  ASSERT_EQ(again.Serie.Secciones.Count(), doc.Serie.Secciones.Count());
+  EXPECT_EQ(again.Serie.Secciones[0].SerieText(), "Perfiles");
+  EXPECT_FALSE(again.Serie.SinTitulo);
+
+  // A damaged table opens untitled and modified with the rows it could read.
+  test::WriteAll(file, kMinimal + "a,1,1,2\r\nb,1,x,2\r\n");
+  SeriesDocument damaged;
+  EXPECT_EQ(OpenSeries(damaged, file), ReadOutcome::kDamaged);
+  EXPECT_EQ(damaged.Serie.Secciones.Count(), 1u);
+  EXPECT_TRUE(damaged.Serie.SinTitulo);
+  EXPECT_TRUE(damaged.Serie.Modificada);
+}
+
+}  // namespace
+}  // namespace zq
