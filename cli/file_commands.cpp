@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "files/series_files.h"
 #include "model/cell_format.h"
 #include "model/series_document.h"
+#include "model/unit_system.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -23,9 +25,12 @@ namespace zq::cli {
 namespace {
 
 constexpr std::string_view kShowUsage = "zenquil-cli show FILE [--json]";
-constexpr std::string_view kConvertUsage = "zenquil-cli convert IN OUT [--force]";
-constexpr std::string_view kImportUsage = "zenquil-cli import BASE FROM... -o OUT [--force]";
-constexpr std::string_view kRecalcUsage = "zenquil-cli recalc IN -o OUT [--force]";
+constexpr std::string_view kConvertUsage =
+    "zenquil-cli convert IN OUT [--units clasicas|eurocodigo] [--force]";
+constexpr std::string_view kImportUsage =
+    "zenquil-cli import BASE FROM... -o OUT [--units clasicas|eurocodigo] [--force]";
+constexpr std::string_view kRecalcUsage =
+    "zenquil-cli recalc IN -o OUT [--units clasicas|eurocodigo] [--force]";
 constexpr std::string_view kMaterialsUsage = "zenquil-cli materials LIB.mvx [--json]";
 
 // Exit status of a command that only reads: a damaged file was still shown,
@@ -42,11 +47,22 @@ bool SameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
+// The units of a CSV output: "--units clasicas" (the default, whatever the
+// settings say) or "--units eurocodigo"; nothing for another word.
+std::optional<UnitSystem> OutputUnits(const Arguments& parsed) {
+  const auto value = parsed.Value("--units");
+  if (!value || *value == "clasicas") return UnitSystem::kClassic;
+  if (*value == "eurocodigo") return UnitSystem::kEurocode;
+  return std::nullopt;
+}
+
+constexpr std::string_view kUnitsError = "--units is clasicas or eurocodigo";
+
 // Save As OUT at the end of a command that read the inputs. After a damaged
 // read nothing is written, unless forced, and never over one of the inputs:
 // what could be read is less than what they hold.
 int SaveAfterReads(SeriesDocument& doc, const std::string& out,
-                   std::span<const std::string> inputs, bool damaged, bool force) {
+                   std::span<const std::string> inputs, bool damaged, bool force, UnitSystem units) {
   if (damaged && !force) {
     std::fprintf(stderr, "zenquil-cli: %s not written: a damaged file was read (--force writes what could be read)\n",
                  out.c_str());
@@ -61,7 +77,7 @@ int SaveAfterReads(SeriesDocument& doc, const std::string& out,
       return kExitFailed;
     }
   }
-  if (SaveSeriesAs(doc, out) != WriteOutcome::kOk) return kExitFailed;
+  if (SaveSeriesAs(doc, out, units) != WriteOutcome::kOk) return kExitFailed;
   return damaged ? kExitFailed : kExitOk;
 }
 
@@ -159,25 +175,29 @@ int RunShow(std::span<const std::string> args) {
 
 int RunConvert(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {}, {"--force"}, &error);
+  const auto parsed = Arguments::Parse(args, {"--units"}, {"--force"}, &error);
   if (!parsed) return UsageError(kConvertUsage, error);
   const auto& files = parsed->Positional();
   if (files.size() != 2) return UsageError(kConvertUsage, "IN and OUT are needed");
+  const auto units = OutputUnits(*parsed);
+  if (!units) return UsageError(kConvertUsage, kUnitsError);
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, files[0]);
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   return SaveAfterReads(doc, files[1], std::span(files).first(1), opened == ReadOutcome::kDamaged,
-                        parsed->Has("--force"));
+                        parsed->Has("--force"), *units);
 }
 
 int RunImport(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o"}, {"--force"}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o", "--units"}, {"--force"}, &error);
   if (!parsed) return UsageError(kImportUsage, error);
   const auto out = parsed->Value("-o");
   if (!out) return UsageError(kImportUsage, "-o OUT is missing");
   const auto& files = parsed->Positional();
   if (files.size() < 2) return UsageError(kImportUsage, "BASE and at least one FROM are needed");
+  const auto units = OutputUnits(*parsed);
+  if (!units) return UsageError(kImportUsage, kUnitsError);
   const bool force = parsed->Has("--force");
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, files[0]);
@@ -191,22 +211,24 @@ int RunImport(std::span<const std::string> args) {
     damaged = damaged || merged == ReadOutcome::kDamaged;
     if (damaged && !force) break;
   }
-  return SaveAfterReads(doc, *out, files, damaged, force);
+  return SaveAfterReads(doc, *out, files, damaged, force, *units);
 }
 
 int RunRecalc(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o"}, {"--force"}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o", "--units"}, {"--force"}, &error);
   if (!parsed) return UsageError(kRecalcUsage, error);
   const auto out = parsed->Value("-o");
   if (!out) return UsageError(kRecalcUsage, "-o OUT is missing");
   const auto& files = parsed->Positional();
   if (files.size() != 1) return UsageError(kRecalcUsage, "one IN is needed");
+  const auto units = OutputUnits(*parsed);
+  if (!units) return UsageError(kRecalcUsage, kUnitsError);
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, files[0]);
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   RecalculateSeries(doc);  // no question asked
-  return SaveAfterReads(doc, *out, files, opened == ReadOutcome::kDamaged, parsed->Has("--force"));
+  return SaveAfterReads(doc, *out, files, opened == ReadOutcome::kDamaged, parsed->Has("--force"), *units);
 }
 
 int RunMaterials(std::span<const std::string> args) {

@@ -7,9 +7,10 @@
 namespace zq::cli {
 
 extern const CliCommand kShowCommand;       // show FILE [--json]
-extern const CliCommand kConvertCommand;    // convert IN OUT [--force]
-extern const CliCommand kImportCommand;     // import BASE FROM... -o OUT [--force]
-extern const CliCommand kRecalcCommand;     // recalc IN -o OUT [--force]
+// convert, import and recalc take --units clasicas|eurocodigo for a CSV OUT.
+extern const CliCommand kConvertCommand;    // convert IN OUT [--units U] [--force]
+extern const CliCommand kImportCommand;     // import BASE FROM... -o OUT [--units U] [--force]
+extern const CliCommand kRecalcCommand;     // recalc IN -o OUT [--units U] [--force]
 extern const CliCommand kMaterialsCommand;  // materials LIB.mvx [--json]
 
 }  // namespace zq::cli

@@ -161,6 +161,46 @@ TEST(CliConvert, SavesUnderTheNewNameStampedInEverySection) {
   EXPECT_EQ(back.Serie.Material.NombreText(), "Acero espa\xF1ol");
 }
 
+// A ".csv" output is the spreadsheet table, never the native bytes under that
+// name; it reads back (also through show) to the same sections, bit for bit.
+TEST(CliConvert, CsvInEitherUnitsAndBackToTheSameSections) {
+  TempDir dir;
+  WriteAll(dir.File("in.zql"), SeriesFile());
+  CliResult r = RunCli({"convert", dir.File("in.zql"), dir.File("Tabla.csv")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string classic = ReadAll(dir.File("Tabla.csv"));
+  EXPECT_EQ(classic.substr(0, 28), "Nombre,Tipo,a (cm),b (cm),c ");
+  EXPECT_NE(classic.find("\r\nCa\u00F1o 1,Secci\u00F3n I,20,30,1,0.6,"), std::string::npos);
+
+  r = RunCli({"convert", "--units", "eurocodigo", dir.File("in.zql"), dir.File("Euro.csv")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(ReadAll(dir.File("Euro.csv")).find("\r\nCa\u00F1o 1,Secci\u00F3n I,200,300,10,6,"), std::string::npos);
+
+  r = RunCli({"show", dir.File("Euro.csv")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Euro Ca\u00F1o 1\t20.00\t30.00\t1.00\t0.60\t"), std::string::npos) << r.out;
+
+  r = RunCli({"convert", dir.File("Euro.csv"), dir.File("back.zql")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const SeriesDocument in = Opened(dir.File("in.zql")), back = Opened(dir.File("back.zql"));
+  ASSERT_EQ(back.Serie.Secciones.Count(), in.Serie.Secciones.Count());
+  for (size_t i = 0; i < in.Serie.Secciones.Count(); ++i) {
+    TSeccion expected = in.Serie.Secciones[i];
+    expected.SetSerie("back");
+    EXPECT_TRUE(SameRecord(back.Serie.Secciones[i], expected)) << i;
+  }
+
+  // A table with a row that cannot be read is damaged: nothing written.
+  WriteAll(dir.File("mal.csv"), "Nombre,Tipo,a (cm),b (cm)\r\nR,1,1,2\r\nS,1,x,2\r\n");
+  r = RunCli({"import", dir.File("in.zql"), dir.File("mal.csv"), "-o", dir.File("out.zql")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("Se han omitido las filas incorrectas del archivo " + dir.File("mal.csv") +
+                       " (l\u00EDneas 3)."),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.zql")));
+}
+
 // A damaged input writes nothing unless forced; forced, what could be read is
 // written (still exiting 1), but never over one of the inputs, however named.
 TEST(CliConvert, DamagedInputWritesNothingUnlessForced) {
@@ -334,6 +374,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"ImportNoOut", {"import", "a", "b"}},
                       UsageCase{"ImportNoFrom", {"import", "a", "-o", "c"}},
                       UsageCase{"RecalcNoOut", {"recalc", "a"}},
+                      UsageCase{"ConvertUnknownUnits", {"convert", "a.zql", "b.csv", "--units", "si"}},
+                      UsageCase{"ImportUnitsWithoutValue", {"import", "a", "b", "-o", "c", "--units"}},
                       UsageCase{"MaterialsNoLibrary", {"materials"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
