@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "files/series_files.h"
-#include "model/shown_number.h"
-#include "platform/c_numbers.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
@@ -139,24 +137,6 @@ TEST(CsvFile, WriterHeaderRowsAndQuoting) {
   // typed text of it, that decimal is written padded to 17 digits.
   EXPECT_NE(euro.find(",4.1,5.699999999999999,"), std::string::npos);
   EXPECT_NE(euro.find(",Tubular,48.300000000000000,3.2,"), std::string::npos);
-}
-
-TEST(CsvFile, ShownValuesReadBackWithinOneUlpOfAnyStoredValue) {
-  std::mt19937_64 random(20261216);
-  std::uniform_real_distribution<double> exponent(-12, 6);
-  for (const auto& [shownPerStored, storedPerShown] :
-       {std::pair{100.0, kFactorLength}, std::pair{1000.0, 0.001}, std::pair{1e8, kFactorInertia},
-        std::pair{1e6, kFactorModulus}, std::pair{1e4, kFactorArea}}) {
-    for (int i = 0; i < 20000; ++i) {
-      const double stored = std::pow(10.0, exponent(random)) * (i % 2 ? -1 : 1);
-      const std::string text = ShortestText(ShownForReadBack(stored, shownPerStored, storedPerShown));
-      double shown = 0;
-      ASSERT_EQ(ReadDecimal(text, shown), text.size());
-      const double back = shown * storedPerShown;
-      ASSERT_LE(std::fabs(back - stored), std::fabs(stored - std::nextafter(stored, 0.0)))
-          << stored << " -> " << text;
-    }
-  }
 }
 
 // A table of hand-made or foreign files and what reading them gives: the

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/table_text.h"
+
+#include <charconv>
+#include <vector>
+
+#include "model/cell_format.h"
+#include "model/shown_number.h"
+#include "platform/cp1252.h"
+#include "resources/string_table.h"
+
+namespace zq {
+namespace {
+
+// A unit as the list's headers write it: "cm²", "cm³", but "cm4".
+std::string PrettyUnit(std::string_view unit) {
+  std::string out(unit);
+  if (!out.empty() && out.back() == '2') out.replace(out.size() - 1, 1, "\u00B2");
+  else if (!out.empty() && out.back() == '3') out.replace(out.size() - 1, 1, "\u00B3");
+  return out;
+}
+
+// A name with every control character (also the C1 controls the code page's
+// undefined bytes become) shown as "?".
+std::string CellName(std::string_view cp1252) {
+  std::string name(cp1252);
+  for (char& c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+        byte == 0x9D)
+      c = '?';
+  }
+  return Cp1252ToUtf8(name);
+}
+
+// A spreadsheet keeps 15 significant digits: more would only show the
+// binary neighbours of a typed value (0.41000000000000003).
+std::string NumberText(double stored, const ShownUnit& unit, std::string_view decimalPoint) {
+  const double shown = ShownForReadBack(stored, unit.shownPerStored, unit.storedPerShown);
+  char buffer[40];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::general, 15);
+  std::string text(buffer, r.ptr);
+  const size_t point = text.find('.');
+  if (point != std::string::npos) text.replace(point, 1, decimalPoint);
+  return text;
+}
+
+void AppendHtml(std::string& out, std::string_view text) {
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+}
+
+void AppendRow(CopiedTable& table, const std::vector<std::string>& cells, const char* tag) {
+  table.html += "<tr>";
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) table.text += '\t';
+    table.text += cells[i];
+    table.html += std::string("<") + tag + ">";
+    AppendHtml(table.html, cells[i]);
+    table.html += std::string("</") + tag + ">";
+  }
+  table.text += '\n';
+  table.html += "</tr>\n";
+}
+
+}  // namespace
+
+std::string TableHeaderText(int column, UnitSystem units) {
+  const ListColumn& c = kListColumnTable[column];
+  if (c.kind == ListColumnKind::kValue && units != UnitSystem::kClassic)
+    return std::string(c.value->name) + " (" + PrettyUnit(UnitFor(c.value->quantity, units).name) + ")";
+  return Cp1252ToUtf8(StringById(c.headerId));
+}
+
+CopiedTable FormatCopiedTable(const TSerie& serie, UnitSystem units, std::string_view decimalPoint) {
+  CopiedTable table;
+  table.html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+  std::vector<std::string> cells(kListColumns);
+  for (int column = 0; column < kListColumns; ++column) cells[column] = TableHeaderText(column, units);
+  AppendRow(table, cells, "th");
+  for (const TSeccion& s : serie.Secciones) {
+    for (int column = 0; column < kListColumns; ++column) {
+      const ListColumn& c = kListColumnTable[column];
+      switch (c.kind) {
+        case ListColumnKind::kLabel: cells[column] = CellName(s.NombreText()); break;
+        case ListColumnKind::kType: cells[column] = Cp1252ToUtf8(CellText(s, column)); break;
+        case ListColumnKind::kValue:
+          cells[column] = NumberText(s.*c.value->field, UnitFor(c.value->quantity, units), decimalPoint);
+          break;
+      }
+    }
+    AppendRow(table, cells, "td");
+  }
+  table.html += "</table></body></html>\n";
+  return table;
+}
+
+}  // namespace zq
