@@ -95,6 +95,9 @@ MainMenus BuildMainMenu(QMainWindow* frame, CommandRouter& router) {
   Item(m.sections, router, CommandId::kSortSections, "&Ordenar");
   Item(m.sections, router, CommandId::kRecalculate, "&Recalcular");
   m.sections->addSeparator();
+  // The whole table, for a spreadsheet.
+  Item(m.sections, router, CommandId::kCopyTable, "Copiar &tabla\tCtrl+May\xFAs+C",
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   QAction* undo = Item(m.sections, router, CommandId::kUndo, "&Deshacer %s\tCtrl+Z", ctrl(Qt::Key_Z));
   QAction* redo = Item(m.sections, router, CommandId::kRedo, "Re&hacer %s\tCtrl+Y", ctrl(Qt::Key_Y));
   redo->setShortcuts({ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

@@ -27,6 +27,7 @@ enum class CommandId : int {
   kRecalculate = 3006,
   kUndo = 3007,
   kRedo = 3008,
+  kCopyTable = 3009,
   kHelpContents = 9101,
   kReadMe = 9103,
   kAbout = 9105,

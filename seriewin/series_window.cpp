@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "seriewin/series_window.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLocale>
+#include <QMimeData>
 
 #include "files/kept_types.h"
 #include "files/series_files.h"
@@ -11,12 +15,20 @@
 #include "gui/series_services.h"
 #include "platform/messages.h"
 #include "platform/wait_cursor.h"
+#include "report/table_text.h"
 #include "gui/icons.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
 #include "seriewin/series_undo.h"
 
 namespace zq {
+namespace {
+
+// The units the list shows, which the copied table and a CSV file follow:
+// the one place to change when the user can choose them.
+UnitSystem ShownUnits() { return UnitSystem::kClassic; }
+
+}  // namespace
 
 SeriesWindow::SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget* parent)
     : QMdiSubWindow(parent), doc_(std::move(doc)), services_(services) {
@@ -80,6 +92,7 @@ void SeriesWindow::RegisterCommands() {
   OnCommand(CommandId::kEditSection, [this] { Edit(); }, editable);
   OnCommand(CommandId::kSortSections, [this] { Sort(); }, hasSections);
   OnCommand(CommandId::kRecalculate, [this] { Recalculate(); }, hasSections);
+  OnCommand(CommandId::kCopyTable, [this] { CopyTable(); }, hasSections);
   undo_->AnswerCommands(*this);
 }
 
@@ -135,7 +148,7 @@ void SeriesWindow::Save() {
     return;
   }
   if (!ConfirmTypesLost(doc_.Serie, doc_.FileName)) return;
-  if (SaveSeries(doc_) == WriteOutcome::kOk) undo_->MarkSaved();
+  if (SaveSeries(doc_, ShownUnits()) == WriteOutcome::kOk) undo_->MarkSaved();
   emit SeriesChanged();
 }
 
@@ -145,7 +158,7 @@ void SeriesWindow::SaveAs() {
   if (!RunSaveFileDialog(this, record)) return;
   if (!ConfirmTypesLost(doc_.Serie, record.FileName)) return;
   // The title and the sections take the new name even when the save fails.
-  const bool saved = SaveSeriesAs(doc_, record.FileName) == WriteOutcome::kOk;
+  const bool saved = SaveSeriesAs(doc_, record.FileName, ShownUnits()) == WriteOutcome::kOk;
   UpdateTitle();
   if (saved) undo_->MarkSaved();
   RellenarLista(true);
@@ -211,6 +224,17 @@ void SeriesWindow::Recalculate() {
   std::vector<ReplacedSeccion> replaced;
   if (RecalculateSeries(doc_, &replaced)) undo_->PushReplaced(3006, before, std::move(replaced));
   RellenarLista(true);
+}
+
+void SeriesWindow::CopyTable() {
+  // The user's decimal separator, unlike everywhere else: the table is for a
+  // spreadsheet in that locale, which reads "0,41" as a number and "0.41" as text.
+  const CopiedTable table =
+      FormatCopiedTable(doc_.Serie, ShownUnits(), QLocale::system().decimalPoint().toStdString());
+  auto* data = new QMimeData;
+  data->setText(QString::fromStdString(table.text));
+  data->setHtml(QString::fromStdString(table.html));
+  QGuiApplication::clipboard()->setMimeData(data);
 }
 
 }  // namespace zq

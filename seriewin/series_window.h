@@ -49,6 +49,8 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   void Remove();
   void Sort();
   void Recalculate();
+  // Puts the whole table on the clipboard as text and as HTML.
+  void CopyTable();
 
  signals:
   // The series or its selection changed: command states may change.

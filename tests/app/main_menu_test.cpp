@@ -13,15 +13,18 @@
 namespace zq::test {
 namespace {
 
-// Undo and redo close the sections menu, name the step they would take and
-// follow the active window.
+// Copy table, undo and redo close the sections menu; undo and redo name the
+// step they would take and follow the active window.
 TEST_F(AppTest, UndoAndRedoNameTheirCommandAndActOnTheActiveSeries) {
   Start();
   CommandRouter& r = app->Router();
   QMenu* sections = app->Frame()->Menus().sections;
   const QList<QAction*> items = sections->actions();
-  ASSERT_GE(items.size(), 3);
-  EXPECT_TRUE(items[items.size() - 3]->isSeparator());
+  ASSERT_GE(items.size(), 4);
+  EXPECT_TRUE(items[items.size() - 4]->isSeparator());
+  EXPECT_EQ(items[items.size() - 3], r.Action(CommandId::kCopyTable));
+  EXPECT_EQ(r.Action(CommandId::kCopyTable)->text(), QStringLiteral("Copiar &tabla\tCtrl+May\u00FAs+C"));
+  EXPECT_EQ(r.Action(CommandId::kCopyTable)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
   EXPECT_EQ(items[items.size() - 2], r.Action(CommandId::kUndo));
   EXPECT_EQ(items.back(), r.Action(CommandId::kRedo));
   EXPECT_EQ(r.Action(CommandId::kUndo)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));

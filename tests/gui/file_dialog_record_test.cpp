@@ -28,6 +28,7 @@ TEST(FileDialogRecord, FilterPairsBecomeQtFiltersWithEveryFileForStarDotStar) {
             (QStringList{QStringLiteral("Secciones Zenquil (*.zql) (*.zql)"),
                          QStringLiteral("Perfiles PRF (*.prf) (*.prf)"),
                          QStringLiteral("Archivos de texto (*.txt) (*.txt)"),
+                         QStringLiteral("Hojas de c\u00E1lculo (*.csv) (*.csv)"),
                          QStringLiteral("Todos los archivos (*.*) (*)")}));
 }
 

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{10300, "Rango imposible."},
         StringCase{11007,
                    "Secciones Zenquil (*.zql)|*.zql|Perfiles PRF (*.prf)|*.prf|"
-                   "Archivos de texto (*.txt)|*.txt|Todos los archivos (*.*)|*.*|"},
+                   "Archivos de texto (*.txt)|*.txt|Hojas de c\xE1lculo (*.csv)|*.csv|"
+                   "Todos los archivos (*.*)|*.*|"},
         StringCase{11020,
                    "Se ha cambiado la serie de secciones %s.\n\n\xBF"
                    "Desea guardar los cambios?"},

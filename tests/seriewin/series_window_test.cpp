@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMimeData>
+
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -15,6 +20,7 @@
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "platform/messages.h"
+#include "report/table_text.h"
 #include "resources/string_table.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
@@ -98,10 +104,10 @@ TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheServices) {
   SeriesWindow* w = Open("Vacia.zql", {});
   for (CommandId id : {kProperties, kAddSection}) EXPECT_TRUE(enabled(w, id)) << id;
   for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kPrintSheets, kRemoveSection, kEditSection,
-                       kCopySection, kSortSections, kRecalculate})
+                       kCopySection, kSortSections, kRecalculate, kCopyTable})
     EXPECT_FALSE(enabled(w, id)) << id;
   w->Document().Serie.Secciones.Append(Section("A", 0.1));
-  for (CommandId id : {kRemoveSection, kEditSection, kCopySection, kSortSections, kRecalculate})
+  for (CommandId id : {kRemoveSection, kEditSection, kCopySection, kSortSections, kRecalculate, kCopyTable})
     EXPECT_TRUE(enabled(w, id)) << id;
   const SeriesDocument* asked = nullptr;
   services.pageSetupEnabled = [] { return true; };
@@ -178,6 +184,35 @@ TEST_F(SeriesWindowTest, AddAppendsOneRowAndDoubleClickEditsOnlyWithSections) {
   // A double click below the rows edits the selected section.
   QTest::mouseDClick(w->List()->viewport(), Qt::LeftButton, {}, QPoint(20, w->List()->viewport()->height() - 3));
   EXPECT_EQ(edits, 3);
+}
+
+// The table goes to the clipboard as the core formats it, with the decimal
+// separator of the user's locale (the tests run under es_ES: a comma).
+TEST_F(SeriesWindowTest, CopyTablePutsTextAndHtmlOnTheClipboard) {
+  SeriesWindow* w = Open("Tabla.zql", {Section("A", 0.125, 0.001)});
+  EXPECT_TRUE(w->DoCommand(kCopyTable));
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  const std::string decimal = QLocale::system().decimalPoint().toStdString();
+  const CopiedTable expected = FormatCopiedTable(w->Document().Serie, UnitSystem::kClassic, decimal);
+  EXPECT_EQ(data->text().toStdString(), expected.text);
+  EXPECT_NE(data->text().indexOf(QStringLiteral("\nA\t12") + QString::fromStdString(decimal) + "5\t"), -1)
+      << data->text().toStdString();
+  ASSERT_TRUE(data->hasHtml());
+  EXPECT_EQ(data->html().toStdString(), expected.html);
+  EXPECT_FALSE(w->Document().Serie.Modificada);
+}
+
+// Save As a ".csv" name writes the table, which opens to the same sections.
+TEST_F(SeriesWindowTest, SaveAsCsvWritesTheTable) {
+  SeriesWindow* w = Open("Viejo.zql", {Section("A", 0.1, 0.0123), Section("B", 0.2)});
+  test::ModalCloser closer(kIdOk, [&](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Tabla.csv")); });
+  w->SaveAs();
+  EXPECT_EQ(test::ReadAll(temp.File("Tabla.csv")).substr(0, 12), "Nombre,Tipo,");
+  SeriesDocument back;
+  ASSERT_EQ(OpenSeries(back, temp.File("Tabla.csv")), ReadOutcome::kOk);
+  ASSERT_EQ(back.Serie.Secciones.Count(), 2u);
+  EXPECT_TRUE(SameRecord(back.Serie.Secciones[0], w->Document().Serie.Secciones[0]));
 }
 
 TEST_F(SeriesWindowTest, SaveAsRenamesStampsAndWrites) {
