@@ -24,8 +24,6 @@ namespace {
 
 constexpr std::string_view kEol = "\r\n";
 
-// ---- Writing
-
 // A field as RFC 4180 writes it: quoted, with quotes doubled, when it holds
 // a separator, a quote or a line end; also when it starts or ends with a
 // blank, which a reader would otherwise drop.
@@ -74,8 +72,6 @@ std::string TypeText(int32_t tipo) {
   const std::string name = ShapeTypeName(tipo);
   return name.empty() ? std::to_string(tipo) : Cp1252ToUtf8(name);
 }
-
-// ---- Numbers that read back to the stored bits
 
 // A number with this many significant digits is read as the exact decimal it
 // writes; a shorter one as typed into the section page (shown x factor).
@@ -192,8 +188,6 @@ std::string ShownText(double stored, const ShownUnit& unit) {
 }
 
 void AppendReadBack(std::string& out, double stored, const ShownUnit& unit) { out += ShownText(stored, unit); }
-
-// ---- Reading
 
 // One record of the table as the splitter met it.
 struct CsvRecord {

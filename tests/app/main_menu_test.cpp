@@ -25,6 +25,8 @@ TEST_F(AppTest, UndoAndRedoNameTheirCommandAndActOnTheActiveSeries) {
   EXPECT_EQ(items[items.size() - 3], r.Action(CommandId::kCopyTable));
   EXPECT_EQ(r.Action(CommandId::kCopyTable)->text(), QStringLiteral("Copiar &tabla\tCtrl+May\u00FAs+C"));
   EXPECT_EQ(r.Action(CommandId::kCopyTable)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+  EXPECT_EQ(r.Action(CommandId::kCopyTable)->statusTip(),
+            QStringLiteral("Copia la tabla de secciones al portapapeles para una hoja de c\u00E1lculo."));
   EXPECT_EQ(items[items.size() - 2], r.Action(CommandId::kUndo));
   EXPECT_EQ(items.back(), r.Action(CommandId::kRedo));
   EXPECT_EQ(r.Action(CommandId::kUndo)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));

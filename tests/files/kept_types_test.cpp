@@ -53,6 +53,8 @@ TEST(KeptTypes, CountMatchesWhatTheTextAndPrfFilesGiveBack) {
         << "PRF, series type " << seriesTipo;
     EXPECT_EQ(SectionsLosingType(serie, SeriesFormat::kNative), 0u);
     EXPECT_EQ(SectionsLosingType(serie, SeriesFormat::kMtp), 0u);
+    // A CSV row carries its own type (the round trip of the CSV tests shows it).
+    EXPECT_EQ(SectionsLosingType(serie, SeriesFormat::kCsv), 0u);
   }
 }
 
