@@ -226,7 +226,7 @@ ReadOutcome ParsePrfFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
                          const std::string&) {
   // No signature: any file that holds a header is read as PRF.
   if (bytes.size() < kPrfHeaderSize) {
-    MessageById(11021, {}, kFlagsFileError);
+    MessageById(MessageId::kUnknownFormat, {}, kFlagsFileError);
     return ReadOutcome::kFailed;
   }
   ByteCursor in(bytes);

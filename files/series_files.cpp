@@ -43,7 +43,7 @@ WriteOutcome Write(SeriesDocument& doc, const std::string& fileName) {
 // A file too large for memory: the allocation that failed is reported and
 // the program goes on, with every other document as it was.
 ReadOutcome OutOfMemory(const std::string& fileName) {
-  MessageById(11033, fileName, kFlagsFileError);
+  MessageById(MessageId::kOutOfMemory, fileName, kFlagsFileError);
   return ReadOutcome::kFailed;
 }
 

@@ -46,7 +46,7 @@ std::string FormatMessageText(int id, std::string_view argument) {
   return CutUtf8(std::move(text), 511);
 }
 
-int MessageById(int id, std::string_view argument, unsigned flags) {
+int MessageById(MessageId id, std::string_view argument, unsigned flags) {
   Message message{id, std::string(argument), FormatMessageText(id, argument), flags};
   return Presenter()(message);
 }
