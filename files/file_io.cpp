@@ -92,4 +92,11 @@ bool WriteToFile(const std::string& fileName, const std::function<bool(std::FILE
   return false;
 }
 
+bool WriteBytesToFile(const std::string& fileName, const std::function<std::string()>& format) {
+  return WriteToFile(fileName, [&](std::FILE* f) {
+    const std::string bytes = format();
+    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  });
+}
+
 }  // namespace zq

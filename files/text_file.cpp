@@ -2,7 +2,6 @@
 #include "files/text_file.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "files/file_io.h"
@@ -205,10 +204,7 @@ ReadOutcome ReadTextFile(SeriesDocument& doc, const std::string& fileName, ReadP
 }
 
 bool WriteTextFile(const SeriesDocument& doc, const std::string& fileName) {
-  return WriteToFile(fileName, [&](std::FILE* f) {
-    const std::string bytes = FormatTextFile(doc.Serie);
-    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  });
+  return WriteBytesToFile(fileName, [&] { return FormatTextFile(doc.Serie); });
 }
 
 }  // namespace zq
