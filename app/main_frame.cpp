@@ -179,7 +179,7 @@ void MainFrame::DropUrls(const QList<QUrl>& urls) {
     } else {
       // Only files can be opened; anything else is refused the way a file
       // that does not open is.
-      MessageById(11030, ToUtf8(url.toDisplayString()), kFlagsFileError);
+      MessageById(MessageId::kCannotOpen, ToUtf8(url.toDisplayString()), kFlagsFileError);
     }
   }
 }

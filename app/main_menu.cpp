@@ -108,8 +108,8 @@ MainMenus BuildMainMenu(QMainWindow* frame, CommandRouter& router) {
         const SeriesWindow* window = client ? client->ActiveSeriesWindow() : nullptr;
         return window ? window->History() : nullptr;
       },
-      [&router](int id) {
-        QAction* action = id ? router.Action(static_cast<CommandId>(id)) : nullptr;
+      [&router](CommandId id) {
+        QAction* action = router.Action(id);
         return action ? PlainMenuText(action->text()) : QString();
       });
 

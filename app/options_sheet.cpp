@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "gui/qt_text.h"
+#include "platform/cp1252.h"
 
 namespace zq {
 
@@ -33,14 +34,6 @@ const DialogTemplate kOpciBarrasHerramientas = {
         {2520, ControlKind::kCheckBox, "Est\xE1ndar", 13, 18, 117, 10},
     }};
 
-std::string CutToBytes(std::string text, size_t max) {
-  if (text.size() <= max) return text;
-  size_t end = max;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text;
-}
-
 namespace {
 constexpr int kDirEdits[3] = {2500, 2504, 2505};
 }
@@ -54,7 +47,7 @@ void OpciArchivosPage::SetupWindow() {
 
 void OpciArchivosPage::CleanupWindow() {
   for (int i = 0; i < 3; ++i)
-    *dirs_[i] = CutToBytes(FileNameFromQt(Control<QLineEdit>(kDirEdits[i])->text()), 511);
+    *dirs_[i] = CutUtf8(FileNameFromQt(Control<QLineEdit>(kDirEdits[i])->text()), 511);
 }
 
 OpciBarrasHerramientasPage::OpciBarrasHerramientasPage(bool* standard)

@@ -5,9 +5,9 @@
 // which holds only the records and a bounded piece of the file or the output.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -16,25 +16,26 @@
 
 #include "bench/million_file.h"
 
-extern char** environ;
-
 namespace zq {
 namespace {
 
 // Runs zenquil-cli with args, its output thrown away; the child's maximum
-// resident set in bytes, or -1 when it did not exit with 0.
+// resident set in bytes, or -1 when it did not exit with 0. A forked child,
+// not a spawned one: a child spawned on this process's memory would count
+// this process's own peak (the million records it wrote) as its own.
 long long PeakOfCli(std::vector<std::string> args) {
   args.insert(args.begin(), ZENQUIL_CLI_PATH);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (null < 0 || dup2(null, 1) < 0) _exit(127);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
   int status = 0;
   struct rusage usage {};
   pid_t waited;

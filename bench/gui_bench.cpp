@@ -4,8 +4,13 @@
 // first paint, in at most twice the time of reading the file alone; one
 // screenful of cells (40 rows of 19 columns) formats in under a millisecond;
 // one keystroke in the section sheet updates the terms, the properties and
-// the drawing in at most 5 ms (median).
+// the drawing in at most 5 ms (median). Opening that series holds its records
+// and a bounded piece of the file: the program's peak resident memory stays
+// under the file's size plus the records' (measured on a child process).
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -13,8 +18,11 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -27,6 +35,8 @@
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
 #include "seriewin/series_window.h"
+
+extern char** environ;
 
 namespace zq {
 namespace {
@@ -107,6 +117,93 @@ void BM_OpenSeriesFileToFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSeriesFileToFirstPaint)->Unit(benchmark::kMillisecond);
 
+// The peak resident memory of this process (since its program started: the
+// high-water mark is of its own address space), in bytes; -1 when unknown.
+long long OwnPeak() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  long long kb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "VmHWM: %lld kB", &kb) == 1) break;
+  std::fclose(f);
+  return kb < 0 ? -1 : kb * 1024;
+}
+
+// The child's part of the peak memory benchmark: a fresh program opens the
+// file into its window as the Open command does, and after the first paint
+// writes its peak on standard output.
+int OpenOnceAndQuit(const std::string& file) {
+  QMainWindow frame;
+  auto* client = new MdiClient(nullptr);
+  frame.setCentralWidget(client);
+  MdiClient::SetupRecords(SharedAppData());
+  frame.resize(1200, 800);
+  frame.show();
+  QApplication::processEvents();
+  SeriesWindow* window = client->OpenSeriesFile(file);
+  if (!window) return 1;
+  PaintWatcher watcher;
+  window->List()->viewport()->installEventFilter(&watcher);
+  while (!watcher.painted) QApplication::processEvents();
+  std::printf("%lld\n", OwnPeak());
+  return 0;
+}
+
+// Runs the child on file and returns the peak it wrote, or -1. The child's
+// own figure, not its rusage: a spawned child's maximum resident set also
+// counts the memory of this process that spawned it.
+long long PeakOfChild(const std::string& file) {
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string self = "/proc/self/exe", flag = "--open-once", name = file;
+  char* argv[] = {self.data(), flag.data(), name.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[64];
+  ssize_t n;
+  while (spawned == 0 && ((n = read(out[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)))
+    if (n > 0) text.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  if (spawned != 0) return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return text.empty() ? -1 : std::atoll(text.c_str());
+}
+
+// The peak resident memory of a program that opens the big series, against the
+// file's size, and above that of one opening a single section (what Qt and
+// the window take) against the records' size.
+void BM_OpenPeakMemory(benchmark::State& state) {
+  const std::string& file = BigSeriesFile();
+  const std::string small = std::filesystem::path(file).replace_filename("Pequena.zql").string();
+  SeriesDocument one;
+  one.Serie.Secciones.Append(TSeccion("Grande", "S0", kSeccionI, 0.1, 0.2, 0.01, 0.006));
+  if (SaveSeriesAs(one, small) != WriteOutcome::kOk) state.SkipWithError("cannot write the small file");
+  long long peak = 0, empty = 0;
+  for (auto _ : state) {
+    peak = PeakOfChild(file);
+    empty = PeakOfChild(small);
+    if (peak < 0 || empty < 0) state.SkipWithError("the child did not open the file");
+  }
+  const auto fileSize = static_cast<double>(std::filesystem::file_size(file));
+  const double records = static_cast<double>(sizeof(TSeccion)) * kSections;
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["peak_per_file"] = static_cast<double>(peak) / fileSize;
+  state.counters["above_empty_MB"] = static_cast<double>(peak - empty) / 1e6;
+  state.counters["above_empty_per_records"] = static_cast<double>(peak - empty) / records;
+}
+BENCHMARK(BM_OpenPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 void BM_FormatScreenfulOfCells(benchmark::State& state) {
   TSerie serie;
   for (int i = 0; i < 1000; ++i) {
@@ -161,6 +258,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
+  if (argc == 3 && std::strcmp(argv[1], "--open-once") == 0) return zq::OpenOnceAndQuit(argv[2]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

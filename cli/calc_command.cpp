@@ -117,7 +117,7 @@ int RunCalc(std::span<const std::string> args) {
                          ? 15381
                          : CondicionFormaStringId(CondicionDeTerminos(s, pe * kFactorSpecificWeight));
   if (reason != 0)
-    std::fprintf(stderr, "%s\n", FormatMessageText(15380, FormatMessageText(reason)).c_str());
+    std::fprintf(stderr, "%s\n", FormatMessageText(MessageId::kTermsAreZero, FormatMessageText(reason)).c_str());
   return kExitOk;
 }
 

@@ -71,7 +71,7 @@ int SaveAfterReads(SeriesDocument& doc, const std::string& out,
   if (damaged) {
     for (const std::string& in : inputs) {
       if (!SameFile(in, out)) continue;
-      MessageById(11031, out, kFlagsFileError);
+      MessageById(MessageId::kCannotWrite, out, kFlagsFileError);
       std::fprintf(stderr, "zenquil-cli: %s is one of the files read; a damaged read is never written over it\n",
                    out.c_str());
       return kExitFailed;

@@ -102,7 +102,7 @@ static int Dispatch(int argc, char** argv) {
       std::string file;
       for (size_t i = 1; i < args.size() && file.empty(); ++i)
         if (!args[i].empty() && args[i][0] != '-') file = args[i];
-      zq::MessageById(11033, file, zq::kFlagsFileError);
+      zq::MessageById(zq::MessageId::kOutOfMemory, file, zq::kFlagsFileError);
       return zq::cli::kExitFailed;
     }
   }

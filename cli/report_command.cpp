@@ -56,7 +56,7 @@ int RunReport(std::span<const std::string> args) {
   // series with no range asked for prints the heading alone.
   const bool wholeEmptySeries = count == 0 && !parsed->Has("--from") && !parsed->Has("--to");
   if (!wholeEmptySeries && !(1 <= *from && *from <= *to && *to <= count)) {
-    MessageById(10300, {}, kFlagsStop);
+    MessageById(MessageId::kImpossibleRange, {}, kFlagsStop);
     return kExitUsage;
   }
 

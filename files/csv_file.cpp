@@ -617,7 +617,7 @@ ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
     }
   }
   if (!separator || header.refused) {
-    MessageById(11021, {}, kFlagsFileError);
+    MessageById(MessageId::kUnknownFormat, {}, kFlagsFileError);
     return ReadOutcome::kFailed;
   }
 
@@ -656,7 +656,7 @@ ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
   }
 
   if (!skipped.empty()) {
-    MessageById(11039, SkippedRowsText(fileName, skipped), kFlagsFileError);
+    MessageById(MessageId::kTableRowsSkipped, SkippedRowsText(fileName, skipped), kFlagsFileError);
     // An import takes all of a file or nothing of it.
     if (purpose == ReadPurpose::kImport) return ReadOutcome::kDamaged;
   }
@@ -672,7 +672,7 @@ ReadOutcome ReadCsvFile(SeriesDocument& doc, const std::string& fileName, ReadPu
     std::string bytes;
     if (source.Bound() <= kMaxCsvBytes) source.ReadRest(bytes);
     if (source.Bound() > kMaxCsvBytes || bytes.size() > kMaxCsvBytes) {
-      MessageById(11033, fileName, kFlagsFileError);
+      MessageById(MessageId::kOutOfMemory, fileName, kFlagsFileError);
       return ReadOutcome::kFailed;
     }
     return ParseCsvFile(bytes, doc, purpose, fileName);

@@ -70,7 +70,7 @@ ReadOutcome ReadFromFile(const std::string& fileName,
   WaitCursor wait;
   FileSource source;
   if (!source.Open(fileName)) {
-    MessageById(11030, fileName, kFlagsFileError);
+    MessageById(MessageId::kCannotOpen, fileName, kFlagsFileError);
     return ReadOutcome::kFailed;
   }
   return parse(source);
@@ -88,8 +88,15 @@ bool WriteToFile(const std::string& fileName, const std::function<bool(std::FILE
     }
   };
   if (WriteFileSafely(fileName, guarded)) return true;
-  MessageById(11031, fileName, kFlagsFileError);
+  MessageById(MessageId::kCannotWrite, fileName, kFlagsFileError);
   return false;
+}
+
+bool WriteBytesToFile(const std::string& fileName, const std::function<std::string()>& format) {
+  return WriteToFile(fileName, [&](std::FILE* f) {
+    const std::string bytes = format();
+    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  });
 }
 
 }  // namespace zq

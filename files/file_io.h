@@ -68,4 +68,8 @@ ReadOutcome ReadFromFile(const std::string& fileName,
 // the old file as it was, and false.
 bool WriteToFile(const std::string& fileName, const std::function<bool(std::FILE*)>& write);
 
+// The same for a format made whole in memory: format runs inside the save, so
+// that running out of memory there abandons it like a failed write.
+bool WriteBytesToFile(const std::string& fileName, const std::function<std::string()>& format);
+
 }  // namespace zq

@@ -37,7 +37,7 @@ size_t SectionsLosingType(const TSerie& serie, SeriesFormat format) {
 
 bool ConfirmTypesLost(const TSerie& serie, const std::string& fileName) {
   const size_t lost = SectionsLosingType(serie, SeriesFormatOf(fileName));
-  return lost == 0 || MessageById(11034, std::to_string(lost), kFlagsYesNoQuestion) == kIdYes;
+  return lost == 0 || MessageById(MessageId::kTypesLost, std::to_string(lost), kFlagsYesNoQuestion) == kIdYes;
 }
 
 }  // namespace zq

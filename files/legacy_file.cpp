@@ -91,7 +91,7 @@ ReadOutcome ReadLegacyBody(ByteCursor& c, SeriesDocument& doc, const std::string
   int32_t materialIndex, legacyType;
   uint32_t count;
   if (!c.ReadI32(materialIndex) || !c.ReadI32(legacyType) || !c.ReadU32(count)) {
-    MessageById(11032, fileName);
+    MessageById(MessageId::kFileDamaged, fileName);
     return ReadOutcome::kDamaged;
   }
   TSerie& serie = doc.Serie;
@@ -115,7 +115,7 @@ ReadOutcome ReadLegacyBody(ByteCursor& c, SeriesDocument& doc, const std::string
   unsigned char record[kLegacyRecordSize];
   for (uint32_t k = 0; k < count; ++k) {
     if (!c.ReadBytes(sizeof record, record)) {
-      MessageById(11032, fileName);
+      MessageById(MessageId::kFileDamaged, fileName);
       return ReadOutcome::kDamaged;
     }
     serie.Secciones.Append(DecodeLegacy(record, serie.Tipo));

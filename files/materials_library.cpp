@@ -27,21 +27,21 @@ ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>&
   // The seventh byte of the signature and the fifth of the version are taken
   // as NUL whatever they hold.
   if (!c.ReadView(7, signature) || FieldText(signature) != kSignature || !c.ReadView(5, version)) {
-    MessageById(11021, "");
+    MessageById(MessageId::kUnknownFormat, "");
     return ReadOutcome::kFailed;
   }
   const std::string_view v = FieldText(version);
   if (v > kNewest) {
-    MessageById(11029, kNewest);
+    MessageById(MessageId::kNewerMaterialsVersion, kNewest);
     return ReadOutcome::kFailed;
   }
   if (v < kOldest) {
-    MessageById(11028, kOldest);
+    MessageById(MessageId::kOlderMaterialsVersion, kOldest);
     return ReadOutcome::kFailed;
   }
   uint32_t count = 0;
   if (!c.ReadU32(count) || c.Remaining() / kMaterialImageSize < count) {
-    MessageById(11032, fileName);
+    MessageById(MessageId::kFileDamaged, fileName);
     return ReadOutcome::kDamaged;
   }
   RecordList<TMaterial> read;
@@ -71,7 +71,7 @@ bool ReadMaterialsLibrary(const std::string& fileName, RecordList<TMaterial>& li
       return ParseMaterialsLibrary(bytes, list, fileName);
     }) == ReadOutcome::kOk;
   } catch (const std::bad_alloc&) {
-    MessageById(11033, fileName, kFlagsFileError);
+    MessageById(MessageId::kOutOfMemory, fileName, kFlagsFileError);
     return false;
   }
 }

@@ -62,7 +62,7 @@ ReadOutcome ParseMtpFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
   }
 
   if (damaged) {
-    MessageById(11032, fileName, kFlagsFileError);
+    MessageById(MessageId::kFileDamaged, fileName, kFlagsFileError);
     if (purpose == ReadPurpose::kImport) return ReadOutcome::kDamaged;
   }
   if (purpose == ReadPurpose::kOpen && titled && !title.empty()) doc.Caption = Cp1252ToUtf8(title);

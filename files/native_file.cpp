@@ -143,7 +143,7 @@ class SectionMerge {
 constexpr size_t kSectionsPerPiece = 4096;
 
 ReadOutcome Damaged(const std::string& fileName) {
-  MessageById(11032, fileName);
+  MessageById(MessageId::kFileDamaged, fileName);
   return ReadOutcome::kDamaged;
 }
 
@@ -213,18 +213,18 @@ ReadOutcome ParseNativeSource(ByteSource& source, SeriesDocument& doc, ReadPurpo
   // as NUL whatever they hold.
   if (!c.ReadView(8, signature) || FieldText(signature) != AppInfo().ProgramName ||
       !c.ReadView(5, versionField)) {
-    MessageById(11021, "");
+    MessageById(MessageId::kUnknownFormat, "");
     return ReadOutcome::kFailed;
   }
   const std::string_view version = FieldText(versionField);
   const std::string_view current = AppInfo().Version;
   const bool import = purpose == ReadPurpose::kImport;
   if (version < (import ? kFirstCurrent : kOldestOpen)) {
-    MessageById(11026, import ? current : kOldestOpen);
+    MessageById(MessageId::kOlderSeriesVersion, import ? current : kOldestOpen);
     return ReadOutcome::kFailed;
   }
   if (version > current) {
-    MessageById(11027, current);
+    MessageById(MessageId::kNewerSeriesVersion, current);
     return ReadOutcome::kFailed;
   }
   if (import) return ImportCurrentBody(source, doc.Serie, fileName);

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -226,7 +225,7 @@ ReadOutcome ParsePrfFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
                          const std::string&) {
   // No signature: any file that holds a header is read as PRF.
   if (bytes.size() < kPrfHeaderSize) {
-    MessageById(11021, {}, kFlagsFileError);
+    MessageById(MessageId::kUnknownFormat, {}, kFlagsFileError);
     return ReadOutcome::kFailed;
   }
   ByteCursor in(bytes);
@@ -258,10 +257,7 @@ ReadOutcome ReadPrfFile(SeriesDocument& doc, const std::string& fileName, ReadPu
 }
 
 bool WritePrfFile(const SeriesDocument& doc, const std::string& fileName) {
-  return WriteToFile(fileName, [&](std::FILE* f) {
-    const std::string bytes = FormatPrfFile(doc.Serie);
-    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  });
+  return WriteBytesToFile(fileName, [&] { return FormatPrfFile(doc.Serie); });
 }
 
 }  // namespace zq

@@ -154,12 +154,12 @@ bool ReadProfileCatalogue(const std::string& fileName, std::vector<CatalogueProf
   // block or never end.
   switch (ReadRegularFile(fileName, kMaxCatalogueBytes, bytes)) {
     case RegularFileRead::kRead: break;
-    case RegularFileRead::kTooLarge: MessageById(11036, fileName); return false;
-    default: MessageById(11035, fileName); return false;
+    case RegularFileRead::kTooLarge: MessageById(MessageId::kCatalogueTooLarge, fileName); return false;
+    default: MessageById(MessageId::kCatalogueCannotOpen, fileName); return false;
   }
   std::vector<size_t> skipped;
   if (!ParseProfileCatalogue(bytes, profiles, skipped)) {
-    MessageById(11037, fileName);
+    MessageById(MessageId::kNotACatalogue, fileName);
     return false;
   }
   if (!skipped.empty()) {
@@ -167,7 +167,7 @@ bool ReadProfileCatalogue(const std::string& fileName, std::vector<CatalogueProf
     for (size_t i = 0; i < skipped.size() && i < kMaxNamedLines; ++i)
       lines += (i ? ", " : "") + std::to_string(skipped[i]);
     if (skipped.size() > kMaxNamedLines) lines += "...";
-    MessageById(11038, lines);
+    MessageById(MessageId::kCatalogueRowsSkipped, lines);
   }
   return true;
 }

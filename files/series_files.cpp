@@ -46,7 +46,7 @@ WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem 
 // A file too large for memory: the allocation that failed is reported and
 // the program goes on, with every other document as it was.
 ReadOutcome OutOfMemory(const std::string& fileName) {
-  MessageById(11033, fileName, kFlagsFileError);
+  MessageById(MessageId::kOutOfMemory, fileName, kFlagsFileError);
   return ReadOutcome::kFailed;
 }
 

@@ -2,7 +2,6 @@
 #include "files/text_file.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "files/file_io.h"
@@ -135,13 +134,13 @@ ReadOutcome ParseTextFile(std::string_view bytes, SeriesDocument& doc, ReadPurpo
                           const std::string& fileName) {
   TextScanner in(bytes);
   if (in.Word() != "[Zenquil]") {
-    MessageById(11021, {}, kFlagsFileError);
+    MessageById(MessageId::kUnknownFormat, {}, kFlagsFileError);
     return ReadOutcome::kFailed;
   }
   const std::string_view version = in.Word();
   const std::string_view current = AppInfo().Version;
   if (version != current) {
-    MessageById(version < current ? 11026 : 11027, current, kFlagsFileError);
+    MessageById(version < current ? MessageId::kOlderSeriesVersion : MessageId::kNewerSeriesVersion, current, kFlagsFileError);
     return ReadOutcome::kFailed;
   }
 
@@ -155,7 +154,7 @@ ReadOutcome ParseTextFile(std::string_view bytes, SeriesDocument& doc, ReadPurpo
   }
 
   if (damaged) {
-    MessageById(11032, fileName, kFlagsFileError);
+    MessageById(MessageId::kFileDamaged, fileName, kFlagsFileError);
     // An import takes all of a file or nothing of it.
     if (purpose == ReadPurpose::kImport) return ReadOutcome::kDamaged;
   }
@@ -205,10 +204,7 @@ ReadOutcome ReadTextFile(SeriesDocument& doc, const std::string& fileName, ReadP
 }
 
 bool WriteTextFile(const SeriesDocument& doc, const std::string& fileName) {
-  return WriteToFile(fileName, [&](std::FILE* f) {
-    const std::string bytes = FormatTextFile(doc.Serie);
-    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  });
+  return WriteBytesToFile(fileName, [&] { return FormatTextFile(doc.Serie); });
 }
 
 }  // namespace zq

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/seccion.h"
+#include "model/section_formulas.h"
 
 namespace zq {
 namespace {
@@ -21,9 +22,7 @@ constexpr double kTercio = 0.333333333333;
 // 4/7 of the flange width: where the shear flow of a Doble U tipo I is taken.
 constexpr double kCuatroSeptimos = 0.5714285714285714;
 
-double Sq(double x) { return x * x; }
-double Cube(double x) { return x * x * x; }
-double Pow4(double x) { return x * x * x * x; }
+using namespace formulas;
 double Min(double x, double y) { return x < y ? x : y; }
 double Max(double x, double y) { return x > y ? x : y; }
 
@@ -153,15 +152,9 @@ FlangeAndWeb TeeOrAngle(double a, double b, double c, double d) {
   return r;
 }
 
-// Iz of an angle of area area about the vertical axis through its centroid.
-double AngleIz(double a, double b, double c, double d, double area) {
-  const double w = b - c;
-  const double u1 = w * d * (a - d) / (2 * area);
-  const double u2 = a * c * (a - d) / (2 * area);
-  return a * c * Sq(u1) + c * Cube(a) / 12 + w * Cube(d) / 12 + w * d * Sq(u2);
-}
-
-Terminos SeccionT(const TSeccion& s) {
+// The terms a T and an L share, the joint of flange and web or leg taken as
+// joint describes it; Iz and Wz are each shape's own.
+Terminos TeeOrAngleTerms(const TSeccion& s, Union (*joint)(double, double)) {
   const double a = s.a, b = s.b, c = s.c, d = s.d, w = b - c;
   const FlangeAndWeb fw = TeeOrAngle(a, b, c, d);
   Terminos r;
@@ -169,29 +162,25 @@ Terminos SeccionT(const TSeccion& s) {
   r.Avy = fw.Avy;
   r.Avz = fw.Avz;
   r.Iy = fw.Iy;
-  r.Iz = c * Cube(a) / 12 + w * Cube(d) / 12;
-  const Union u = UnionT(Min(a, c), Min(d, w));
+  const Union u = joint(Min(a, c), Min(d, w));
   r.It = KLibre(a, c) + KUnido(d, w) + u.alfa * Pow4(u.D);
   r.Wt = r.It / FactorC(u.D, r.A);
   r.Wy = r.Iy / Max(s.zG, b - s.zG);
+  return r;
+}
+
+Terminos SeccionT(const TSeccion& s) {
+  const double a = s.a, d = s.d, w = s.b - s.c;
+  Terminos r = TeeOrAngleTerms(s, UnionT);
+  r.Iz = s.c * Cube(a) / 12 + w * Cube(d) / 12;
   r.Wz = r.Iz / (a / 2);
   return r;
 }
 
 Terminos SeccionL(const TSeccion& s) {
-  const double a = s.a, b = s.b, c = s.c, d = s.d, w = b - c;
-  const FlangeAndWeb fw = TeeOrAngle(a, b, c, d);
-  Terminos r;
-  r.A = fw.A;
-  r.Avy = fw.Avy;
-  r.Avz = fw.Avz;
-  r.Iy = fw.Iy;
-  r.Iz = AngleIz(a, b, c, d, r.A);
-  const Union u = UnionL(Min(a, c), Min(d, w));
-  r.It = KLibre(a, c) + KUnido(d, w) + u.alfa * Pow4(u.D);
-  r.Wt = r.It / FactorC(u.D, r.A);
-  r.Wy = r.Iy / Max(s.zG, b - s.zG);
-  r.Wz = r.Iz / Max(s.yG, a - s.yG);
+  Terminos r = TeeOrAngleTerms(s, UnionL);
+  r.Iz = AngleIz(s.a, s.b, s.c, s.d, r.A);
+  r.Wz = r.Iz / Max(s.yG, s.a - s.yG);
   return r;
 }
 
@@ -258,8 +247,7 @@ Canal Channel(double a, double b, double c, double d, double y) {
   Canal r;
   r.A = w * d + 2 * a * c;
   r.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
-  r.Iz = 2 * (a * c * Sq(a / 2 - y) + c * Cube(a) / 12) + w * Cube(d) / 12 +
-         w * d * Sq(d / 2 - y);
+  r.Iz = ChannelIz(a, b, c, d, y);
   // Taken as two angles, each a flange and half the web.
   const Union u = UnionL(Min(a, c), Min(d, L));
   r.It = 2 * (KLibre(a, c) + KUnido(d, L) + u.alfa * Pow4(u.D));

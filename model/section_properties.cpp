@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "model/section_formulas.h"
+
 namespace zq {
 namespace {
 
@@ -13,23 +15,7 @@ constexpr double kPi4 = 0.7853981633974483;
 constexpr double kPi64 = 0.04908738521234052;
 constexpr double kHalfPi = kPi / 2;
 
-double Sq(double x) { return x * x; }
-double Cube(double x) { return x * x * x; }
-double Pow4(double x) { return x * x * x * x; }
-
-// Iz of an angle of area area about the vertical axis through its centroid.
-double AngleIz(double a, double b, double c, double d, double area) {
-  const double w = b - c;
-  const double u1 = w * d * (a - d) / (2 * area);
-  const double u2 = a * c * (a - d) / (2 * area);
-  return a * c * Sq(u1) + c * Cube(a) / 12 + w * Cube(d) / 12 + w * d * Sq(u2);
-}
-
-// Iz of a channel whose centroid is y from the outer face of its web.
-double ChannelIz(double a, double b, double c, double d, double y) {
-  const double w = b - 2 * c;
-  return 2 * (a * c * Sq(a / 2 - y) + c * Cube(a) / 12) + w * Cube(d) / 12 + w * d * Sq(d / 2 - y);
-}
+using namespace formulas;
 
 bool Positive(double x) { return x > 0; }  // false for NaN
 

@@ -174,6 +174,22 @@ QPainterPath Angle(double x1, double x2, double y1, double y2, double c, double 
 const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"),
               d = QStringLiteral("d"), e = QStringLiteral("e");
 
+// Two profiles with their webs or legs back to back and the gap e between
+// them, dimensioned alike; the depth's lower extension line starts from the
+// left profile's bottom edge at bottomX.
+void BackToBack(QPainter& p, const QPainterPath& left, const QPainterPath& right, double bottomX) {
+  Fill(p, left);
+  Fill(p, right);
+  Axes(p);
+  WidthOnTop(p, 33, 57, 29, 29);
+  DepthOnLeft(p, 29, 95, 33, bottomX, b, 22);
+  ThicknessOnRight(p, 29, 38, 91, c, 99);
+  ThicknessAcross(p, 67, 74, 74, d, 87);
+  Line(p, 57, 97, 57, 107);
+  Line(p, 67, 97, 67, 107);
+  ThicknessAcross(p, 57, 67, 104, e, 80);
+}
+
 // Each shape: fill first, then the axes over it, then its dimensions.
 void PaintShape(QPainter& p, int tipo) {
   switch (tipo) {
@@ -265,16 +281,7 @@ void PaintShape(QPainter& p, int tipo) {
       return;
     }
     case 11:  // two channels, webs back to back, gap e between the webs
-      Fill(p, Channel(33, 57, 29, 95, 9, 7, false));
-      Fill(p, Channel(67, 91, 29, 95, 9, 7, true));
-      Axes(p);
-      WidthOnTop(p, 33, 57, 29, 29);
-      DepthOnLeft(p, 29, 95, 33, 33, b, 22);
-      ThicknessOnRight(p, 29, 38, 91, c, 99);
-      ThicknessAcross(p, 67, 74, 74, d, 87);
-      Line(p, 57, 97, 57, 107);
-      Line(p, 67, 97, 67, 107);
-      ThicknessAcross(p, 57, 67, 104, e, 80);
+      BackToBack(p, Channel(33, 57, 29, 95, 9, 7, false), Channel(67, 91, 29, 95, 9, 7, true), 33);
       return;
     case 12:  // two channels, open sides facing, gap e between the flange tips
       Fill(p, Channel(32, 54, 29, 95, 9, 7, true));
@@ -289,16 +296,7 @@ void PaintShape(QPainter& p, int tipo) {
       ThicknessAcross(p, 85, 92, 104, d, 76);
       return;
     case 13:  // two angles, vertical legs back to back, gap e between them
-      Fill(p, Angle(33, 57, 29, 95, 9, 7, false));
-      Fill(p, Angle(67, 91, 29, 95, 9, 7, true));
-      Axes(p);
-      WidthOnTop(p, 33, 57, 29, 29);
-      DepthOnLeft(p, 29, 95, 33, 50, b, 22);
-      ThicknessOnRight(p, 29, 38, 91, c, 99);
-      ThicknessAcross(p, 67, 74, 74, d, 87);
-      Line(p, 57, 97, 57, 107);
-      Line(p, 67, 97, 67, 107);
-      ThicknessAcross(p, 57, 67, 104, e, 80);
+      BackToBack(p, Angle(33, 57, 29, 95, 9, 7, false), Angle(67, 91, 29, 95, 9, 7, true), 50);
       return;
     default:  // Generica and unknown codes: the axes alone
       Axes(p);

@@ -75,4 +75,12 @@ std::string Utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+std::string CutUtf8(std::string text, size_t max) {
+  if (text.size() <= max) return text;
+  size_t end = max;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
 }  // namespace zq

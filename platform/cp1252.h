@@ -15,4 +15,7 @@ std::string Cp1252ToUtf8(std::string_view text);
 // sequence, becomes "?".
 std::string Utf8ToCp1252(std::string_view text);
 
+// UTF-8 text cut to at most max bytes, never inside a character.
+std::string CutUtf8(std::string text, size_t max);
+
 }  // namespace zq

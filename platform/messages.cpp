@@ -21,15 +21,6 @@ MessagePresenter& Presenter() {
   return presenter;
 }
 
-// Cuts a UTF-8 text to at most max bytes without splitting a character.
-std::string CutUtf8(std::string text, size_t max) {
-  if (text.size() <= max) return text;
-  size_t end = max;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text;
-}
-
 }  // namespace
 
 MessagePresenter SetMessagePresenter(MessagePresenter presenter) {
@@ -46,7 +37,7 @@ std::string FormatMessageText(int id, std::string_view argument) {
   return CutUtf8(std::move(text), 511);
 }
 
-int MessageById(int id, std::string_view argument, unsigned flags) {
+int MessageById(MessageId id, std::string_view argument, unsigned flags) {
   Message message{id, std::string(argument), FormatMessageText(id, argument), flags};
   return Presenter()(message);
 }

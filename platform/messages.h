@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/message_ids.h"
+
 // Every user message of the system goes through MessageById: the text comes
 // from the string table, the installed presenter shows it (a message box in
 // the desktop program, standard error in the command-line tool, a recorder in
@@ -27,10 +29,11 @@ enum MessageFlags : unsigned {
 // Buttons a message box answers with.
 enum MessageAnswer : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 
-// One message as shown: the string id, the argument (UTF-8), the final text
-// (UTF-8, with the argument in place of "%s") and the flags.
+// One message as shown: its id (the string id of its text), the argument
+// (UTF-8), the final text (UTF-8, with the argument in place of "%s") and the
+// flags.
 struct Message {
-  int id = 0;
+  MessageId id{};
   std::string argument;
   std::string text;
   unsigned flags = 0;
@@ -45,9 +48,13 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 // The string id's text (at most 255 characters) with the argument in place of
 // its "%s" (the result cut to 511 characters), handed to the presenter.
 // The argument is UTF-8, as file names are on this platform.
-int MessageById(int id, std::string_view argument = {}, unsigned flags = kFlagsFileError);
+int MessageById(MessageId id, std::string_view argument = {}, unsigned flags = kFlagsFileError);
 
-// The formatted UTF-8 text alone, for callers that need it (window captions).
+// The formatted UTF-8 text alone, for callers that need it (window captions,
+// lines on standard error); any string id with its "%s" filled.
 std::string FormatMessageText(int id, std::string_view argument = {});
+inline std::string FormatMessageText(MessageId id, std::string_view argument = {}) {
+  return FormatMessageText(Number(id), argument);
+}
 
 }  // namespace zq

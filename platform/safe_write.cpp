@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/cp1252.h"
+
 namespace zq {
 namespace {
 
@@ -40,14 +42,8 @@ std::string ResolveLinks(std::string path) {
 // suffix, short enough for any name the file system allows the target.
 std::string TemporaryName(const std::string& target) {
   const auto slash = target.rfind('/');
-  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  constexpr size_t kKept = 32;
-  if (base.size() > kKept) {
-    size_t cut = kKept;
-    // Not inside a UTF-8 character, so that the name still reads in a listing.
-    while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
-    base.resize(cut);
-  }
+  // Cut outside a UTF-8 character, so that the name still reads in a listing.
+  const std::string base = CutUtf8(slash == std::string::npos ? target : target.substr(slash + 1), 32);
   return DirectoryOf(target) + "/." + base + ".XXXXXX";
 }
 

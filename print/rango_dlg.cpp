@@ -52,7 +52,7 @@ void TZenquilRangoDlg::accept() {
     TemplateDialog::accept();
     return;
   }
-  MessageById(10300, {}, kFlagsStop);
+  MessageById(MessageId::kImpossibleRange, {}, kFlagsStop);
 }
 
 bool AskPrintRange(QWidget* window, size_t count, int32_t kind, ReportJob& job) {

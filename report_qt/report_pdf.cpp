@@ -47,7 +47,7 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
   }
   if (bytes.isEmpty() ||
       !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
-    MessageById(11031, path, kFlagsFileError);
+    MessageById(MessageId::kCannotWrite, path, kFlagsFileError);
     return false;
   }
   return true;

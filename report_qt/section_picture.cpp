@@ -67,12 +67,12 @@ bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
     if (!image.save(&buffer, "PNG")) bytes.clear();
   }
   if (!drawn) {
-    MessageById(15336, std::string(s.SerieText()) + " " + std::string(s.NombreText()), kFlagsStop);
+    MessageById(MessageId::kCannotDraw, std::string(s.SerieText()) + " " + std::string(s.NombreText()), kFlagsStop);
     return false;
   }
   if (bytes.isEmpty() ||
       !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
-    MessageById(11031, path, kFlagsFileError);
+    MessageById(MessageId::kCannotWrite, path, kFlagsFileError);
     return false;
   }
   return true;

@@ -19,15 +19,15 @@ namespace {
 // instead of applied to the wrong records.
 class Step : public QUndoCommand {
  public:
-  Step(TSerie& serie, int commandId, const SeriesMark& before)
+  Step(TSerie& serie, CommandId command, const SeriesMark& before)
       : serie_(serie),
-        commandId_(commandId),
+        command_(command),
         seleccionBefore_(before.seleccion),
         seleccionAfter_(serie.Seleccion),
         countBefore_(before.count),
         countAfter_(serie.Secciones.Count()) {}
 
-  int CommandId() const { return commandId_; }
+  CommandId Command() const { return command_; }
   bool CanUndo() const { return serie_.Secciones.Count() == countAfter_; }
   bool CanRedo() const { return serie_.Secciones.Count() == countBefore_; }
 
@@ -51,7 +51,7 @@ class Step : public QUndoCommand {
   TSerie& serie_;
 
  private:
-  int commandId_;
+  CommandId command_;
   int32_t seleccionBefore_, seleccionAfter_;
   size_t countBefore_, countAfter_;
   bool pushed_ = true;
@@ -62,8 +62,8 @@ class Step : public QUndoCommand {
 // redo exchange it with the series' own.
 class ChangeStep : public Step {
  public:
-  ChangeStep(TSerie& serie, int commandId, const SeriesMark& before, std::vector<ReplacedSeccion> replaced)
-      : Step(serie, commandId, before),
+  ChangeStep(TSerie& serie, CommandId command, const SeriesMark& before, std::vector<ReplacedSeccion> replaced)
+      : Step(serie, command, before),
         tipo_(before.tipo),
         calculoAutomatico_(before.calculoAutomatico),
         material_(before.material),
@@ -104,7 +104,7 @@ class ChangeStep : public Step {
 class RemoveStep : public Step {
  public:
   RemoveStep(TSerie& serie, const SeriesMark& before)
-      : Step(serie, 3002, before), position_(static_cast<size_t>(before.seleccion)), record_(before.selected) {}
+      : Step(serie, CommandId::kRemoveSection, before), position_(static_cast<size_t>(before.seleccion)), record_(before.selected) {}
 
  protected:
   void Apply() override {
@@ -147,7 +147,7 @@ void Permute(RecordList<TSeccion>& list, const std::vector<uint32_t>& from) {
 class SortStep : public Step {
  public:
   SortStep(TSerie& serie, const SeriesMark& before, std::vector<uint32_t> order)
-      : Step(serie, 3005, before), order_(std::move(order)) {}
+      : Step(serie, CommandId::kSortSections, before), order_(std::move(order)) {}
 
  protected:
   void Apply() override { Permute(serie_.Secciones, order_); }
@@ -202,7 +202,7 @@ SeriesMark SeriesUndo::Mark(bool wholeList) const {
   return m;
 }
 
-void SeriesUndo::PushChange(int commandId, const SeriesMark& before) {
+void SeriesUndo::PushChange(CommandId command, const SeriesMark& before) {
   const RecordList<TSeccion>& list = serie_.Secciones;
   if (list.Count() < before.count) {
     Forget();  // these operations only append: the mark is not of this series
@@ -216,10 +216,10 @@ void SeriesUndo::PushChange(int commandId, const SeriesMark& before) {
     const auto position = static_cast<size_t>(before.seleccion);
     if (!SameRecord(before.selected, list[position])) replaced.push_back({position, before.selected});
   }
-  PushReplaced(commandId, before, std::move(replaced));
+  PushReplaced(command, before, std::move(replaced));
 }
 
-void SeriesUndo::PushReplaced(int commandId, const SeriesMark& before, std::vector<ReplacedSeccion> replaced) {
+void SeriesUndo::PushReplaced(CommandId command, const SeriesMark& before, std::vector<ReplacedSeccion> replaced) {
   if (serie_.Secciones.Count() < before.count) {
     Forget();
     return;
@@ -231,7 +231,7 @@ void SeriesUndo::PushReplaced(int commandId, const SeriesMark& before, std::vect
     serie_.Modificada = before.modificada;
     return;
   }
-  Push(new ChangeStep(serie_, commandId, before, std::move(replaced)));
+  Push(new ChangeStep(serie_, command, before, std::move(replaced)));
 }
 
 void SeriesUndo::PushRemove(const SeriesMark& before) {
@@ -265,14 +265,16 @@ void SeriesUndo::Forget() {
   if (serie_.Modificada) stack_.resetClean();
 }
 
-int SeriesUndo::UndoCommand() const {
+std::optional<CommandId> SeriesUndo::UndoCommand() const {
   const int index = stack_.index();
-  return index > 0 ? static_cast<const Step*>(stack_.command(index - 1))->CommandId() : 0;
+  if (index == 0) return std::nullopt;
+  return static_cast<const Step*>(stack_.command(index - 1))->Command();
 }
 
-int SeriesUndo::RedoCommand() const {
+std::optional<CommandId> SeriesUndo::RedoCommand() const {
   const int index = stack_.index();
-  return index < stack_.count() ? static_cast<const Step*>(stack_.command(index))->CommandId() : 0;
+  if (index == stack_.count()) return std::nullopt;
+  return static_cast<const Step*>(stack_.command(index))->Command();
 }
 
 void SeriesUndo::Undo() {
@@ -305,11 +307,12 @@ void SeriesUndo::MarkSaved() {
 }
 
 void FollowUndoTexts(QMenu* menu, QAction* undo, QAction* redo, std::function<const SeriesUndo*()> active,
-                     std::function<QString(int)> commandText) {
+                     std::function<QString(CommandId)> commandText) {
   const auto update = [=, undoPattern = undo->text(), redoPattern = redo->text()] {
     const SeriesUndo* history = active ? active() : nullptr;
-    undo->setText(Named(undoPattern, history ? commandText(history->UndoCommand()) : QString()));
-    redo->setText(Named(redoPattern, history ? commandText(history->RedoCommand()) : QString()));
+    const auto text = [&](std::optional<CommandId> command) { return command ? commandText(*command) : QString(); };
+    undo->setText(Named(undoPattern, history ? text(history->UndoCommand()) : QString()));
+    redo->setText(Named(redoPattern, history ? text(history->RedoCommand()) : QString()));
   };
   update();
   QObject::connect(menu, &QMenu::aboutToShow, undo, update);

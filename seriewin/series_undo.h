@@ -5,8 +5,10 @@
 #include <QUndoStack>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "gui/command_ids.h"
 #include "model/serie.h"
 
 class QAction;
@@ -48,7 +50,7 @@ class SeriesUndo : public QObject {
   explicit SeriesUndo(TSerie& serie, QObject* parent = nullptr);
   ~SeriesUndo() override;
 
-  // Answers undo (3007) and redo (3008) in the window's command table.
+  // Answers undo and redo in the window's command table.
   void AnswerCommands(CommandTarget& target);
 
   SeriesMark Mark(bool wholeList = false) const;
@@ -56,18 +58,18 @@ class SeriesUndo : public QObject {
   // After Add, Copy, Edit, Properties or Import: records replaced in place
   // (the selected one, or any when the mark holds them all), records
   // appended at the end, the properties changed.
-  void PushChange(int commandId, const SeriesMark& before);
+  void PushChange(CommandId command, const SeriesMark& before);
   // After an operation that reported the records it replaced (Recalculate).
-  void PushReplaced(int commandId, const SeriesMark& before, std::vector<ReplacedSeccion> replaced);
-  // After Remove (3002) of the selected section.
+  void PushReplaced(CommandId command, const SeriesMark& before, std::vector<ReplacedSeccion> replaced);
+  // After Remove of the selected section.
   void PushRemove(const SeriesMark& before);
-  // After Sort (3005) with the order it applied (TSerie::Sort).
+  // After Sort with the order it applied (TSerie::Sort).
   void PushSort(const SeriesMark& before, std::vector<uint32_t> order);
 
   // The command whose step undo would take back, and redo would run again;
-  // 0 when there is none.
-  int UndoCommand() const;
-  int RedoCommand() const;
+  // none when there is no such step.
+  std::optional<CommandId> UndoCommand() const;
+  std::optional<CommandId> RedoCommand() const;
   void Undo();
   void Redo();
 
@@ -96,6 +98,6 @@ class SeriesUndo : public QObject {
 // whenever the menu shows: "%s" is that command's menu text without "&" and
 // "...", and goes with its space when there is none.
 void FollowUndoTexts(QMenu* menu, QAction* undo, QAction* redo, std::function<const SeriesUndo*()> active,
-                     std::function<QString(int)> commandText);
+                     std::function<QString(CommandId)> commandText);
 
 }  // namespace zq

@@ -118,7 +118,7 @@ void SeriesWindow::RellenarLista(bool full) {
 
 bool SeriesWindow::CanClose() {
   if (!doc_.Serie.Modificada) return true;
-  switch (MessageById(11020, doc_.Caption, kFlagsSaveQuestion)) {
+  switch (MessageById(MessageId::kSaveChanges, doc_.Caption, kFlagsSaveQuestion)) {
     case kIdCancel: return false;
     case kIdYes:
       Save();
@@ -170,14 +170,14 @@ void SeriesWindow::Import() {
   if (!RunOpenFileDialog(this, record)) return;
   const SeriesMark before = undo_->Mark(true);
   if (ImportSeries(doc_, record.FileName) != ReadOutcome::kOk) return;
-  undo_->PushChange(1006, before);
+  undo_->PushChange(CommandId::kImport, before);
   RellenarLista(true);
 }
 
 void SeriesWindow::Properties() {
   const SeriesMark before = undo_->Mark();
   if (!services_ || !services_->Properties(this, doc_.Serie, doc_.SeriesName())) return;
-  undo_->PushChange(1901, before);
+  undo_->PushChange(CommandId::kProperties, before);
   emit SeriesChanged();
 }
 
@@ -185,7 +185,7 @@ void SeriesWindow::Add() {
   const SeriesMark before = undo_->Mark();
   if (!services_ || !services_->AddSection(this, doc_.Serie, doc_.SeriesName())) return;
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
-  undo_->PushChange(3001, before);
+  undo_->PushChange(CommandId::kAddSection, before);
   RellenarLista(false);
 }
 
@@ -193,14 +193,14 @@ void SeriesWindow::Copy() {
   const SeriesMark before = undo_->Mark();
   if (!services_ || !services_->CopySection(this, doc_.Serie, doc_.SeriesName())) return;
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
-  undo_->PushChange(3004, before);
+  undo_->PushChange(CommandId::kCopySection, before);
   RellenarLista(false);
 }
 
 void SeriesWindow::Edit() {
   const SeriesMark before = undo_->Mark();
   if (!services_ || !services_->EditSection(this, doc_.Serie, doc_.SeriesName())) return;
-  undo_->PushChange(3003, before);
+  undo_->PushChange(CommandId::kEditSection, before);
   RellenarLista(true);
 }
 
@@ -219,10 +219,10 @@ void SeriesWindow::Sort() {
 }
 
 void SeriesWindow::Recalculate() {
-  if (MessageById(15200, {}, kFlagsYesNoQuestion) != kIdYes) return;
+  if (MessageById(MessageId::kRecalculateAll, {}, kFlagsYesNoQuestion) != kIdYes) return;
   const SeriesMark before = undo_->Mark();
   std::vector<ReplacedSeccion> replaced;
-  if (RecalculateSeries(doc_, &replaced)) undo_->PushReplaced(3006, before, std::move(replaced));
+  if (RecalculateSeries(doc_, &replaced)) undo_->PushReplaced(CommandId::kRecalculate, before, std::move(replaced));
   RellenarLista(true);
 }
 

@@ -70,7 +70,7 @@ TEST_F(AppTest, AFileTooLargeForMemoryIsReportedAndTheOtherWindowsKeepTheirChang
     EXPECT_EQ(app->Client()->OpenSeriesFile(huge), nullptr);
   }
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11033);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kOutOfMemory);
   EXPECT_EQ(messages.Messages()[0].argument, huge);
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
   ASSERT_EQ(app->Client()->SeriesWindows().size(), 1);
@@ -89,7 +89,7 @@ TEST_F(AppTest, AFileThatDoesNotOpenLeavesNoWindowOnlyTheReadersMessageAndTopsTh
   EXPECT_EQ(app->Client()->OpenSeriesFile(missing), nullptr);
   EXPECT_EQ(app->Client()->SeriesWindows().size(), 2);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11030);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
   EXPECT_EQ(RecentFiles("Zenquil.ini").Entries(), (Entries{missing, good, "", ""}));
 }
@@ -133,7 +133,7 @@ TEST_F(AppTest, ANameOfAnyLengthIsOpenedWholeOrRefusedWhole) {
   const std::string tooLong = temp.File(std::string(5000, 'x') + ".zql");
   EXPECT_EQ(app->Client()->OpenSeriesFile(tooLong), nullptr);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11030);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(messages.Messages()[0].argument, tooLong);
   // The recent files keep what they can hold whole.
   EXPECT_EQ(RecentFiles("Zenquil.ini").Entries()[0], longName.size() <= 254 ? longName : "");
@@ -159,7 +159,7 @@ TEST_F(AppTest, ADropOfThreeFilesOpensTheGoodOnesInOrderOnFrameOrClientArea) {
     QCoreApplication::sendEvent(target, &drop);
     EXPECT_EQ(Titles(), (QStringList{QString::fromStdString(a), QString::fromStdString(c)}));
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].id, 11021);  // the reader tells of b alone
+    EXPECT_EQ(messages.Messages()[0].id, MessageId::kUnknownFormat);  // the reader tells of b alone
     EXPECT_EQ(app->Client()->ActiveSeriesWindow()->Model()->rowCount(), 3);
   }
 }

@@ -163,12 +163,12 @@ TEST_P(CsvRead, ReadsWhatItCanAndNamesTheRest) {
   EXPECT_EQ(names, c.names);
   if (c.outcome == ReadOutcome::kFailed) {
     ASSERT_EQ(rec.Messages().size(), 1u);
-    EXPECT_EQ(rec.Messages()[0].id, 11021);
+    EXPECT_EQ(rec.Messages()[0].id, MessageId::kUnknownFormat);
   } else if (c.skipped.empty()) {
     EXPECT_TRUE(rec.Messages().empty());
   } else {
     ASSERT_EQ(rec.Messages().size(), 1u);
-    EXPECT_EQ(rec.Messages()[0].id, 11039);
+    EXPECT_EQ(rec.Messages()[0].id, MessageId::kTableRowsSkipped);
     EXPECT_EQ(rec.Messages()[0].flags, 48u);
     EXPECT_EQ(rec.Messages()[0].argument, "/d/t.csv (l\u00EDneas " + c.skipped + ")");
   }

@@ -97,7 +97,7 @@ TEST_P(TypeLossQuestion, AsksWithTheCountOnlyWhenTypesWouldBeLost) {
   }
   ASSERT_EQ(messages.Messages().size(), 1u);
   const Message& m = messages.Messages()[0];
-  EXPECT_EQ(m.id, 11034);
+  EXPECT_EQ(m.id, MessageId::kTypesLost);
   EXPECT_EQ(m.argument, "2");
   EXPECT_EQ(m.flags, 36u);
   EXPECT_EQ(m.text,

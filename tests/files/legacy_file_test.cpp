@@ -138,7 +138,7 @@ TEST(LegacyFile, MissingLibraryOrIndexOutsideItKeepsTheMaterial) {
     EXPECT_EQ(ParseNativeFile(LegacyFile(0, 6, {{5}}), doc, ReadPurpose::kOpen, "l"),
               ReadOutcome::kOk);
     ASSERT_EQ(rec.Messages().size(), 1u);
-    EXPECT_EQ(rec.Messages()[0].id, 11030);
+    EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotOpen);
     EXPECT_EQ(rec.Messages()[0].argument, dir.Path() + "/Quidol106.mvx");
     EXPECT_EQ(doc.Serie.Material.NombreText(), "A42");
     EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);
@@ -189,7 +189,7 @@ TEST(LegacyFile, DamagedBodyKeepsWhatWasRead) {
   bytes.replace(21, 4, Bytes().U32(4000000000u).str());  // a count far beyond the data
   EXPECT_EQ(ParseNativeFile(bytes, doc, ReadPurpose::kOpen, "/x/l.zql"), ReadOutcome::kDamaged);
   ASSERT_EQ(rec.Messages().size(), 1u);
-  EXPECT_EQ(rec.Messages()[0].id, 11032);
+  EXPECT_EQ(rec.Messages()[0].id, MessageId::kFileDamaged);
   EXPECT_EQ(rec.Messages()[0].argument, "/x/l.zql");
   EXPECT_EQ(doc.Serie.Secciones.Count(), 2u);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "M0");

@@ -36,7 +36,7 @@ struct LibraryCase {
   const char* name;
   std::string bytes;
   bool ok;
-  int message;
+  MessageId message;  // when not ok
   const char* argument;
 };
 
@@ -65,18 +65,18 @@ TEST_P(LibraryHeader, AcceptsVersions200To210) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LibraryHeader,
     ::testing::Values(
-        LibraryCase{"V200", Library("2.00", 1), true, 0, ""},
-        LibraryCase{"V205", Library("2.05", 1), true, 0, ""},
-        LibraryCase{"V210", Library("2.10", 1), true, 0, ""},
-        LibraryCase{"SeventhByteNotCompared", "Morvex!" + Library("2.10", 1).substr(7), true, 0, ""},
-        LibraryCase{"V199", Library("1.99", 1), false, 11028, "2.00"},
-        LibraryCase{"V211", Library("2.11", 1), false, 11029, "2.10"},
-        LibraryCase{"V300", Library("3.00", 1), false, 11029, "2.10"},
-        LibraryCase{"Empty", "", false, 11021, ""},
-        LibraryCase{"SeriesFile", Bytes().NativeHeader().I32(5).U8(1).str(), false, 11021, ""},
-        LibraryCase{"TextFile", "[Zenquil]\r\n3.01\r\n", false, 11021, ""},
-        LibraryCase{"CountBeyondData", Library("2.10", 3).substr(0, 16 + 102 * 2), false, 11032, "/m/lib.mvx"},
-        LibraryCase{"HugeCount", Bytes().Text("Morvex", 7).Text("2.10", 5).U32(4000000000u).Raw(std::string(200, 'x')), false, 11032, "/m/lib.mvx"}),
+        LibraryCase{"V200", Library("2.00", 1), true, {}, ""},
+        LibraryCase{"V205", Library("2.05", 1), true, {}, ""},
+        LibraryCase{"V210", Library("2.10", 1), true, {}, ""},
+        LibraryCase{"SeventhByteNotCompared", "Morvex!" + Library("2.10", 1).substr(7), true, {}, ""},
+        LibraryCase{"V199", Library("1.99", 1), false, MessageId::kOlderMaterialsVersion, "2.00"},
+        LibraryCase{"V211", Library("2.11", 1), false, MessageId::kNewerMaterialsVersion, "2.10"},
+        LibraryCase{"V300", Library("3.00", 1), false, MessageId::kNewerMaterialsVersion, "2.10"},
+        LibraryCase{"Empty", "", false, MessageId::kUnknownFormat, ""},
+        LibraryCase{"SeriesFile", Bytes().NativeHeader().I32(5).U8(1).str(), false, MessageId::kUnknownFormat, ""},
+        LibraryCase{"TextFile", "[Zenquil]\r\n3.01\r\n", false, MessageId::kUnknownFormat, ""},
+        LibraryCase{"CountBeyondData", Library("2.10", 3).substr(0, 16 + 102 * 2), false, MessageId::kFileDamaged, "/m/lib.mvx"},
+        LibraryCase{"HugeCount", Bytes().Text("Morvex", 7).Text("2.10", 5).U32(4000000000u).Raw(std::string(200, 'x')), false, MessageId::kFileDamaged, "/m/lib.mvx"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MaterialsLibrary, ReadsMaterialsInFileOrder) {
@@ -106,7 +106,7 @@ TEST(MaterialsLibrary, MissingFileShows11030AndKeepsTheList) {
   auto list = Sentinel();
   EXPECT_FALSE(ReadMaterialsLibrary(dir.File("none.mvx"), list));
   ASSERT_EQ(rec.Messages().size(), 1u);
-  EXPECT_EQ(rec.Messages()[0].id, 11030);
+  EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(rec.Messages()[0].argument, dir.File("none.mvx"));
   EXPECT_EQ(list.Count(), 1u);
 }

@@ -102,7 +102,7 @@ TEST_P(MtpEdges, StopsAtTheEndOrTheFirstFault) {
   EXPECT_EQ(doc.Caption, c.caption);
   if (c.outcome == ReadOutcome::kDamaged) {
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].id, 11032);
+    EXPECT_EQ(messages.Messages()[0].id, MessageId::kFileDamaged);
     EXPECT_EQ(messages.Messages()[0].argument, "doc.mtp");
     EXPECT_EQ(messages.Messages()[0].flags, 48u);
     // An import of the same bytes takes nothing.
@@ -183,7 +183,7 @@ TEST(MtpFile, MissingFileIsReported) {
   SeriesDocument doc;
   EXPECT_EQ(ReadMtpFile(doc, dir.File("no.mtp"), ReadPurpose::kOpen), ReadOutcome::kFailed);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11030);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(messages.Messages()[0].argument, dir.File("no.mtp"));
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ struct HeaderCase {
   std::string bytes;
   ReadPurpose purpose;
   ReadOutcome outcome;
-  int message;  // 0: none
+  std::optional<MessageId> message;  // none: no message
   const char* argument;
 };
 
@@ -63,12 +64,12 @@ TEST_P(NativeHeader, ChecksSignatureAndVersion) {
   doc.Serie.Secciones.Append(TSeccion("Old", "kept", 7, 0.5));
   const auto outcome = ParseNativeFile(c.bytes, doc, c.purpose, "/tmp/f.zql");
   EXPECT_EQ(outcome, c.outcome);
-  if (c.message == 0) {
+  if (!c.message) {
     EXPECT_TRUE(rec.Messages().empty());
     return;
   }
   ASSERT_EQ(rec.Messages().size(), 1u);
-  EXPECT_EQ(rec.Messages()[0].id, c.message);
+  EXPECT_EQ(rec.Messages()[0].id, *c.message);
   EXPECT_EQ(rec.Messages()[0].argument, c.argument);
   EXPECT_EQ(rec.Messages()[0].flags, 48u);
   // A refused file leaves the series untouched.
@@ -89,20 +90,20 @@ const auto kFailed = ReadOutcome::kFailed;
 INSTANTIATE_TEST_SUITE_P(
     Cases, NativeHeader,
     ::testing::Values(
-        HeaderCase{"Empty", "", kOpen, kFailed, 11021, ""},
-        HeaderCase{"ShorterThanSignature", "Zenqui", kOpen, kFailed, 11021, ""},
-        HeaderCase{"OtherSignature", Bytes().Text("Zenquix", 8).Text("3.01", 5).U32(0), kOpen, kFailed, 11021, ""},
-        HeaderCase{"VersionCut", Bytes().Text("Zenquil", 8).Raw("3.0"), kOpen, kFailed, 11021, ""},
-        HeaderCase{"EighthByteNotCompared", "Zenquil#" + GoodFile().substr(8), kOpen, kOk, 0, ""},
-        HeaderCase{"FifthVersionByteNotCompared", GoodFile().replace(12, 1, "9"), kOpen, kOk, 0, ""},
-        HeaderCase{"Open239", Legacy("2.39"), kOpen, kFailed, 11026, "2.40"},
-        HeaderCase{"Open302", GoodFile("3.02"), kOpen, kFailed, 11027, "3.01"},
-        HeaderCase{"Open310", GoodFile("3.10"), kOpen, kFailed, 11027, "3.01"},
-        HeaderCase{"Open300", GoodFile("3.00"), kOpen, kOk, 0, ""},
-        HeaderCase{"Import240", Legacy("2.40"), kImport, kFailed, 11026, "3.01"},
-        HeaderCase{"Import299", Legacy("2.99"), kImport, kFailed, 11026, "3.01"},
-        HeaderCase{"Import302", GoodFile("3.02"), kImport, kFailed, 11027, "3.01"},
-        HeaderCase{"Import300", GoodFile("3.00"), kImport, kOk, 0, ""}),
+        HeaderCase{"Empty", "", kOpen, kFailed, MessageId::kUnknownFormat, ""},
+        HeaderCase{"ShorterThanSignature", "Zenqui", kOpen, kFailed, MessageId::kUnknownFormat, ""},
+        HeaderCase{"OtherSignature", Bytes().Text("Zenquix", 8).Text("3.01", 5).U32(0), kOpen, kFailed, MessageId::kUnknownFormat, ""},
+        HeaderCase{"VersionCut", Bytes().Text("Zenquil", 8).Raw("3.0"), kOpen, kFailed, MessageId::kUnknownFormat, ""},
+        HeaderCase{"EighthByteNotCompared", "Zenquil#" + GoodFile().substr(8), kOpen, kOk, std::nullopt, ""},
+        HeaderCase{"FifthVersionByteNotCompared", GoodFile().replace(12, 1, "9"), kOpen, kOk, std::nullopt, ""},
+        HeaderCase{"Open239", Legacy("2.39"), kOpen, kFailed, MessageId::kOlderSeriesVersion, "2.40"},
+        HeaderCase{"Open302", GoodFile("3.02"), kOpen, kFailed, MessageId::kNewerSeriesVersion, "3.01"},
+        HeaderCase{"Open310", GoodFile("3.10"), kOpen, kFailed, MessageId::kNewerSeriesVersion, "3.01"},
+        HeaderCase{"Open300", GoodFile("3.00"), kOpen, kOk, std::nullopt, ""},
+        HeaderCase{"Import240", Legacy("2.40"), kImport, kFailed, MessageId::kOlderSeriesVersion, "3.01"},
+        HeaderCase{"Import299", Legacy("2.99"), kImport, kFailed, MessageId::kOlderSeriesVersion, "3.01"},
+        HeaderCase{"Import302", GoodFile("3.02"), kImport, kFailed, MessageId::kNewerSeriesVersion, "3.01"},
+        HeaderCase{"Import300", GoodFile("3.00"), kImport, kOk, std::nullopt, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NativeFile, OpenReplacesTypeFlagMaterialAndSections) {
@@ -259,7 +260,7 @@ TEST(NativeFile, DamagedBodyKeepsWhatWasReadOnOpenAndAddsNothingOnImport) {
     SeriesDocument open;
     EXPECT_EQ(ParseNativeFile(bytes, open, kOpen, "/d/f.zql"), ReadOutcome::kDamaged);
     ASSERT_EQ(rec.Messages().size(), 1u);
-    EXPECT_EQ(rec.Messages()[0].id, 11032);
+    EXPECT_EQ(rec.Messages()[0].id, MessageId::kFileDamaged);
     EXPECT_EQ(rec.Messages()[0].argument, "/d/f.zql");
     EXPECT_EQ(rec.Messages()[0].flags, 48u);
     EXPECT_EQ(open.Serie.Material.NombreText(), "S 275 JR \xF1");
@@ -316,7 +317,7 @@ TEST(NativeFile, MissingFileShows11030) {
   EXPECT_EQ(ReadNativeFile(doc, dir.File("pipe")), kFailed);
   EXPECT_EQ(ReadNativeFile(doc, "/dev/zero"), kFailed);
   ASSERT_EQ(rec.Messages().size(), 4u);
-  EXPECT_EQ(rec.Messages()[0].id, 11030);
+  EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(rec.Messages()[0].argument, dir.File("none.zql"));
   EXPECT_EQ(rec.Messages()[1].argument, dir.Path());
 }
@@ -336,7 +337,7 @@ TEST(NativeSave, FailureReportsKeepsOldFileAndFlags) {
     rec.Clear();
     EXPECT_EQ(SaveSeriesAs(doc, target), WriteOutcome::kFailed) << target;
     ASSERT_EQ(rec.Messages().size(), 1u);
-    EXPECT_EQ(rec.Messages()[0].id, 11031);
+    EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotWrite);
     EXPECT_EQ(rec.Messages()[0].argument, target);
     EXPECT_EQ(rec.Messages()[0].flags, 48u);
     EXPECT_TRUE(doc.Serie.Modificada);
@@ -366,7 +367,7 @@ TEST(NativeSave, WriteFailingHalfwayLeavesTheOldFileByteForByte) {
 
   EXPECT_FALSE(written);
   ASSERT_EQ(rec.Messages().size(), 1u);
-  EXPECT_EQ(rec.Messages()[0].id, 11031);
+  EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotWrite);
   EXPECT_EQ(ReadAll(dir.File("s.zql")), old);
   EXPECT_TRUE(doc.Serie.Modificada);
   // No partial file is left beside it.

@@ -293,7 +293,7 @@ TEST(PrfFile, CutAtEveryOffsetEndsCleanly) {
       // Too short to be a PRF file at all.
       EXPECT_EQ(outcome, ReadOutcome::kFailed);
       ASSERT_EQ(messages.Messages().size(), 1u);
-      EXPECT_EQ(messages.Messages()[0].id, 11021);
+      EXPECT_EQ(messages.Messages()[0].id, MessageId::kUnknownFormat);
       EXPECT_EQ(doc.Serie.Tipo, TSerie().Tipo);
       continue;
     }
@@ -321,9 +321,9 @@ TEST(PrfFile, WriteAndReadThroughTheFileSystem) {
   EXPECT_EQ(ReadPrfFile(back, dir.File("missing.prf"), ReadPurpose::kOpen), ReadOutcome::kFailed);
   EXPECT_FALSE(WritePrfFile(doc, dir.File("no/such.prf")));
   ASSERT_EQ(messages.Messages().size(), 2u);
-  EXPECT_EQ(messages.Messages()[0].id, 11030);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
-  EXPECT_EQ(messages.Messages()[1].id, 11031);
+  EXPECT_EQ(messages.Messages()[1].id, MessageId::kCannotWrite);
   EXPECT_EQ(messages.Messages()[1].argument, dir.File("no/such.prf"));
   EXPECT_EQ(messages.Messages()[1].flags, 48u);
 }

@@ -125,7 +125,7 @@ TEST(ProfileCatalogueFile, SkipsMalformedRowsAndNamesThemInOneMessage) {
   ASSERT_TRUE(ReadProfileCatalogue(ProfileCatalogueFileName(dir.Path() + "/"), profiles));
   EXPECT_EQ(profiles.size(), 3u);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11038);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kCatalogueRowsSkipped);
   EXPECT_EQ(messages.Messages()[0].argument, "3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16");
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
   EXPECT_EQ(messages.Messages()[0].text,
@@ -161,7 +161,7 @@ TEST_P(RefusedCatalogue, IsNoCatalogueAndLeavesTheListAsItWas) {
   ASSERT_EQ(profiles.size(), 1u);
   EXPECT_EQ(profiles[0].Name, "sentinel");
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11037);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kNotACatalogue);
   EXPECT_EQ(messages.Messages()[0].argument, dir.File("c.csv"));
 }
 
@@ -183,10 +183,12 @@ TEST(ProfileCatalogueFile, RefusesMissingSpecialAndOversizedFilesUnread) {
   ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(kMaxCatalogueBytes) + 1), 0);  // sparse
   const struct {
     std::string file;
-    int id;
-  } cases[] = {{dir.File("missing.csv"), 11035}, {dir.File("folder"), 11035},
-               {dir.File("pipe"), 11035},        {"/dev/zero", 11035},
-               {huge, 11036}};
+    MessageId id;
+  } cases[] = {{dir.File("missing.csv"), MessageId::kCatalogueCannotOpen},
+               {dir.File("folder"), MessageId::kCatalogueCannotOpen},
+               {dir.File("pipe"), MessageId::kCatalogueCannotOpen},
+               {"/dev/zero", MessageId::kCatalogueCannotOpen},
+               {huge, MessageId::kCatalogueTooLarge}};
   for (const auto& c : cases) {
     MessageRecorder messages;
     std::vector<CatalogueProfile> profiles;

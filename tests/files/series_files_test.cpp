@@ -78,7 +78,7 @@ TEST(SeriesFiles, OpenDamagedOpensWhatWasReadUntitledAndModified) {
   EXPECT_TRUE(doc.Serie.Modificada);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);
   ASSERT_EQ(rec.Messages().size(), 1u);
-  EXPECT_EQ(rec.Messages()[0].id, 11032);
+  EXPECT_EQ(rec.Messages()[0].id, MessageId::kFileDamaged);
 }
 
 TEST(SeriesFiles, FailedOpenKeepsFlags) {
@@ -91,7 +91,7 @@ TEST(SeriesFiles, FailedOpenKeepsFlags) {
   EXPECT_TRUE(doc.Serie.SinTitulo);
   EXPECT_FALSE(doc.Serie.Modificada);
   ASSERT_EQ(rec.Messages().size(), 1u);
-  EXPECT_EQ(rec.Messages()[0].id, 11021);
+  EXPECT_EQ(rec.Messages()[0].id, MessageId::kUnknownFormat);
 }
 
 // Text and MTP lines are ended by every writer: a file whose last record has
@@ -124,7 +124,7 @@ TEST(SeriesFiles, ExchangeFileCutAfterItsLastRecordIsDamaged) {
     EXPECT_EQ(mine.Serie.Secciones.Count(), 1u);
     EXPECT_FALSE(mine.Serie.Modificada);
     ASSERT_EQ(rec.Messages().size(), 2u);
-    EXPECT_EQ(rec.Messages()[0].id, 11032);
+    EXPECT_EQ(rec.Messages()[0].id, MessageId::kFileDamaged);
     EXPECT_EQ(rec.Messages()[0].flags, 48u);
 
     // With its line ended the same file is clean.
@@ -196,7 +196,7 @@ TEST(SeriesFiles, ProposedSaveName) {
 struct HugeCase {
   const char* name;
   std::string head;
-  int message;
+  MessageId message;
   friend void PrintTo(const HugeCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -204,7 +204,7 @@ class HugeFile : public ::testing::TestWithParam<HugeCase> {};
 
 TEST_P(HugeFile, IsRefusedOrReportedWithNothingLost) {
   const HugeCase& c = GetParam();
-  if (c.message == 11033 && test::kSanitized)
+  if (c.message == MessageId::kOutOfMemory && test::kSanitized)
     GTEST_SKIP() << "the sanitizer's allocator takes a failed allocation as a fault";
   TempDir dir;
   const std::string file = dir.File(c.name);
@@ -227,7 +227,7 @@ TEST_P(HugeFile, IsRefusedOrReportedWithNothingLost) {
   for (const auto& m : rec.Messages()) {
     EXPECT_EQ(m.id, c.message);
     EXPECT_EQ(m.flags, 48u);
-    if (c.message == 11033) {
+    if (c.message == MessageId::kOutOfMemory) {
       EXPECT_EQ(m.argument, file);
       EXPECT_EQ(m.text, "No hay memoria suficiente para abrir el archivo " + file + ".");
     }
@@ -237,16 +237,16 @@ TEST_P(HugeFile, IsRefusedOrReportedWithNothingLost) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HugeFile,
     ::testing::Values(
-        HugeCase{"zeros.zql", "", 11021},
-        HugeCase{"zeros.txt", "", 11021},
+        HugeCase{"zeros.zql", "", MessageId::kUnknownFormat},
+        HugeCase{"zeros.txt", "", MessageId::kUnknownFormat},
         HugeCase{"counted.zql",
                  Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {})
                      .U32(static_cast<uint32_t>((test::kHugeFileSize - 124) / 206)).str(),
-                 11033},
-        HugeCase{"serie.txt", "[Zenquil]\r\n3.01\r\n", 11033},
-        HugeCase{"perfiles.prf", std::string(14, '\0'), 11033},
-        HugeCase{"tabla.mtp", "T,x\r\n", 11033},
-        HugeCase{"tabla.csv", "Nombre,Tipo\r\n", 11033}),
+                 MessageId::kOutOfMemory},
+        HugeCase{"serie.txt", "[Zenquil]\r\n3.01\r\n", MessageId::kOutOfMemory},
+        HugeCase{"perfiles.prf", std::string(14, '\0'), MessageId::kOutOfMemory},
+        HugeCase{"tabla.mtp", "T,x\r\n", MessageId::kOutOfMemory},
+        HugeCase{"tabla.csv", "Nombre,Tipo\r\n", MessageId::kOutOfMemory}),
     [](const auto& info) {
       std::string name;
       for (char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <clocale>
+#include <optional>
 #include <ostream>
 #include <cmath>
 #include <initializer_list>
@@ -128,9 +129,9 @@ TEST(TextFile, WriteAndReadThroughTheFileSystem) {
   EXPECT_EQ(back.Serie.Secciones.Count(), 3u);
   EXPECT_FALSE(WriteTextFile(doc, dir.File("no/such/dir.txt")));
   ASSERT_EQ(messages.Messages().size(), 2u);
-  EXPECT_EQ(messages.Messages()[0].id, 11030);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(messages.Messages()[0].argument, dir.File("missing.txt"));
-  EXPECT_EQ(messages.Messages()[1].id, 11031);
+  EXPECT_EQ(messages.Messages()[1].id, MessageId::kCannotWrite);
   EXPECT_EQ(messages.Messages()[1].argument, dir.File("no/such/dir.txt"));
   EXPECT_EQ(messages.Messages()[1].flags, 48u);
 }
@@ -138,7 +139,7 @@ TEST(TextFile, WriteAndReadThroughTheFileSystem) {
 struct HeaderCase {
   const char* what;
   std::string bytes;
-  int message;  // 0: none
+  std::optional<MessageId> message;  // none: no message
   const char* argument;
   friend void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -151,14 +152,14 @@ TEST_P(TextHeaderCheck, RefusesBeforeTouchingTheSeries) {
   SeriesDocument doc;
   doc.Serie.Secciones.Append(TSeccion("", "own", 5));
   const ReadOutcome outcome = ParseTextFile(c.bytes, doc, ReadPurpose::kOpen, "x.txt");
-  if (c.message == 0) {
+  if (!c.message) {
     EXPECT_EQ(outcome, ReadOutcome::kOk);
     EXPECT_TRUE(messages.Messages().empty());
     return;
   }
   EXPECT_EQ(outcome, ReadOutcome::kFailed);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, c.message);
+  EXPECT_EQ(messages.Messages()[0].id, *c.message);
   EXPECT_EQ(messages.Messages()[0].argument, c.argument);
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);
@@ -167,15 +168,15 @@ TEST_P(TextHeaderCheck, RefusesBeforeTouchingTheSeries) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextHeaderCheck,
     ::testing::Values(
-        HeaderCase{"empty", "", 11021, ""},
-        HeaderCase{"only white space", " \r\n\t", 11021, ""},
-        HeaderCase{"other signature", "[zenquil]\r\n3.01\r\n", 11021, ""},
-        HeaderCase{"signature glued to more", "[Zenquil]3.01\r\n", 11021, ""},
-        HeaderCase{"no version", "[Zenquil]\r\n", 11026, "3.01"},
-        HeaderCase{"older", "[Zenquil]\r\n3.00\r\n", 11026, "3.01"},
-        HeaderCase{"newer", "[Zenquil]\r\n3.02\r\n", 11027, "3.01"},
-        HeaderCase{"longer", "[Zenquil]\r\n3.01a\r\n", 11027, "3.01"},
-        HeaderCase{"current, lines in one", "[Zenquil] 3.01 T 5 C 0 M A,0,0,0,0,0,0,0,0,0,0 S", 0, ""}),
+        HeaderCase{"empty", "", MessageId::kUnknownFormat, ""},
+        HeaderCase{"only white space", " \r\n\t", MessageId::kUnknownFormat, ""},
+        HeaderCase{"other signature", "[zenquil]\r\n3.01\r\n", MessageId::kUnknownFormat, ""},
+        HeaderCase{"signature glued to more", "[Zenquil]3.01\r\n", MessageId::kUnknownFormat, ""},
+        HeaderCase{"no version", "[Zenquil]\r\n", MessageId::kOlderSeriesVersion, "3.01"},
+        HeaderCase{"older", "[Zenquil]\r\n3.00\r\n", MessageId::kOlderSeriesVersion, "3.01"},
+        HeaderCase{"newer", "[Zenquil]\r\n3.02\r\n", MessageId::kNewerSeriesVersion, "3.01"},
+        HeaderCase{"longer", "[Zenquil]\r\n3.01a\r\n", MessageId::kNewerSeriesVersion, "3.01"},
+        HeaderCase{"current, lines in one", "[Zenquil] 3.01 T 5 C 0 M A,0,0,0,0,0,0,0,0,0,0 S", std::nullopt, ""}),
     [](const auto& info) {
       std::string name;
       for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -259,7 +260,7 @@ TEST(TextFile, LastLineWithoutLineBreakIsReadAndReportedDamaged) {
   ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
   EXPECT_EQ(doc.Serie.Secciones[0].p, 11 * 0.001);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11032);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kFileDamaged);
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
 
   SeriesDocument import;
@@ -313,7 +314,7 @@ TEST_P(TextDamage, OpenKeepsWhatWasReadImportAppendsNothing) {
     doc.Serie.Tipo = 0;
     EXPECT_EQ(ParseTextFile(c.bytes, doc, ReadPurpose::kOpen, "d.txt"), ReadOutcome::kDamaged);
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].id, 11032);
+    EXPECT_EQ(messages.Messages()[0].id, MessageId::kFileDamaged);
     EXPECT_EQ(messages.Messages()[0].argument, "d.txt");
     EXPECT_EQ(messages.Messages()[0].flags, 48u);
     EXPECT_EQ(doc.Serie.Secciones.Count(), c.sectionsKeptOnOpen);
@@ -325,7 +326,7 @@ TEST_P(TextDamage, OpenKeepsWhatWasReadImportAppendsNothing) {
     doc.Serie.Secciones.Append(TSeccion("", "own", 3));
     EXPECT_EQ(ParseTextFile(c.bytes, doc, ReadPurpose::kImport, "d.txt"), ReadOutcome::kDamaged);
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].id, 11032);
+    EXPECT_EQ(messages.Messages()[0].id, MessageId::kFileDamaged);
     ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
     EXPECT_EQ(doc.Serie.Secciones[0].Tipo, 3);
   }

@@ -32,7 +32,7 @@ TEST_P(MessageBoxPresenterTest, TitleIconButtonsAndAnswerFollowTheFlags) {
       icon = box->icon();
       buttons = static_cast<int>(box->buttons().size());
     });
-    answer = MessageById(11020, "Sec1.zql", c.flags);
+    answer = MessageById(MessageId::kSaveChanges, "Sec1.zql", c.flags);
     EXPECT_EQ(closer.Title(), QStringLiteral("Zenquil"));
     EXPECT_EQ(closer.Text(), QStringLiteral("Se ha cambiado la serie de secciones Sec1.zql.\n\n"
                                             "\u00bfDesea guardar los cambios?"));
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A file name that looks like markup is shown letter for letter.
 TEST(MessageBoxPresenter, FileNamesAreShownAsPlainText) {
   const QString name = QStringLiteral("/tmp/<b>vigas</b> & <i>pilares.zql");
-  const Message message{11030, name.toStdString(),
+  const Message message{MessageId::kCannotOpen, name.toStdString(),
                         "No se puede abrir el archivo " + name.toStdString() + ".", 48};
   QMessageBox* box = MakeMessageBox(message, nullptr);
   EXPECT_EQ(box->textFormat(), Qt::PlainText);

@@ -200,15 +200,15 @@ TEST(MaterialPage, AnEmptyLibraryGivesTheEmptyMaterial) {
 struct FailedLibrary {
   const char* name;
   std::string bytes;
-  int message;
+  MessageId message;
 };
 
 TEST(MaterialPage, ALibraryThatFailsOrACancelLeavesTheMaterial) {
   test::TempDir dir;
   const FailedLibrary cases[] = {
-      {"serie.mvx", std::string("ZENQUIL\0", 8) + std::string(40, '\0'), 11021},
-      {"nueva.mvx", Library({kPino}, "2.11"), 11029},
-      {"vieja.mvx", Library({kPino}, "1.99"), 11028},
+      {"serie.mvx", std::string("ZENQUIL\0", 8) + std::string(40, '\0'), MessageId::kUnknownFormat},
+      {"nueva.mvx", Library({kPino}, "2.11"), MessageId::kNewerMaterialsVersion},
+      {"vieja.mvx", Library({kPino}, "1.99"), MessageId::kOlderMaterialsVersion},
   };
   for (const FailedLibrary& c : cases) {
     test::WriteAll(dir.File(c.name), c.bytes);

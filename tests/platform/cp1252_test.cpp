@@ -62,5 +62,22 @@ TEST(Cp1252, WhatCannotBeWrittenBecomesAQuestionMark) {
   for (const auto& c : kToCp1252) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.cp1252;
 }
 
+// A cut never leaves half a character behind.
+TEST(Cp1252, CutUtf8KeepsWholeCharacters) {
+  const struct {
+    const char* text;
+    size_t max;
+    const char* cut;
+  } cases[] = {
+      {"abc", 3, "abc"},                   // short enough
+      {"abc", 0, ""},
+      {"a\u00F1o", 2, "a"},               // inside the two bytes of "ñ"
+      {"a\u00F1o", 3, "a\u00F1"},
+      {"\u20AC\u20AC", 5, "\u20AC"},    // inside the second "€"
+      {"\U0001F600x", 3, ""},             // inside a four-byte character
+  };
+  for (const auto& c : cases) EXPECT_EQ(CutUtf8(c.text, c.max), c.cut) << c.text << " " << c.max;
+}
+
 }  // namespace
 }  // namespace zq

@@ -77,7 +77,7 @@ TEST_F(PrintCommands, PrintAsksTheRangeThenPrintsItsPages) {
     test::ModalCloser print(kIdOk);
     RunPrint(nullptr, doc, job);
   }
-  EXPECT_EQ(job.ReportKind, 1300);
+  EXPECT_EQ(job.ReportKind, kReportSecciones);
   EXPECT_EQ(job.RangeFirst, 2);
   EXPECT_EQ(job.RangeLast, 44);
   EXPECT_EQ(PdfPages(test::ReadAll(dir_.File("p.pdf"))), 3u);  // 43 sections, 20 a page

@@ -57,7 +57,7 @@ TEST_P(RangoDlgOk, AcceptsPossibleRangesAndRefusesTheRestStayingOpen) {
   } else {
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].id, 10300);
+    EXPECT_EQ(messages.Messages()[0].id, MessageId::kImpossibleRange);
     EXPECT_EQ(messages.Messages()[0].text, "Rango imposible.");
     EXPECT_EQ(messages.Messages()[0].flags, 16u);
     dialog.reject();

@@ -68,7 +68,7 @@ TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReported) {
   const std::string path = dir.File("missing/r.pdf");
   EXPECT_FALSE(WriteReportPdf(Document(2), test::JobFor(0, 1), path, test::FixedDate));
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11031);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotWrite);
   EXPECT_EQ(messages.Messages()[0].argument, path);
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
 }

@@ -116,7 +116,7 @@ TEST_F(SeriesUndoTest, UndoAfterRemoveRestoresTheRecordByteForByte) {
   w->Remove();
   ASSERT_EQ(serie.Secciones.Count(), 2u);
   EXPECT_TRUE(serie.Modificada);
-  EXPECT_EQ(w->History()->UndoCommand(), 3002);
+  EXPECT_EQ(w->History()->UndoCommand(), CommandId::kRemoveSection);
 
   ASSERT_TRUE(Undo(w));
   ASSERT_EQ(serie.Secciones.Count(), 3u);
@@ -130,7 +130,7 @@ TEST_F(SeriesUndoTest, UndoAfterRemoveRestoresTheRecordByteForByte) {
             QStringLiteral("Quitar Ca\u00F1o \u00C1"));
   ExpectListFollows(w);
 
-  EXPECT_EQ(w->History()->RedoCommand(), 3002);
+  EXPECT_EQ(w->History()->RedoCommand(), CommandId::kRemoveSection);
   ASSERT_TRUE(Redo(w));
   EXPECT_EQ(serie.Secciones.Count(), 2u);
   EXPECT_EQ(serie.Secciones[1].NombreText(), "C");
@@ -143,7 +143,7 @@ TEST_F(SeriesUndoTest, UndoAfterRemoveRestoresTheRecordByteForByte) {
 // exactly, records, properties and selection.
 struct StepCase {
   const char* name;
-  int command;
+  CommandId command;
   void (*run)(SeriesUndoTest& test, SeriesWindow* w);
 };
 
@@ -184,9 +184,9 @@ TEST_P(UndoEveryCommand, UndoBringsBackTheSeriesAndRedoTheChange) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, UndoEveryCommand,
     ::testing::Values(
-        StepCase{"Add", 3001, [](SeriesUndoTest&, SeriesWindow* w) { w->Add(); }},
-        StepCase{"Copy", 3004, [](SeriesUndoTest&, SeriesWindow* w) { w->Copy(); }},
-        StepCase{"Edit", 3003,
+        StepCase{"Add", CommandId::kAddSection, [](SeriesUndoTest&, SeriesWindow* w) { w->Add(); }},
+        StepCase{"Copy", CommandId::kCopySection, [](SeriesUndoTest&, SeriesWindow* w) { w->Copy(); }},
+        StepCase{"Edit", CommandId::kEditSection,
                  [](SeriesUndoTest& t, SeriesWindow* w) {
                    static_cast<UndoEveryCommand&>(t).Edit() = [](TSeccion& s) {
                      s.a = 0.77;
@@ -194,15 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
                    };
                    w->Edit();
                  }},
-        StepCase{"Remove", 3002, [](SeriesUndoTest&, SeriesWindow* w) { w->Remove(); }},
-        StepCase{"Sort", 3005, [](SeriesUndoTest&, SeriesWindow* w) { w->Sort(); }},
-        StepCase{"Recalculate", 3006,
+        StepCase{"Remove", CommandId::kRemoveSection, [](SeriesUndoTest&, SeriesWindow* w) { w->Remove(); }},
+        StepCase{"Sort", CommandId::kSortSections, [](SeriesUndoTest&, SeriesWindow* w) { w->Sort(); }},
+        StepCase{"Recalculate", CommandId::kRecalculate,
                  [](SeriesUndoTest& t, SeriesWindow* w) {
                    static_cast<UndoEveryCommand&>(t).Messages().QueueAnswer(kIdYes);
                    w->Recalculate();
                  }},
-        StepCase{"Properties", 1901, [](SeriesUndoTest&, SeriesWindow* w) { w->Properties(); }},
-        StepCase{"Import", 1006,
+        StepCase{"Properties", CommandId::kProperties, [](SeriesUndoTest&, SeriesWindow* w) { w->Properties(); }},
+        StepCase{"Import", CommandId::kImport,
                  [](SeriesUndoTest& t, SeriesWindow* w) {
                    // The import gives every section the series' type and
                    // appends those not there yet.
@@ -226,7 +226,7 @@ TEST_F(SeriesUndoTest, CloseAfterSortAsksAndAnOrderAlreadyRightChangesNothing) {
   messages.QueueAnswer(kIdCancel);
   w->close();
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11020);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kSaveChanges);
 
   // Sorted and saved: a second sort finds nothing to do and closing asks nothing.
   ASSERT_TRUE(Undo(w));
@@ -346,8 +346,10 @@ TEST_F(SeriesUndoTest, MenuTextsNameTheCommandOfEachStep) {
   auto* undo = new QAction(QStringLiteral("&Deshacer %s\tCtrl+Z"), &menu);
   auto* redo = new QAction(QStringLiteral("Re&hacer %s\tCtrl+Y"), &menu);
   const SeriesUndo* active = nullptr;
-  FollowUndoTexts(&menu, undo, redo, [&active] { return active; }, [](int id) {
-    return id == 3002 ? QStringLiteral("Quitar") : id == 3006 ? QStringLiteral("A & B") : QString();
+  FollowUndoTexts(&menu, undo, redo, [&active] { return active; }, [](CommandId id) {
+    return id == CommandId::kRemoveSection ? QStringLiteral("Quitar")
+           : id == CommandId::kRecalculate ? QStringLiteral("A & B")
+                                           : QString();
   });
   EXPECT_EQ(undo->text(), QStringLiteral("&Deshacer\tCtrl+Z"));
   active = w->History();

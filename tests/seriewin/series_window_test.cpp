@@ -64,7 +64,7 @@ TEST_P(CloseQuestion, AnswerDecidesWhetherToSaveAndClose) {
     return;
   }
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11020);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kSaveChanges);
   EXPECT_EQ(messages.Messages()[0].argument, temp.File("Vigas.zql"));
   EXPECT_EQ(messages.Messages()[0].flags, 35u);
 }
@@ -134,7 +134,7 @@ TEST_F(SeriesWindowTest, RecalculateOnlyAfterYes) {
   w->Recalculate();
   EXPECT_NEAR(w->Document().Serie.Secciones[0].A, 0.01, 1e-12);
   ASSERT_EQ(messages.Messages().size(), 2u);
-  EXPECT_EQ(messages.Messages()[0].id, 15200);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kRecalculateAll);
   EXPECT_EQ(messages.Messages()[0].flags, 36u);
   // The recalculated values are a change to save.
   EXPECT_TRUE(w->Document().Serie.Modificada);
@@ -251,7 +251,7 @@ TEST_F(SeriesWindowTest, SavingMixedTypesAsTextAsksFirst) {
   messages.QueueAnswer(kIdNo);
   w->Save();
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, 11034);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kTypesLost);
   EXPECT_EQ(messages.Messages()[0].argument, "2");
   EXPECT_EQ(messages.Messages()[0].flags, 36u);
   EXPECT_EQ(test::ReadAll(temp.File("Mixta.txt")), "previous");

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <deque>
+#include <ostream>
 #include <vector>
 
 #include "platform/messages.h"
+
+namespace zq {
+// Failed expectations show a message by its number.
+inline void PrintTo(MessageId id, std::ostream* os) { *os << Number(id); }
+}  // namespace zq
 
 // Records every message shown while it lives and answers with queued buttons
 // (OK, or Yes for questions, when none is queued).
