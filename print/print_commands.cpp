@@ -2,6 +2,7 @@
 #include "print/print_commands.h"
 
 #include <QBuffer>
+#include <QEvent>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -42,6 +43,24 @@ QPrinter& CommandPrinter() {
   printer.FollowDefaultPrinter();
   return printer.Printer();
 }
+
+// Takes the print dialog's own page range (and its odd or even page set) out
+// of sight once the dialog shows: the range dialog chose the sections and
+// every page is printed. The dialog's options alone leave them offered.
+class PageRangeHider : public QObject {
+ public:
+  explicit PageRangeHider(QDialog* dialog) : QObject(dialog), dialog_(dialog) {
+    dialog->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == dialog_ && event->type() == QEvent::Show)
+      if (QWidget* range = dialog_->findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->hide();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QDialog* dialog_;
+};
 
 }  // namespace
 
@@ -158,6 +177,7 @@ void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  new PageRangeHider(&dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintJobScope scope;
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())

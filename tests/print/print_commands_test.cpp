@@ -83,7 +83,19 @@ TEST_F(PrintCommands, PrintAsksTheRangeThenPrintsItsPages) {
       auto* edit = test::ControlById<QLineEdit>(w, kRangoEditFirst);
       edit->setText("3");
     });
-    test::ModalCloser print(kIdOk, [&](QWidget*) { proposed = printer.outputFileName(); });
+    test::ModalCloser print(kIdOk, [&](QWidget* w) {
+      proposed = printer.outputFileName();
+      // The range dialog chose the sections: the dialog offers no page range;
+      // copies and reverse order are offered, and a PDF honours them.
+      auto* range = w->findChild<QWidget*>(QStringLiteral("gbPrintRange"));
+      ASSERT_NE(range, nullptr);
+      EXPECT_TRUE(range->isHidden());
+      for (const char* honoured : {"copies", "reverse"}) {
+        auto* option = w->findChild<QWidget*>(QString::fromLatin1(honoured));
+        ASSERT_NE(option, nullptr) << honoured;
+        EXPECT_FALSE(option->isHidden()) << honoured;
+      }
+    });
     RunPrint(nullptr, doc, job);
   }
   EXPECT_EQ(proposed, QString::fromStdString(dir_.File("Vigas de acero.pdf")));
