@@ -3,13 +3,14 @@
 
 #include <QDesktopServices>
 #include <QMetaObject>
-#include <QScreen>
 #include <QToolBar>
 
 #include "app/about_dialog.h"
 #include "app/main_frame.h"
 #include "app/mdi_client.h"
+#include "app/menu_hints.h"
 #include "app/options_sheet.h"
+#include "app/window_geometry.h"
 #include "gui/app_state.h"
 #include "gui/series_services.h"
 #include "gui/qt_text.h"
@@ -23,6 +24,8 @@ ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServic
     : commandLineFile_(std::move(commandLineFile)),
       services_(std::move(services)),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+  // Greyed menu items show their hints too.
+  InstallMenuHintStyle();
   RecentFiles(kSettingsFile).WriteCount();
   LoadSettings(Data().settings);
 
@@ -46,7 +49,11 @@ ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServic
   OnCommand(CommandId::kWebMaker, [this] { WebPage(false); });
   OnCommand(CommandId::kAbout, [this] { About(); });
 
-  frame_->SetCloseQuery([this] { return CanClose(); });
+  frame_->SetCloseQuery([this] {
+    if (!CanClose()) return false;
+    SaveWindowPlacement(PlacementOf(*frame_));
+    return true;
+  });
   frame_->SetDropHandler([this](const std::vector<std::string>& names) { OpenFiles(names); });
   frame_->SetRecentFilesSource([] { return RecentFiles(kSettingsFile).Entries(); },
                                [this](int id) { OpenRecentFile(id); });
@@ -74,13 +81,8 @@ std::vector<CommandTarget*> ZenquilApp::Chain() const {
 }
 
 void ZenquilApp::Start() {
-  // Always the normal state, three quarters of the screen.
-  if (const QScreen* screen = frame_->screen()) {
-    const QRect available = screen->availableGeometry();
-    frame_->resize(available.width() * 3 / 4, available.height() * 3 / 4);
-    frame_->move(available.center() - frame_->rect().center());
-  }
-  frame_->showNormal();
+  // Where the last run left it, fully visible on this desktop.
+  RestoreWindowPlacement(*frame_);
   // Both run once the main window is up, in this order.
   QMetaObject::invokeMethod(this, [this] { ApplyToolbarSetting(); }, Qt::QueuedConnection);
   if (!commandLineFile_.empty())

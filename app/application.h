@@ -30,7 +30,8 @@ class ZenquilApp : public QObject, public CommandTarget {
   // Saves the settings.
   ~ZenquilApp() override;
 
-  // Shows the main window in its normal state and queues the two start-up
+  // Shows the main window where the last run left it (the first run: 80 %
+  // of the screen, centred) and queues the two start-up
   // steps: apply the toolbar setting, then open the command-line file.
   void Start();
 

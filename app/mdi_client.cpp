@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/menu_hints.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
@@ -103,6 +104,9 @@ void DressSystemMenu(QMdiSubWindow* window) {
     action->setText(FromCp1252(item.text));
     action->setStatusTip(StringText(item.hint));
   }
+  // The menu pops up on its own: its hints reach the frame's status bar
+  // through the window.
+  ForwardMenuHints(menu, window);
 }
 
 }  // namespace
@@ -110,19 +114,32 @@ void DressSystemMenu(QMdiSubWindow* window) {
 void MdiClient::AddSeriesWindow(SeriesWindow* window) {
   const QMdiSubWindow* active = activeSubWindow();
   const bool maximized = active && active->isMaximized();
+  bool alone = true;
+  for (const QMdiSubWindow* w : subWindowList())
+    if (w->isVisible() && !w->isMinimized()) alone = false;
   addSubWindow(window);
   DressSystemMenu(window);
   emit SeriesWindowAdded(window);
   if (maximized) {
     window->showMaximized();
   } else {
-    // A new window takes three quarters of the client area, each one a
-    // title bar lower and to the right of the one before.
     const QRect area = viewport()->rect();
-    const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + 4;
-    const int slot = placed_++ % 8;
-    window->setGeometry(slot * step, slot * step, std::max(area.width() * 3 / 4, 320),
-                        std::max(area.height() * 3 / 4, 200));
+    if (alone) {
+      // The first window fills the empty area, so the whole table shows; it
+      // is not maximised, so the next ones still open beside it.
+      placed_ = 1;
+      window->setGeometry(area);
+    } else {
+      // Three quarters of the area, each a title bar lower and to the right
+      // of the one before, never past the area's edges.
+      const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + 4;
+      const int slot = placed_++ % 8;
+      const int width = std::min(std::max(area.width() * 3 / 4, 320), area.width());
+      const int height = std::min(std::max(area.height() * 3 / 4, 200), area.height());
+      const int x = std::max(0, std::min(slot * step, area.width() - width));
+      const int y = std::max(0, std::min(slot * step, area.height() - height));
+      window->setGeometry(x, y, width, height);
+    }
     window->show();
   }
   setActiveSubWindow(window);

@@ -65,7 +65,9 @@ ReadOutcome ParseMtpFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
     MessageById(MessageId::kFileDamaged, fileName, kFlagsFileError);
     if (purpose == ReadPurpose::kImport) return ReadOutcome::kDamaged;
   }
-  if (purpose == ReadPurpose::kOpen && titled && !title.empty()) doc.Caption = Cp1252ToUtf8(title);
+  // The title names the window, after an import as after an open; the file
+  // name Save writes under stays.
+  if (titled && !title.empty()) doc.Caption = Cp1252ToUtf8(title);
   TSerie& serie = doc.Serie;
   serie.Secciones.Reserve(serie.Secciones.Count() + read.size());
   for (const TSeccion& s : read) serie.Secciones.Append(s);

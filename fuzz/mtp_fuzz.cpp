@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The MTP reader, opened and merged: an import that does not succeed appends
-// nothing and never touches the caption or the file name.
+// The MTP reader, opened and merged: the file name never changes, and an
+// import that does not succeed appends nothing and keeps the caption.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   merged.SetFileName("own.zql");
   merged.Serie.Secciones.Append(zq::TSeccion("", "own", 5));
   const auto imported = zq::ParseMtpFile(bytes, merged, zq::ReadPurpose::kImport, "fuzz.mtp");
-  if (merged.FileName != "own.zql" || merged.Caption != "own.zql") std::abort();
-  if (imported != zq::ReadOutcome::kOk && merged.Serie.Secciones.Count() != 1) std::abort();
+  if (merged.FileName != "own.zql") std::abort();
+  if (imported != zq::ReadOutcome::kOk &&
+      (merged.Serie.Secciones.Count() != 1 || merged.Caption != "own.zql"))
+    std::abort();
   return 0;
 }

@@ -27,14 +27,17 @@ QMessageBox* MakeMessageBox(const Message& message, QWidget* owner) {
     QMessageBox::StandardButton button;
     const char* text;
   };
+  // "&" marks the key of Yes and No: Alt+S and Alt+N press them, and so do S
+  // and N alone (a message box takes a button's letter without Alt). Enter
+  // and Escape stand for Aceptar and Cancelar.
   std::vector<Button> buttons;
   switch (message.flags & 0x0F) {
     case 0x01: buttons = {{QMessageBox::Ok, "Aceptar"}, {QMessageBox::Cancel, "Cancelar"}}; break;
     case kMbYesNoCancel:
-      buttons = {{QMessageBox::Yes, "S\xC3\xAD"}, {QMessageBox::No, "No"},
+      buttons = {{QMessageBox::Yes, "&S\xC3\xAD"}, {QMessageBox::No, "&No"},
                  {QMessageBox::Cancel, "Cancelar"}};
       break;
-    case kMbYesNo: buttons = {{QMessageBox::Yes, "S\xC3\xAD"}, {QMessageBox::No, "No"}}; break;
+    case kMbYesNo: buttons = {{QMessageBox::Yes, "&S\xC3\xAD"}, {QMessageBox::No, "&No"}}; break;
     default: buttons = {{QMessageBox::Ok, "Aceptar"}}; break;
   }
   for (const Button& b : buttons) {

@@ -22,8 +22,10 @@ class SeriesDocument {
   std::string Caption;   // what the window shows; normally the file name
   ReviewProperties Review;
 
-  // The series name derived from the file name (Windows-1252).
-  std::string SeriesName() const { return SeriesNameOf(FileName); }
+  // The series name stamped into the sections (Windows-1252): from the
+  // caption the window shows, which is the file name unless an MTP title
+  // replaced it.
+  std::string SeriesName() const { return SeriesNameOf(Caption.empty() ? FileName : Caption); }
   // Sets the file name and the caption together.
   void SetFileName(const std::string& fileName) {
     FileName = fileName;

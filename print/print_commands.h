@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QString>
+#include <vector>
+
 #include "model/series_document.h"
 #include "report/paint_report.h"
+#include "report/report_printout.h"
 #include "report/section_sheet_report.h"
 
 class QPrinter;
@@ -30,5 +34,20 @@ void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job,
 // Lays out the job's range from its first section and paints every page on
 // the printer, with the margins of its page set-up.
 void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job);
+
+// Prints the report to the printer's output file as PDF through the safe
+// writer, with the printer's copies, collation and page order: the file is
+// replaced only once complete; a failure is reported (11031) and the old file
+// stays. True when the file holds the report.
+bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& job);
+
+// The pages as a pile of copies: last page first when asked, the copies
+// whole one after another (collated) or each page repeated.
+std::vector<ReportPage> PagesInPrintOrder(const std::vector<ReportPage>& pages, int copies,
+                                          bool collate, bool lastFirst);
+
+// The PDF a series prints to: its file's name with ".pdf" in its folder (an
+// untitled series: in the series directory).
+QString SeriesPdfName(const SeriesDocument& doc);
 
 }  // namespace zq

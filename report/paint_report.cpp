@@ -24,7 +24,7 @@ int TruncToInt(double v) {
   return static_cast<int>(std::trunc(v));
 }
 
-int Centred(int left, const std::string& text, int cw) {
+int Centred(int left, const std::string& text, double cw) {
   return left + TruncToInt((kColumns - static_cast<double>(text.size())) * cw * 0.5);
 }
 
@@ -74,7 +74,7 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
   frame.LineHeight = m.Height + m.ExternalLeading;
   frame.CharWidth = m.AverageWidth;
   const int lh = frame.LineHeight;
-  const int cw = frame.CharWidth;
+  const double cw = frame.CharWidth;
 
   // A sheet without size or a font without height leaves no line.
   const bool usable = H > 0 && W > 0 && area.HeightMm > 0 && area.WidthMm > 0 && lh > 0;
@@ -124,8 +124,8 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
       surface.DrawText(left, lineY(0), normal, dateText);
       surface.DrawText(Centred(left, title, cw), lineY(0), bold, title);
       const std::string pageText = FormatInCLocale(StringById(11301).c_str(), n);
-      surface.DrawText(left + (kColumns - static_cast<int>(pageText.size())) * cw, lineY(0),
-                       normal, pageText);
+      surface.DrawText(left + TruncToInt((kColumns - static_cast<double>(pageText.size())) * cw),
+                       lineY(0), normal, pageText);
       if (!heading.empty()) surface.DrawText(Centred(left, heading, cw), lineY(2), bold, heading);
       surface.DrawText(Centred(left, content.FileTitle, cw), lineY(3), normal,
                        content.FileTitle);

@@ -61,7 +61,8 @@ struct ReportContent {
 // the character width of the report font, the text lines of a page and the
 // lines under the heading that hold sections.
 struct ReportFrame {
-  int Left = 0, Top = 0, LineHeight = 0, CharWidth = 0;
+  int Left = 0, Top = 0, LineHeight = 0;
+  double CharWidth = 0;
   int Lines = 0, Body = 0;
 };
 

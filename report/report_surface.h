@@ -27,14 +27,18 @@ ReportFont ReportBoldFont();    // "Courier New", 12, bold
 struct FontMetrics {
   int Height = 0;           // ascent + descent
   int ExternalLeading = 0;  // space the font asks for between lines
-  int AverageWidth = 0;     // average character width
+  // The advance of one character of the fixed-pitch report font, fractions
+  // kept: 12-unit Liberation Mono advances 7.2, and 82 columns laid out at
+  // 7 would end two columns short of where the text is drawn.
+  double AverageWidth = 0;
 
   friend bool operator==(const FontMetrics&, const FontMetrics&) = default;
 };
 
-// The metrics of the report font as Qt reports them for Liberation Mono (the
-// "Courier New" of this platform) at a character height of 12: a cell 14
-// high with no leading, characters 7 wide. Used wherever no device measures.
+// A grid for the report where no device measures (the text report, the
+// tests): a cell 14 high with no leading, as Liberation Mono (the "Courier
+// New" of this platform) at a character height of 12, and characters 7 wide
+// (the device draws them 7.2 wide and measures so).
 inline constexpr FontMetrics kReportFontMetrics{14, 0, 7};
 
 // A point on the page in logical units; fractions kept, so a drawing to

@@ -2,6 +2,7 @@
 #include "report/report_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/cp1252.h"
@@ -18,7 +19,9 @@ std::string ReportText(const ReportLayout& layout) {
     std::map<int, std::string> lines;  // line number -> Windows-1252 text
     for (const TextPrimitive& t : page.Texts) {
       const int line = f.LineHeight > 0 ? std::max(0, (t.Y - f.Top) / f.LineHeight) : 0;
-      const int column = f.CharWidth > 0 ? std::max(0, (t.X - f.Left) / f.CharWidth) : 0;
+      // Positions were cut to whole units: the nearest column is the one meant.
+      const long nearest = f.CharWidth > 0 ? std::lround((t.X - f.Left) / f.CharWidth) : 0;
+      const int column = static_cast<int>(std::clamp(nearest, 0L, 100000L));
       std::string& text = lines[line];
       const size_t end = static_cast<size_t>(column) + t.Text.size();
       if (text.size() < end) text.resize(end, ' ');

@@ -34,7 +34,7 @@ std::string ValueLine(const std::string& label, const std::string& value) {
 std::string Shown(double v) { return FormatInCLocale("%.6lg", v); }
 
 void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& content, int left,
-               int top, int lh, int cw, int lines, const ReportFont& normal, const ReportFont& bold) {
+               int top, int lh, double cw, int lines, const ReportFont& normal, const ReportFont& bold) {
   auto lineY = [&](int k) { return top + k * lh; };
   // Lines past the body of the page are left out rather than printed in the margin.
   auto put = [&](int x, int k, const ReportFont& font, const std::string& text) {
@@ -50,13 +50,13 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   int k = kHeadingLines;
   if (drawingLines > 2) {
     DrawSectionToScale(surface, s, {static_cast<double>(left), static_cast<double>(lineY(k)),
-                                    static_cast<double>(kColumns * cw), static_cast<double>((drawingLines - 1) * lh)});
+                                    kColumns * cw, static_cast<double>((drawingLines - 1) * lh)});
     k += drawingLines;
   }
 
   // Dimensions on the left, the ten terms on the right.
   put(left, k, bold, StringById(15333));
-  put(left + kColumnChars * cw, k, bold, StringById(15334));
+  put(left + ToUnits(kColumnChars * cw), k, bold, StringById(15334));
   const int dimensions = std::clamp(UsedDimensions(s.Tipo), 0, 8);
   int row = 0;
   for (const ShownField& f : kShownFields) {
@@ -69,7 +69,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   row = 0;
   for (const ShownField& f : kShownFields) {
     if (f.quantity == Quantity::kLength) continue;
-    put(left + kColumnChars * cw, k + 1 + row++, normal,
+    put(left + ToUnits(kColumnChars * cw), k + 1 + row++, normal,
                      ValueLine(StringById(f.headerId), Shown(ToShown(f, s.*f.field))));
   }
   k += 12;
@@ -82,7 +82,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
     const PropertyField& field = PropertyFields()[static_cast<size_t>(i)];
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
     const std::string text = value ? Shown(ShownPropertyValue(*value, field.unit)) : std::string();
-    put(left + (i / perColumn) * kColumnChars * cw, k + 1 + i % perColumn, normal,
+    put(left + ToUnits((i / perColumn) * kColumnChars * cw), k + 1 + i % perColumn, normal,
                      ValueLine(StringById(field.labelId), text));
   }
 }
@@ -98,7 +98,8 @@ ReportFrame PaintSectionSheets(ReportSurface& surface, const ReportPageArea& are
   const FontMetrics m = surface.Metrics(normal);
   frame.LineHeight = m.Height + m.ExternalLeading;
   frame.CharWidth = m.AverageWidth;
-  const int lh = frame.LineHeight, cw = frame.CharWidth;
+  const int lh = frame.LineHeight;
+  const double cw = frame.CharWidth;
   if (area.Height > 0 && area.Width > 0 && area.HeightMm > 0 && area.WidthMm > 0 && lh > 0) {
     const double vu = area.Height / area.HeightMm, hu = area.Width / area.WidthMm;
     frame.Left = ToUnits(content.Margins.Left / 100.0 * hu);
@@ -133,7 +134,8 @@ ReportFrame PaintSectionSheets(ReportSurface& surface, const ReportPageArea& are
     surface.DrawText(left, top, normal, dateText);
     surface.DrawText(centred(title), top, bold, title);
     const std::string pageText = FormatInCLocale(StringById(11301).c_str(), n);
-    surface.DrawText(left + (kColumns - static_cast<int>(pageText.size())) * cw, top, normal, pageText);
+    surface.DrawText(left + ToUnits((kColumns - static_cast<double>(pageText.size())) * cw), top, normal,
+                     pageText);
     surface.DrawText(centred(heading), top + lh, bold, heading);
     surface.DrawText(centred(content.FileTitle), top + 2 * lh, normal, content.FileTitle);
     const uint32_t i = static_cast<uint32_t>(job.ReportCursor);

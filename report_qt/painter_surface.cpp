@@ -39,8 +39,9 @@ void PaintReportShape(QPainter& painter, const ReportShape& shape) {
 }
 
 FontMetrics PainterSurface::Metrics(const ReportFont& font) {
-  const QFontMetrics m(QtReportFont(font));
-  return {m.height(), std::max(0, m.leading()), m.averageCharWidth()};
+  const QFont f = QtReportFont(font);
+  const QFontMetrics m(f);
+  return {m.height(), std::max(0, m.leading()), QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'))};
 }
 
 void PainterSurface::DrawText(int x, int y, const ReportFont& font, std::string_view text) {

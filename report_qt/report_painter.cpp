@@ -21,12 +21,17 @@ QFont QtReportFont(const ReportFont& font) {
   f.setStyleHint(QFont::TypeWriter);
   f.setPixelSize(font.Height);
   f.setWeight(static_cast<QFont::Weight>(std::clamp(font.Weight, 100, 900)));
+  // The font's own advances on every device: a screen would round them to
+  // whole pixels and measure otherwise than a printer draws.
+  f.setHintingPreference(QFont::PreferNoHinting);
   return f;
 }
 
 FontMetrics MeasureReportFont() {
-  const QFontMetrics m(QtReportFont(ReportNormalFont()));
-  return {m.height(), std::max(0, m.leading()), m.averageCharWidth()};
+  const QFont font = QtReportFont(ReportNormalFont());
+  const QFontMetrics m(font);
+  // The advance the text is drawn with, not the average rounded to a pixel.
+  return {m.height(), std::max(0, m.leading()), QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'))};
 }
 
 ReportPageArea PageAreaOf(const QPageLayout& layout) {

@@ -170,6 +170,7 @@ void SeriesWindow::Import() {
   if (!RunOpenFileDialog(this, record)) return;
   const SeriesMark before = undo_->Mark(true);
   if (ImportSeries(doc_, record.FileName) != ReadOutcome::kOk) return;
+  UpdateTitle();  // an MTP table gives the window its title
   undo_->PushChange(CommandId::kImport, before);
   RellenarLista(true);
 }

@@ -55,13 +55,13 @@ TEST(MtpFile, OpenTakesTitleAsCaptionOnlyAndProfilesWithTheSeriesType) {
   EXPECT_EQ(doc.Serie.Secciones[1].NombreText(), "Nombre_de_veinticinc");
 }
 
-TEST(MtpFile, ImportChangesNeitherCaptionNorFileName) {
+TEST(MtpFile, ImportTakesTheTitleAsCaptionButKeepsTheFileName) {
   SeriesDocument doc;
   doc.SetFileName("/datos/mia.zql");
   doc.Serie.Tipo = kSeccionT;
   doc.Serie.Secciones.Append(TSeccion("mia", "vieja", kSeccionI));
   ASSERT_EQ(ParseMtpFile(kTable, doc, ReadPurpose::kImport, "perfiles.mtp"), ReadOutcome::kOk);
-  EXPECT_EQ(doc.Caption, "/datos/mia.zql");
+  EXPECT_EQ(doc.Caption, "Perfiles IPE \xC3\xB1");
   EXPECT_EQ(doc.FileName, "/datos/mia.zql");
   ASSERT_EQ(doc.Serie.Secciones.Count(), 3u);
   for (const TSeccion& s : doc.Serie.Secciones) EXPECT_EQ(s.Tipo, kSeccionT);

@@ -134,6 +134,31 @@ TEST(SeriesFiles, ExchangeFileCutAfterItsLastRecordIsDamaged) {
   }
 }
 
+// The sections carry the name the window shows: an MTP title, after an open
+// and after an import alike.
+TEST(SeriesFiles, AnMtpTitleNamesTheWindowAndIsStampedIntoTheSections) {
+  TempDir dir;
+  WriteAll(dir.File("tabla.mtp"), "Perfiles_IPE,x\r\nIPE550 ,134,67120,2441,2668,254.1,550,0,210,11.1,0\r\n");
+  MessageRecorder rec;
+  SeriesDocument opened;
+  ASSERT_EQ(OpenSeries(opened, dir.File("tabla.mtp")), ReadOutcome::kOk);
+  EXPECT_EQ(opened.Caption, "Perfiles IPE");
+  EXPECT_EQ(opened.Serie.Secciones[0].SerieText(), "Perfiles IPE");
+
+  SeriesDocument mine;
+  mine.SetFileName(dir.File("mia.zql"));
+  mine.Serie.Secciones.Append(TSeccion("mia", "propia", 5, 0.1));
+  ASSERT_EQ(ImportSeries(mine, dir.File("tabla.mtp")), ReadOutcome::kOk);
+  EXPECT_EQ(mine.Caption, "Perfiles IPE");
+  EXPECT_EQ(mine.FileName, dir.File("mia.zql"));
+  ASSERT_EQ(mine.Serie.Secciones.Count(), 2u);
+  for (const TSeccion& s : mine.Serie.Secciones) EXPECT_EQ(s.SerieText(), "Perfiles IPE");
+  // Save As gives both back to the file.
+  ASSERT_EQ(SaveSeriesAs(mine, dir.File("nueva.zql")), WriteOutcome::kOk);
+  for (const TSeccion& s : mine.Serie.Secciones) EXPECT_EQ(s.SerieText(), "nueva");
+  EXPECT_TRUE(rec.Messages().empty());
+}
+
 TEST(SeriesFiles, ImportOfZqlMergesSetsModificadaAndKeepsSinTitulo) {
   TempDir dir;
   WriteAll(dir.File("a.zql"), NativeWith({0.1}));

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 #include "tests/gui/gui_test_support.h"
 
@@ -65,6 +68,57 @@ TEST(MessageBoxPresenter, FileNamesAreShownAsPlainText) {
   EXPECT_EQ(box->text(), QStringLiteral("No se puede abrir el archivo ") + name + ".");
   delete box;
 }
+
+struct KeyCase {
+  const char* name;
+  unsigned flags;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  int answer;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageBoxKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+// The buttons answer to their letters, with Alt and without, as the
+// keyboard user of a Spanish program expects.
+TEST_P(MessageBoxKeyTest, KeysPressTheirButtons) {
+  const KeyCase c = GetParam();
+  const MessagePresenter previous = InstallMessageBoxPresenter();
+  QStringList texts;
+  std::function<void()> press = [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || !box->isVisible()) {
+      QTimer::singleShot(5, press);
+      return;
+    }
+    for (QAbstractButton* b : qobject_cast<QMessageBox*>(box)->buttons()) texts << b->text();
+    // Alt and a letter is a shortcut of the active window.
+    QApplication::setActiveWindow(box);
+    QTest::keyClick(box, c.key, c.modifiers);
+    // A key that pressed nothing fails the test instead of hanging it.
+    QTimer::singleShot(2000, box, [box] { box->close(); });
+  };
+  QTimer::singleShot(0, press);
+  const int answer = MessageById(MessageId::kSaveChanges, "Sec1.zql", c.flags);
+  SetMessagePresenter(previous);
+  EXPECT_EQ(answer, c.answer);
+  if (c.flags == kFlagsSaveQuestion) {
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"&No", QString::fromUtf8("&S\xC3\xAD"), "Cancelar"}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MessageBoxKeyTest,
+    ::testing::Values(KeyCase{"S", kFlagsSaveQuestion, Qt::Key_S, Qt::NoModifier, kIdYes},
+                      KeyCase{"AltN", kFlagsSaveQuestion, Qt::Key_N, Qt::AltModifier, kIdNo},
+                      KeyCase{"N", kFlagsYesNoQuestion, Qt::Key_N, Qt::NoModifier, kIdNo},
+                      KeyCase{"AltS", kFlagsYesNoQuestion, Qt::Key_S, Qt::AltModifier, kIdYes},
+                      KeyCase{"Escape", kFlagsSaveQuestion, Qt::Key_Escape, Qt::NoModifier, kIdCancel},
+                      KeyCase{"Enter", kFlagsFileError, Qt::Key_Return, Qt::NoModifier, kIdOk}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zq

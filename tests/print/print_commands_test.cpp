@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QLineEdit>
 #include <QPrinter>
+#include <csignal>
+#include <filesystem>
 #include <regex>
 
 #include "gui/app_state.h"
@@ -13,6 +17,7 @@
 #include "print/rango_template.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/report/report_fixtures.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -63,25 +68,122 @@ TEST_F(PrintCommands, ThePageSetUpMarginsDecideThePages) {
   EXPECT_TRUE(printer.fullPage());
 }
 
+// Printing to a file proposes the series' own PDF beside it, not the file
+// the last job went to.
 TEST_F(PrintCommands, PrintAsksTheRangeThenPrintsItsPages) {
-  const SeriesDocument doc = Document(45);
+  SeriesDocument doc = Document(45);
+  doc.SetFileName(dir_.File("Vigas de acero.zql"));
   QPrinter& printer = AppPrinter::Shared().Printer();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(dir_.File("p.pdf")));
   ReportJob job;
+  QString proposed;
   {
     test::ModalCloser range(kIdOk, [](QWidget* w) {
       auto* edit = test::ControlById<QLineEdit>(w, kRangoEditFirst);
       edit->setText("3");
     });
-    test::ModalCloser print(kIdOk);
+    test::ModalCloser print(kIdOk, [&](QWidget* w) {
+      proposed = printer.outputFileName();
+      // The range dialog chose the sections: the dialog offers no page range;
+      // copies and reverse order are offered, and a PDF honours them.
+      auto* range = w->findChild<QWidget*>(QStringLiteral("gbPrintRange"));
+      ASSERT_NE(range, nullptr);
+      EXPECT_TRUE(range->isHidden());
+      for (const char* honoured : {"copies", "reverse"}) {
+        auto* option = w->findChild<QWidget*>(QString::fromLatin1(honoured));
+        ASSERT_NE(option, nullptr) << honoured;
+        EXPECT_FALSE(option->isHidden()) << honoured;
+      }
+    });
     RunPrint(nullptr, doc, job);
   }
+  EXPECT_EQ(proposed, QString::fromStdString(dir_.File("Vigas de acero.pdf")));
   EXPECT_EQ(job.ReportKind, kReportSecciones);
   EXPECT_EQ(job.RangeFirst, 2);
   EXPECT_EQ(job.RangeLast, 44);
-  EXPECT_EQ(PdfPages(test::ReadAll(dir_.File("p.pdf"))), 3u);  // 43 sections, 20 a page
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("p.pdf")));
+  EXPECT_EQ(PdfPages(test::ReadAll(dir_.File("Vigas de acero.pdf"))), 3u);  // 43 sections, 20 a page
   EXPECT_EQ(SharedAppData().PrintJobCount, 0);
+}
+
+TEST_F(PrintCommands, APdfNameIsTheSeriesFileWithItsExtensionChanged) {
+  SharedAppData().settings.SeriesDir = "/home/ana/series/";
+  const struct {
+    const char* file;
+    const char* pdf;
+  } cases[] = {{"/d/Vigas.zql", "/d/Vigas.pdf"},
+               {"/d/perfiles.v2.txt", "/d/perfiles.v2.pdf"},
+               {"/d.x/sin extension", "/d.x/sin extension.pdf"},
+               {"Sec1.zql", "/home/ana/series/Sec1.pdf"},
+               {"/d/\xC3\xB1u.mtp", "/d/\xC3\xB1u.pdf"}};
+  for (const auto& c : cases) {
+    SeriesDocument doc;
+    doc.SetFileName(c.file);
+    EXPECT_EQ(SeriesPdfName(doc), QString::fromUtf8(c.pdf)) << c.file;
+  }
+  SharedAppData().settings = DefaultSettings();
+}
+
+TEST_F(PrintCommands, APileOfCopiesFollowsCollationAndOrder) {
+  std::vector<ReportPage> pages(3);
+  for (int i = 0; i < 3; ++i) pages[static_cast<size_t>(i)].Number = i + 1;
+  const struct {
+    int copies;
+    bool collate, lastFirst;
+    std::vector<int> numbers;
+  } cases[] = {{1, false, false, {1, 2, 3}},
+               {0, true, false, {1, 2, 3}},
+               {1, false, true, {3, 2, 1}},
+               {2, true, false, {1, 2, 3, 1, 2, 3}},
+               {2, false, false, {1, 1, 2, 2, 3, 3}},
+               {2, true, true, {3, 2, 1, 3, 2, 1}}};
+  for (const auto& c : cases) {
+    std::vector<int> numbers;
+    for (const ReportPage& p : PagesInPrintOrder(pages, c.copies, c.collate, c.lastFirst))
+      numbers.push_back(p.Number);
+    EXPECT_EQ(numbers, c.numbers) << c.copies << c.collate << c.lastFirst;
+  }
+}
+
+// Printing to a file that cannot be written completely says so and leaves
+// the old file as it was, with nothing beside it.
+TEST_F(PrintCommands, PrintToAFileThatFailsKeepsTheOldFile) {
+  test::MessageRecorder messages;
+  const SeriesDocument doc = Document(45);
+  const std::string target = dir_.File("Vigas.pdf");
+  const std::string old = "%PDF-1.4 the report of yesterday";
+  test::WriteAll(target, old);
+  QPrinter& printer = AppPrinter::Shared().Printer();
+  printer.setOutputFileName(QString::fromStdString(target));
+  printer.setCopyCount(2);
+  printer.setPageOrder(QPrinter::LastPageFirst);
+  ReportJob job = test::JobFor(0, 44);
+
+  // A file size limit makes the write fail after some bytes, even for root.
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = PrintReportToFile(printer, doc, job);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(written);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotWrite);
+  EXPECT_EQ(messages.Messages()[0].argument, target);
+  EXPECT_EQ(test::ReadAll(target), old);
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.Path())) ++entries;
+  EXPECT_EQ(entries, 1u);
+
+  // Without the limit the same job replaces it, each copy whole.
+  EXPECT_TRUE(PrintReportToFile(printer, doc, job));
+  EXPECT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(PdfPages(test::ReadAll(target)), 6u);
 }
 
 }  // namespace

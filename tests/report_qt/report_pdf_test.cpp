@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <regex>
 #include <string>
@@ -39,12 +41,41 @@ class ReportPdf : public ::testing::Test {
   }
 };
 
-// The report is laid out with the metrics the text output and the tests
-// assume, which holds only when "Courier New" resolves to a fixed-pitch face
-// of the same metrics.
+// "Courier New" resolves to a fixed-pitch face of the line height the text
+// output assumes, and the layout takes the advance the text is drawn with.
 TEST_F(ReportPdf, TheReportFontHasTheExpectedMetrics) {
-  EXPECT_EQ(MeasureReportFont(), kReportFontMetrics);
+  const FontMetrics m = MeasureReportFont();
+  EXPECT_EQ(m.Height, kReportFontMetrics.Height);
+  EXPECT_EQ(m.ExternalLeading, kReportFontMetrics.ExternalLeading);
+  // 7.2 by the face's design, 7.1875 once the font engine keeps it in 64ths.
+  EXPECT_NEAR(m.AverageWidth, 7.2, 0.02);
   EXPECT_TRUE(QFontInfo(QtReportFont(ReportNormalFont())).fixedPitch());
+}
+
+// The page number ends at the 82nd column and the title is centred over the
+// 82 columns, measured with the text as drawn.
+TEST_F(ReportPdf, TheHeadingLinesUpWithTheDrawnText) {
+  const SeriesDocument doc = Document(3);
+  ReportJob job = test::JobFor(0, 2);
+  const ReportContent content{&doc.Serie.Secciones, "Vigas de prueba", PageMargins{}, ""};
+  const ReportLayout layout =
+      LayoutReport(A4PageArea(), content, job, MeasureReportFont(), test::FixedDate);
+  ASSERT_FALSE(layout.Pages.empty());
+  const double left = layout.Frame.Left;
+  const double lineEnd = left + 82 * layout.Frame.CharWidth;
+  bool pageNumber = false, title = false;
+  for (const TextPrimitive& t : layout.Pages[0].Texts) {
+    const double drawn = QFontMetricsF(QtReportFont(t.Font)).horizontalAdvance(QString::fromLatin1(t.Text));
+    if (t.Text == "P\xE1gina 1") {
+      pageNumber = true;
+      EXPECT_NEAR(t.X + drawn, lineEnd, 1.0);
+    } else if (t.Text == "Vigas de prueba") {
+      title = true;
+      EXPECT_NEAR(t.X + drawn / 2, (left + lineEnd) / 2, 1.0);
+    }
+  }
+  EXPECT_TRUE(pageNumber);
+  EXPECT_TRUE(title);
 }
 
 TEST_F(ReportPdf, WritesOnePdfPagePerReportPageWithTheReportFontEmbedded) {
