@@ -22,7 +22,7 @@
 namespace zq::cli {
 namespace {
 
-constexpr std::string_view kShowUsage = "zenquil-cli show FILE [--json]";
+constexpr std::string_view kShowUsage = "zenquil-cli show FILE [--units clasicas|eurocodigo] [--json]";
 constexpr std::string_view kConvertUsage = "zenquil-cli convert IN OUT [--force]";
 constexpr std::string_view kImportUsage = "zenquil-cli import BASE FROM... -o OUT [--force]";
 constexpr std::string_view kRecalcUsage = "zenquil-cli recalc IN -o OUT [--force]";
@@ -118,7 +118,7 @@ std::string PlainName(std::string_view cp1252) {
 
 // The series header, then the list's columns: headers and cell texts of the
 // series window, tab-separated.
-void PrintSeriesTable(const SeriesDocument& doc) {
+void PrintSeriesTable(const SeriesDocument& doc, UnitSystem units) {
   const TSerie& serie = doc.Serie;
   std::printf("Serie: %s\n", PlainName(doc.SeriesName()).c_str());
   std::printf("Tipo: %d %s\n", serie.Tipo, Utf8(ShapeTypeName(serie.Tipo)).c_str());
@@ -127,7 +127,7 @@ void PrintSeriesTable(const SeriesDocument& doc) {
   std::string row;
   for (int column = 0; column < kListColumns; ++column) {
     if (column > 0) row += '\t';
-    row += Utf8(StringById(ColumnHeaderId(column)));
+    row += Utf8(ColumnHeaderText(column, units));
   }
   std::printf("%s\n", row.c_str());
   for (const TSeccion& s : serie.Secciones) {
@@ -135,7 +135,7 @@ void PrintSeriesTable(const SeriesDocument& doc) {
     for (int column = 0; column < kListColumns; ++column) {
       if (column > 0) row += '\t';
       // Numbers in full: the list's 255-character cut is the list's own.
-      const std::string text = CellText(s, column);
+      const std::string text = CellText(s, column, units);
       row += kListColumnTable[column].kind == ListColumnKind::kValue ? text : PlainName(text);
     }
     std::printf("%s\n", row.c_str());
@@ -144,16 +144,18 @@ void PrintSeriesTable(const SeriesDocument& doc) {
 
 int RunShow(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {}, {"--json"}, &error);
+  const auto parsed = Arguments::Parse(args, {"--units"}, {"--json"}, &error);
   if (!parsed) return UsageError(kShowUsage, error);
   if (parsed->Positional().size() != 1) return UsageError(kShowUsage, "one FILE is needed");
+  const auto units = UnitsArgument(*parsed, &error);
+  if (!units) return UsageError(kShowUsage, error);
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, parsed->Positional()[0]);
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   if (parsed->Has("--json"))
     PrintSeriesJson(doc);
   else
-    PrintSeriesTable(doc);
+    PrintSeriesTable(doc, *units);
   return ReadStatus(opened);
 }
 

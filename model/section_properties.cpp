@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "resources/string_table.h"
+
 namespace zq {
 namespace {
 
@@ -396,6 +398,16 @@ double ShownPropertyValue(double stored, PropertyUnit unit) {
     case PropertyUnit::kAngle: return stored * (180 / kPi);
   }
   return stored;
+}
+
+double ShownPropertyValue(double stored, PropertyUnit unit, UnitSystem system) {
+  if (unit == PropertyUnit::kLength && system != UnitSystem::kClassic)
+    return stored * UnitFor(Quantity::kLength, system).shownPerStored;
+  return ShownPropertyValue(stored, unit);
+}
+
+std::string PropertyLabel(const PropertyField& field, UnitSystem system) {
+  return InUnits(StringById(field.labelId), system);
 }
 
 }  // namespace zq

@@ -50,7 +50,8 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   int k = kHeadingLines;
   if (drawingLines > 2) {
     DrawSectionToScale(surface, s, {static_cast<double>(left), static_cast<double>(lineY(k)),
-                                    static_cast<double>(kColumns * cw), static_cast<double>((drawingLines - 1) * lh)});
+                                    static_cast<double>(kColumns * cw), static_cast<double>((drawingLines - 1) * lh)},
+                       DrawingFont(), content.Units);
     k += drawingLines;
   }
 
@@ -62,7 +63,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   for (const ShownField& f : kShownFields) {
     if (f.quantity == Quantity::kLength) {
       if (row < dimensions)
-        put(left, k + 1 + row, normal, ValueLine(StringById(f.headerId), Shown(ToShown(f, s.*f.field))));
+        put(left, k + 1 + row, normal, ValueLine(InUnits(StringById(f.headerId), content.Units), Shown(ToShown(f, s.*f.field, content.Units))));
       ++row;
     }
   }
@@ -70,7 +71,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   for (const ShownField& f : kShownFields) {
     if (f.quantity == Quantity::kLength) continue;
     put(left + kColumnChars * cw, k + 1 + row++, normal,
-                     ValueLine(StringById(f.headerId), Shown(ToShown(f, s.*f.field))));
+                     ValueLine(InUnits(StringById(f.headerId), content.Units), Shown(ToShown(f, s.*f.field, content.Units))));
   }
   k += 12;
 
@@ -81,9 +82,9 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   for (int i = 0; i < kPropertyCount; ++i) {
     const PropertyField& field = PropertyFields()[static_cast<size_t>(i)];
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
-    const std::string text = value ? Shown(ShownPropertyValue(*value, field.unit)) : std::string();
+    const std::string text = value ? Shown(ShownPropertyValue(*value, field.unit, content.Units)) : std::string();
     put(left + (i / perColumn) * kColumnChars * cw, k + 1 + i % perColumn, normal,
-                     ValueLine(StringById(field.labelId), text));
+                     ValueLine(PropertyLabel(field, content.Units), text));
   }
 }
 
