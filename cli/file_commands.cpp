@@ -26,7 +26,7 @@ constexpr std::string_view kShowUsage = "zenquil-cli show FILE [--units clasicas
 constexpr std::string_view kConvertUsage = "zenquil-cli convert IN OUT [--force]";
 constexpr std::string_view kImportUsage = "zenquil-cli import BASE FROM... -o OUT [--force]";
 constexpr std::string_view kRecalcUsage = "zenquil-cli recalc IN -o OUT [--force]";
-constexpr std::string_view kMaterialsUsage = "zenquil-cli materials LIB.mvx [--json]";
+constexpr std::string_view kMaterialsUsage = "zenquil-cli materials LIB.mvx [--units clasicas|eurocodigo] [--json]";
 
 // Exit status of a command that only reads: a damaged file was still shown,
 // but a script must not take it for a clean one.
@@ -213,9 +213,11 @@ int RunRecalc(std::span<const std::string> args) {
 
 int RunMaterials(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {}, {"--json"}, &error);
+  const auto parsed = Arguments::Parse(args, {"--units"}, {"--json"}, &error);
   if (!parsed) return UsageError(kMaterialsUsage, error);
   if (parsed->Positional().size() != 1) return UsageError(kMaterialsUsage, "one LIB.mvx is needed");
+  const auto units = UnitsArgument(*parsed, &error);
+  if (!units) return UsageError(kMaterialsUsage, error);
   RecordList<TMaterial> library;
   if (!ReadMaterialsLibrary(parsed->Positional()[0], library)) return kExitFailed;
   if (parsed->Has("--json")) {
@@ -225,15 +227,16 @@ int RunMaterials(std::span<const std::string> args) {
     json.EndArray();
     return kExitOk;
   }
-  // Shown units, as the material page shows them.
-  std::printf("Nombre\tTipo\tE (kp/cm\u00B2)\tG (kp/cm\u00B2)\tPoisson\tPe (kp/m\u00B3)\t"
-              "at (1/\u00B0C)\tfk (kp/cm\u00B2)\tft (kp/cm\u00B2)\tff (kp/cm\u00B2)\tfv (kp/cm\u00B2)\n");
+  // Shown units, as the material page shows them (the constants in record order).
+  const std::string header = InUnits(
+      "Nombre\tTipo\tE (kp/cm\xB2)\tG (kp/cm\xB2)\tPoisson\tPe (kp/m\xB3)\tat (1/\xB0" "C)\t"
+      "fk (kp/cm\xB2)\tft (kp/cm\xB2)\tff (kp/cm\xB2)\tfv (kp/cm\xB2)",
+      *units);
+  std::printf("%s\n", Utf8(header).c_str());
   for (const TMaterial& m : library) {
     std::string row = Utf8(m.NombreText()) + "\t" + std::to_string(m.Tipo) + " " +
                       Utf8(MaterialTypeName(m.Tipo));
-    for (double v : {m.E * kShowStress, m.G * kShowStress, m.Poisson, m.Pe * kShowWeight, m.at,
-                     m.fk * kShowStress, m.ft * kShowStress, m.ff * kShowStress, m.fv * kShowStress})
-      row += "\t" + FormatG(v);
+    for (const ShownMaterialField& f : kShownMaterialFields) row += "\t" + FormatG(ToShown(f, m.*f.field, *units));
     std::printf("%s\n", row.c_str());
   }
   return kExitOk;

@@ -322,6 +322,11 @@ TEST(CliMaterials, ListsTheLibraryInFileOrder) {
   CliResult r = RunCli({"materials", dir.File("lib.mvx")});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.out.find("\nHormig\u00F3n\t2 Hormig\u00F3n\t270000\t110000\t0.2\t2500\t"), std::string::npos) << r.out;
+  // The Eurocode units: N/mm2 and kN/m3 in the header and the values.
+  r = RunCli({"materials", "--units", "eurocodigo", dir.File("lib.mvx")});
+  EXPECT_EQ(r.out.rfind("Nombre\tTipo\tE (N/mm\u00B2)\tG (N/mm\u00B2)\tPoisson\tPe (kN/m\u00B3)\t", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nA42\t1 Acero\t205940\t"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\t0.3\t76.9822\t"), std::string::npos) << r.out;
   r = RunCli({"materials", "--json", dir.File("lib.mvx")});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out.front(), '[');
