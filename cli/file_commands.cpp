@@ -26,7 +26,8 @@ constexpr std::string_view kShowUsage = "zenquil-cli show FILE [--units clasicas
 constexpr std::string_view kConvertUsage = "zenquil-cli convert IN OUT [--force]";
 constexpr std::string_view kImportUsage = "zenquil-cli import BASE FROM... -o OUT [--force]";
 constexpr std::string_view kRecalcUsage = "zenquil-cli recalc IN -o OUT [--force]";
-constexpr std::string_view kMaterialsUsage = "zenquil-cli materials LIB.mvx [--units clasicas|eurocodigo] [--json]";
+constexpr std::string_view kMaterialsUsage =
+    "zenquil-cli materials LIB.mvx [--units clasicas|eurocodigo] [--json]";
 
 // Exit status of a command that only reads: a damaged file was still shown,
 // but a script must not take it for a clean one.
@@ -236,7 +237,8 @@ int RunMaterials(std::span<const std::string> args) {
   for (const TMaterial& m : library) {
     std::string row = Utf8(m.NombreText()) + "\t" + std::to_string(m.Tipo) + " " +
                       Utf8(MaterialTypeName(m.Tipo));
-    for (const ShownMaterialField& f : kShownMaterialFields) row += "\t" + FormatG(ToShown(f, m.*f.field, *units));
+    for (const ShownMaterialField& f : kShownMaterialFields)
+      row += "\t" + FormatG(ToShown(f, m.*f.field, *units));
     std::printf("%s\n", row.c_str());
   }
   return kExitOk;

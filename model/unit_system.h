@@ -57,7 +57,8 @@ std::string InUnits(std::string_view classicText, UnitSystem system);
 // factors, so that nothing shown today changes by a bit.
 template <class Row>
 ShownUnit UnitOf(const Row& row, UnitSystem system) {
-  if (system == UnitSystem::kClassic) return {UnitFor(row.quantity, system).name, row.shownPerStored, row.storedPerShown};
+  if (system == UnitSystem::kClassic)
+    return {UnitFor(row.quantity, system).name, row.shownPerStored, row.storedPerShown};
   return UnitFor(row.quantity, system);
 }
 

@@ -59,19 +59,21 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   put(left, k, bold, StringById(15333));
   put(left + kColumnChars * cw, k, bold, StringById(15334));
   const int dimensions = std::clamp(UsedDimensions(s.Tipo), 0, 8);
+  const UnitSystem units = content.Units;
+  auto valueLine = [&](const ShownField& f) {
+    return ValueLine(InUnits(StringById(f.headerId), units), Shown(ToShown(f, s.*f.field, units)));
+  };
   int row = 0;
   for (const ShownField& f : kShownFields) {
     if (f.quantity == Quantity::kLength) {
-      if (row < dimensions)
-        put(left, k + 1 + row, normal, ValueLine(InUnits(StringById(f.headerId), content.Units), Shown(ToShown(f, s.*f.field, content.Units))));
+      if (row < dimensions) put(left, k + 1 + row, normal, valueLine(f));
       ++row;
     }
   }
   row = 0;
   for (const ShownField& f : kShownFields) {
     if (f.quantity == Quantity::kLength) continue;
-    put(left + kColumnChars * cw, k + 1 + row++, normal,
-                     ValueLine(InUnits(StringById(f.headerId), content.Units), Shown(ToShown(f, s.*f.field, content.Units))));
+    put(left + kColumnChars * cw, k + 1 + row++, normal, valueLine(f));
   }
   k += 12;
 
@@ -82,7 +84,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   for (int i = 0; i < kPropertyCount; ++i) {
     const PropertyField& field = PropertyFields()[static_cast<size_t>(i)];
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
-    const std::string text = value ? Shown(ShownPropertyValue(*value, field.unit, content.Units)) : std::string();
+    const std::string text = value ? Shown(ShownPropertyValue(*value, field.unit, units)) : std::string();
     put(left + (i / perColumn) * kColumnChars * cw, k + 1 + i % perColumn, normal,
                      ValueLine(PropertyLabel(field, content.Units), text));
   }

@@ -31,7 +31,8 @@ QVariant SeriesListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.column() >= kListColumns) return {};
   if (role == Qt::DisplayRole) {
     const int column = index.column();
-    const std::string text = FormatCell(serie_.Secciones.At(static_cast<size_t>(index.row())), column, CurrentUnitSystem());
+    const TSeccion& s = serie_.Secciones.At(static_cast<size_t>(index.row()));
+    const std::string text = FormatCell(s, column, CurrentUnitSystem());
     // Names are Windows-1252; the numbers are plain ASCII.
     if (kListColumnTable[static_cast<size_t>(column)].kind == ListColumnKind::kValue)
       return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
