@@ -14,8 +14,10 @@
 #include "gui/app_state.h"
 #include "gui/series_services.h"
 #include "gui/qt_text.h"
+#include "model/unit_system.h"
 #include "platform/recent_files.h"
 #include "platform/settings.h"
+#include "seriewin/series_list_model.h"
 #include "seriewin/series_window.h"
 
 namespace zq {
@@ -28,6 +30,7 @@ ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServic
   InstallMenuHintStyle();
   RecentFiles(kSettingsFile).WriteCount();
   LoadSettings(Data().settings);
+  SetCurrentUnitSystem(UnitSystemFromSetting(Data().settings.Units));
 
   client_ = new MdiClient(services_.get());
   frame_ = new MainFrame(client_, router_);
@@ -122,9 +125,11 @@ void ZenquilApp::Options() {
   Settings& s = Data().settings;
   std::string program = s.ProgramDir, series = s.SeriesDir, materials = s.MaterialsDir;
   bool standard = frame_->ToolbarShown();
+  long units = UnitSystemFromSetting(s.Units) == UnitSystem::kEurocode ? 1 : 0;
   PropertySheet sheet(frame_, StringText(12004));
   sheet.AddPage(new OpciArchivosPage(&program, &series, &materials));
   sheet.AddPage(new OpciBarrasHerramientasPage(&standard));
+  sheet.AddPage(new OpciUnidadesPage(&units));
   if (!sheet.Run()) return;
   s.ProgramDir = program;
   s.SeriesDir = series;
@@ -134,6 +139,20 @@ void ZenquilApp::Options() {
   frame_->ShowToolbar(false);
   ApplyToolbarSetting();
   SaveSettings(s);
+  ApplyUnits(units);
+}
+
+void ZenquilApp::ApplyUnits(long units) {
+  // A setting the user never chose stays out of the file, and a value the
+  // program does not know stays as it is until a choice replaces it.
+  if (units == (UnitSystemFromSetting(Data().settings.Units) == UnitSystem::kEurocode ? 1 : 0)) return;
+  Data().settings.Units = units;
+  SaveUnitsSetting(units);
+  SetCurrentUnitSystem(UnitSystemFromSetting(units));
+  // Open windows show the new units at once; pages and reports read them
+  // when they open.
+  for (SeriesWindow* w : client_->SeriesWindows())
+    for (SeriesListModel* model : w->findChildren<SeriesListModel*>()) model->UnitsChanged();
 }
 
 void ZenquilApp::HelpContents() {

@@ -53,6 +53,8 @@ class ZenquilApp : public QObject, public CommandTarget {
 
   void ToggleToolbar();
   void Options();
+  // Takes a unit system chosen on the options sheet: setting, program, open lists.
+  void ApplyUnits(long units);
   void HelpContents();
   void ReadMe();
   void WebPage(bool product);

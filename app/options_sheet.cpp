@@ -3,8 +3,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "gui/qt_text.h"
+#include "model/unit_system.h"
 #include "platform/cp1252.h"
 
 namespace zq {
@@ -34,6 +36,19 @@ const DialogTemplate kOpciBarrasHerramientas = {
         {2520, ControlKind::kCheckBox, "Est\xE1ndar", 13, 18, 117, 10},
     }};
 
+// Wider than the other pages: the Eurocode button names all its units.
+const DialogTemplate kOpciUnidades = {
+    "OPCIUNIDADES",
+    "Unidades",
+    260,
+    115,
+    {
+        {-1, ControlKind::kGroupBox, "&Sistema de unidades", 7, 7, 246, 40},
+        {2530, ControlKind::kRadioButton, "Cl\xE1sicas (cm, kp)", 13, 18, 234, 10},
+        {2531, ControlKind::kRadioButton,
+         "Euroc\xF3" "digo (mm, cm\xB2, cm\xB3, cm4, cm6, kg/m, N/mm\xB2, kN/m\xB3)", 13, 31, 234, 10},
+    }};
+
 namespace {
 constexpr int kDirEdits[3] = {2500, 2504, 2505};
 }
@@ -56,5 +71,16 @@ OpciBarrasHerramientasPage::OpciBarrasHerramientasPage(bool* standard)
 void OpciBarrasHerramientasPage::SetupWindow() { Control<QCheckBox>(2520)->setChecked(*standard_); }
 
 void OpciBarrasHerramientasPage::CleanupWindow() { *standard_ = Control<QCheckBox>(2520)->isChecked(); }
+
+OpciUnidadesPage::OpciUnidadesPage(long* units) : PropertyPage(kOpciUnidades), units_(units) {}
+
+void OpciUnidadesPage::SetupWindow() {
+  const bool eurocode = UnitSystemFromSetting(*units_) == UnitSystem::kEurocode;
+  Control<QRadioButton>(eurocode ? 2531 : 2530)->setChecked(true);
+}
+
+void OpciUnidadesPage::CleanupWindow() {
+  *units_ = Control<QRadioButton>(2531)->isChecked() ? 1 : 0;
+}
 
 }  // namespace zq

@@ -5,11 +5,12 @@
 
 #include "gui/property_sheet.h"
 
-// The options sheet's two pages: the directories and the toolbar.
+// The options sheet's pages: the directories, the toolbar and the units.
 namespace zq {
 
 extern const DialogTemplate kOpciArchivos;
 extern const DialogTemplate kOpciBarrasHerramientas;
+extern const DialogTemplate kOpciUnidades;
 
 // "Archivos": the program, series and materials directories (edits 2500,
 // 2504, 2505). Reads back at most 511 bytes each.
@@ -38,6 +39,21 @@ class OpciBarrasHerramientasPage : public PropertyPage {
 
  private:
   bool* standard_;
+};
+
+// "Unidades": the unit system the program shows, radio buttons 2530
+// (classic units, value 0) and 2531 (Eurocode units, value 1).
+class OpciUnidadesPage : public PropertyPage {
+  Q_OBJECT
+ public:
+  explicit OpciUnidadesPage(long* units);
+
+ protected:
+  void SetupWindow() override;
+  void CleanupWindow() override;
+
+ private:
+  long* units_;
 };
 
 // A text cut to at most max bytes without splitting a UTF-8 character.

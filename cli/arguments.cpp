@@ -96,4 +96,12 @@ std::optional<std::vector<double>> NumberListArgument(std::string_view text, siz
   }
 }
 
+std::optional<UnitSystem> UnitsArgument(const Arguments& parsed, std::string* error) {
+  const auto text = parsed.Value("--units");
+  if (!text || *text == "clasicas" || *text == "cl\u00E1sicas") return UnitSystem::kClassic;
+  if (*text == "eurocodigo" || *text == "euroc\u00F3digo") return UnitSystem::kEurocode;
+  *error = "--units must be clasicas or eurocodigo, not \"" + *text + "\"";
+  return std::nullopt;
+}
+
 }  // namespace zq::cli

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/unit_system.h"
+
 // Command-line helpers: options in any order, strict numbers, and the one
 // way wrong usage is reported.
 namespace zq::cli {
@@ -45,5 +47,9 @@ std::optional<double> NumberArgument(std::string_view text);
 std::optional<int32_t> IntegerArgument(std::string_view text);
 // Comma-separated numbers, at least one and at most maxCount, each strict.
 std::optional<std::vector<double>> NumberListArgument(std::string_view text, size_t maxCount);
+// The unit system of "--units clasicas|eurocodigo" (the accented spellings
+// too), the classic units when the option is absent whatever the settings
+// say; nothing for another value (error says why).
+std::optional<UnitSystem> UnitsArgument(const Arguments& parsed, std::string* error);
 
 }  // namespace zq::cli

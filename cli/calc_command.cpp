@@ -9,6 +9,7 @@
 #include "cli/record_json.h"
 #include "model/seccion.h"
 #include "model/section_properties.h"
+#include "model/shown_fields.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 #include "resources/string_table.h"
@@ -18,39 +19,39 @@ namespace zq::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "zenquil-cli calc --type N --dims a,b,c,d,e,f,g,h [--pe PE] [--centroid YG,ZG] [--json]\n"
-    "      dimensions and centroid in cm, PE in kp/m\u00B3 (default 7850)";
+    "zenquil-cli calc --type N --dims a,b,c,d,e,f,g,h [--pe PE] [--centroid YG,ZG]\n"
+    "      [--units clasicas|eurocodigo] [--json]\n"
+    "      dimensions and centroid in cm, PE in kp/m\u00B3 (default 7850); --units: the output's units";
 
 // Specific weight of the default material, kp/m3.
 constexpr double kDefaultPe = 7850;
 // kp/m3 -> t/m3
 constexpr double kFactorSpecificWeight = 0.001;
 
-// The ten terms as the section page labels and shows them.
-void PrintTerms(const TSeccion& s) {
-  const struct {
-    const char* label;  // UTF-8
-    double shown;
-  } rows[] = {
-      {"A (cm\u00B2):", s.A / kFactorArea},        {"Avy (cm\u00B2):", s.Avy / kFactorArea},
-      {"Avz (cm\u00B2):", s.Avz / kFactorArea},    {"It (cm4):", s.It / kFactorInertia},
-      {"Iy (cm4):", s.Iy / kFactorInertia},        {"Iz (cm4):", s.Iz / kFactorInertia},
-      {"Wt (cm\u00B3):", s.Wt / kFactorModulus},   {"Wy (cm\u00B3):", s.Wy / kFactorModulus},
-      {"Wz (cm\u00B3):", s.Wz / kFactorModulus},   {"p (kp/m):", s.p / kFactorWeight},
-  };
-  for (const auto& row : rows) std::printf("%s %s\n", row.label, FormatG(row.shown).c_str());
+// The ten terms as the section page labels and shows them, in its order.
+void PrintTerms(const TSeccion& s, UnitSystem units) {
+  double TSeccion::*const terms[] = {&TSeccion::A,  &TSeccion::Avy, &TSeccion::Avz, &TSeccion::It,
+                                     &TSeccion::Iy, &TSeccion::Iz,  &TSeccion::Wt,  &TSeccion::Wy,
+                                     &TSeccion::Wz, &TSeccion::p};
+  for (double TSeccion::*term : terms) {
+    const ShownField& f = *FindShownField(term);
+    const std::string label = std::string(f.name) + " (" + UnitLabel(f.quantity, units) + "):";
+    // Stored / stored-per-shown, as this output has always divided.
+    const double shown = s.*term / UnitOf(f, units).storedPerShown;
+    std::printf("%s %s\n", Cp1252ToUtf8(label).c_str(), FormatG(shown).c_str());
+  }
 }
 
 // The properties after the terms, with the labels of the properties page;
 // a value the section does not have is left empty.
-void PrintProperties(const TSeccion& s) {
+void PrintProperties(const TSeccion& s, UnitSystem units) {
   const auto properties = ComputeSectionProperties(s);
   for (int i = 0; i < kPropertyCount; ++i) {
     const PropertyField& field = PropertyFields()[i];
-    const std::string label = Cp1252ToUtf8(StringById(field.labelId)) + ":";
+    const std::string label = Cp1252ToUtf8(PropertyLabel(field, units)) + ":";
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
     if (value) {
-      std::printf("%s %s\n", label.c_str(), FormatG(ShownPropertyValue(*value, field.unit)).c_str());
+      std::printf("%s %s\n", label.c_str(), FormatG(ShownPropertyValue(*value, field.unit, units)).c_str());
     } else {
       std::printf("%s\n", label.c_str());
     }
@@ -59,9 +60,11 @@ void PrintProperties(const TSeccion& s) {
 
 int RunCalc(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"--type", "--dims", "--pe", "--centroid"},
+  const auto parsed = Arguments::Parse(args, {"--type", "--dims", "--pe", "--centroid", "--units"},
                                        {"--json"}, &error);
   if (!parsed) return UsageError(kUsage, error);
+  const auto units = UnitsArgument(*parsed, &error);
+  if (!units) return UsageError(kUsage, error);
   if (!parsed->Positional().empty())
     return UsageError(kUsage, "unexpected argument " + parsed->Positional().front());
 
@@ -108,8 +111,8 @@ int RunCalc(std::span<const std::string> args) {
     WriteSeccion(json, s, /*withProperties=*/true);
     std::fputs(json.Text().c_str(), stdout);
   } else {
-    PrintTerms(s);
-    PrintProperties(s);
+    PrintTerms(s, *units);
+    PrintProperties(s, *units);
   }
   // Why the terms are 0, on standard error: a generic section has no formulas,
   // any other fails a condition of its shape. The result stays the system's.

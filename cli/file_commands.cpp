@@ -24,14 +24,15 @@
 namespace zq::cli {
 namespace {
 
-constexpr std::string_view kShowUsage = "zenquil-cli show FILE [--json]";
+constexpr std::string_view kShowUsage = "zenquil-cli show FILE [--units clasicas|eurocodigo] [--json]";
 constexpr std::string_view kConvertUsage =
     "zenquil-cli convert IN OUT [--units clasicas|eurocodigo] [--force]";
 constexpr std::string_view kImportUsage =
     "zenquil-cli import BASE FROM... -o OUT [--units clasicas|eurocodigo] [--force]";
 constexpr std::string_view kRecalcUsage =
     "zenquil-cli recalc IN -o OUT [--units clasicas|eurocodigo] [--force]";
-constexpr std::string_view kMaterialsUsage = "zenquil-cli materials LIB.mvx [--json]";
+constexpr std::string_view kMaterialsUsage =
+    "zenquil-cli materials LIB.mvx [--units clasicas|eurocodigo] [--json]";
 
 // Exit status of a command that only reads: a damaged file was still shown,
 // but a script must not take it for a clean one.
@@ -134,7 +135,7 @@ std::string PlainName(std::string_view cp1252) {
 
 // The series header, then the list's columns: headers and cell texts of the
 // series window, tab-separated.
-void PrintSeriesTable(const SeriesDocument& doc) {
+void PrintSeriesTable(const SeriesDocument& doc, UnitSystem units) {
   const TSerie& serie = doc.Serie;
   std::printf("Serie: %s\n", PlainName(doc.SeriesName()).c_str());
   std::printf("Tipo: %d %s\n", serie.Tipo, Utf8(ShapeTypeName(serie.Tipo)).c_str());
@@ -143,7 +144,7 @@ void PrintSeriesTable(const SeriesDocument& doc) {
   std::string row;
   for (int column = 0; column < kListColumns; ++column) {
     if (column > 0) row += '\t';
-    row += Utf8(StringById(ColumnHeaderId(column)));
+    row += Utf8(ColumnHeaderText(column, units));
   }
   std::printf("%s\n", row.c_str());
   for (const TSeccion& s : serie.Secciones) {
@@ -151,7 +152,7 @@ void PrintSeriesTable(const SeriesDocument& doc) {
     for (int column = 0; column < kListColumns; ++column) {
       if (column > 0) row += '\t';
       // Numbers in full: the list's 255-character cut is the list's own.
-      const std::string text = CellText(s, column);
+      const std::string text = CellText(s, column, units);
       row += kListColumnTable[column].kind == ListColumnKind::kValue ? text : PlainName(text);
     }
     std::printf("%s\n", row.c_str());
@@ -160,16 +161,18 @@ void PrintSeriesTable(const SeriesDocument& doc) {
 
 int RunShow(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {}, {"--json"}, &error);
+  const auto parsed = Arguments::Parse(args, {"--units"}, {"--json"}, &error);
   if (!parsed) return UsageError(kShowUsage, error);
   if (parsed->Positional().size() != 1) return UsageError(kShowUsage, "one FILE is needed");
+  const auto units = UnitsArgument(*parsed, &error);
+  if (!units) return UsageError(kShowUsage, error);
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, parsed->Positional()[0]);
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   if (parsed->Has("--json"))
     PrintSeriesJson(doc);
   else
-    PrintSeriesTable(doc);
+    PrintSeriesTable(doc, *units);
   return ReadStatus(opened);
 }
 
@@ -233,9 +236,11 @@ int RunRecalc(std::span<const std::string> args) {
 
 int RunMaterials(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {}, {"--json"}, &error);
+  const auto parsed = Arguments::Parse(args, {"--units"}, {"--json"}, &error);
   if (!parsed) return UsageError(kMaterialsUsage, error);
   if (parsed->Positional().size() != 1) return UsageError(kMaterialsUsage, "one LIB.mvx is needed");
+  const auto units = UnitsArgument(*parsed, &error);
+  if (!units) return UsageError(kMaterialsUsage, error);
   RecordList<TMaterial> library;
   if (!ReadMaterialsLibrary(parsed->Positional()[0], library)) return kExitFailed;
   if (parsed->Has("--json")) {
@@ -245,15 +250,17 @@ int RunMaterials(std::span<const std::string> args) {
     json.EndArray();
     return kExitOk;
   }
-  // Shown units, as the material page shows them.
-  std::printf("Nombre\tTipo\tE (kp/cm\u00B2)\tG (kp/cm\u00B2)\tPoisson\tPe (kp/m\u00B3)\t"
-              "at (1/\u00B0C)\tfk (kp/cm\u00B2)\tft (kp/cm\u00B2)\tff (kp/cm\u00B2)\tfv (kp/cm\u00B2)\n");
+  // Shown units, as the material page shows them (the constants in record order).
+  const std::string header = InUnits(
+      "Nombre\tTipo\tE (kp/cm\xB2)\tG (kp/cm\xB2)\tPoisson\tPe (kp/m\xB3)\tat (1/\xB0" "C)\t"
+      "fk (kp/cm\xB2)\tft (kp/cm\xB2)\tff (kp/cm\xB2)\tfv (kp/cm\xB2)",
+      *units);
+  std::printf("%s\n", Utf8(header).c_str());
   for (const TMaterial& m : library) {
     std::string row = Utf8(m.NombreText()) + "\t" + std::to_string(m.Tipo) + " " +
                       Utf8(MaterialTypeName(m.Tipo));
-    for (double v : {m.E * kShowStress, m.G * kShowStress, m.Poisson, m.Pe * kShowWeight, m.at,
-                     m.fk * kShowStress, m.ft * kShowStress, m.ff * kShowStress, m.fv * kShowStress})
-      row += "\t" + FormatG(v);
+    for (const ShownMaterialField& f : kShownMaterialFields)
+      row += "\t" + FormatG(ToShown(f, m.*f.field, *units));
     std::printf("%s\n", row.c_str());
   }
   return kExitOk;

@@ -17,7 +17,8 @@
 namespace zq::cli {
 namespace {
 
-constexpr std::string_view kUsage = "zenquil-cli report IN [-o OUT.pdf] [--from N] [--to M] [--ficha]";
+constexpr std::string_view kUsage =
+    "zenquil-cli report IN [-o OUT.pdf] [--from N] [--to M] [--ficha] [--units clasicas|eurocodigo]";
 
 // A section number of --from or --to, counted from 1.
 std::optional<int32_t> SectionNumber(const Arguments& parsed, std::string_view option,
@@ -31,8 +32,12 @@ std::optional<int32_t> SectionNumber(const Arguments& parsed, std::string_view o
 
 int RunReport(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o", "--from", "--to"}, {"--ficha"}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o", "--from", "--to", "--units"}, {"--ficha"}, &error);
   if (!parsed) return UsageError(kUsage, error);
+  const auto units = UnitsArgument(*parsed, &error);
+  if (!units) return UsageError(kUsage, error);
+  // The report's pages (the PDF's too) are drawn in the units of the program.
+  SetCurrentUnitSystem(*units);
   if (parsed->Positional().size() != 1)
     return UsageError(kUsage, parsed->Positional().empty() ? "IN is missing"
                                                            : "more than one input file");

@@ -5,11 +5,17 @@
 #include <cstring>
 
 #include "platform/c_numbers.h"
+#include "resources/string_table.h"
 
 namespace zq {
 
 int ColumnHeaderId(int column) {
   return column >= 0 && column < kListColumns ? kListColumnTable[column].headerId : 0;
+}
+
+std::string ColumnHeaderText(int column, UnitSystem system) {
+  const int id = ColumnHeaderId(column);
+  return id ? InUnits(StringById(id), system) : std::string();
 }
 
 int ColumnWidth(int column) {
@@ -23,25 +29,25 @@ std::string RowLabel(const TSeccion& s) {
   return label;
 }
 
-std::string ListValueText(const ShownField& f, double stored) {
+std::string ListValueText(const ShownField& f, double stored, UnitSystem system) {
   // The list divides by the stored-per-shown factor where the other views
   // multiply: the two can differ in the last bit, and cells keep their text.
-  return FormatFixed(stored / f.storedPerShown, f.listDecimals);
+  return FormatFixed(stored / UnitOf(f, system).storedPerShown, ListDecimals(f, system));
 }
 
-std::string CellText(const TSeccion& s, int column) {
+std::string CellText(const TSeccion& s, int column, UnitSystem system) {
   if (column < 0 || column >= kListColumns) return {};
   const ListColumn& c = kListColumnTable[column];
   switch (c.kind) {
     case ListColumnKind::kLabel: return RowLabel(s);
-    case ListColumnKind::kValue: return ListValueText(*c.value, s.*c.value->field);
+    case ListColumnKind::kValue: return ListValueText(*c.value, s.*c.value->field, system);
     case ListColumnKind::kType: return ShapeTypeName(s.Tipo);
   }
   return {};
 }
 
-std::string FormatCell(const TSeccion& s, int column) {
-  std::string text = CellText(s, column);
+std::string FormatCell(const TSeccion& s, int column, UnitSystem system) {
+  std::string text = CellText(s, column, system);
   // A cell holds at most 255 characters (a huge value in "%f" is longer).
   if (text.size() > 255) text.resize(255);
   return text;

@@ -7,6 +7,7 @@
 
 #include "model/seccion.h"
 #include "model/shown_fields.h"
+#include "model/unit_system.h"
 
 // The series list's columns: header string, width and the text of a cell,
 // formatted from the section in the units of the user interface. The
@@ -46,17 +47,20 @@ inline constexpr std::array<ListColumn, kListColumns> kListColumnTable = [] {
 // Header string id and width in pixels of a column; 0 outside the columns.
 int ColumnHeaderId(int column);
 int ColumnWidth(int column);
+// A column's header text in a unit system (Windows-1252): "a (cm)" or
+// "a (mm)"; empty outside the columns.
+std::string ColumnHeaderText(int column, UnitSystem system);
 
 // The row's label: Serie, one space, Nombre (Windows-1252).
 std::string RowLabel(const TSeccion& s);
-// A value as a list cell shows it: stored / storedPerShown with the field's
-// fixed decimals and a decimal point, whatever its length.
-std::string ListValueText(const ShownField& f, double stored);
-// A cell's whole text: column 0 the label, 1..8 the dimensions in cm with two
-// decimals, 9..18 the terms with three, 19 the type's name.
-std::string CellText(const TSeccion& s, int column);
+// A value as a list cell shows it: stored / storedPerShown of the system's
+// unit with its fixed decimals and a decimal point, whatever its length.
+std::string ListValueText(const ShownField& f, double stored, UnitSystem system = UnitSystem::kClassic);
+// A cell's whole text: column 0 the label, 1..8 the dimensions (cm with two
+// decimals, mm with one), 9..18 the terms with three, 19 the type's name.
+std::string CellText(const TSeccion& s, int column, UnitSystem system = UnitSystem::kClassic);
 // A cell's text as the list holds it: CellText cut to 255 characters.
-std::string FormatCell(const TSeccion& s, int column);
+std::string FormatCell(const TSeccion& s, int column, UnitSystem system = UnitSystem::kClassic);
 
 // For each column, the positions among sections [first, last) whose cells
 // hold its longest texts, so that a view measures a few cells instead of

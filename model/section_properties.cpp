@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/section_formulas.h"
+#include "resources/string_table.h"
 
 namespace zq {
 namespace {
@@ -382,6 +383,16 @@ double ShownPropertyValue(double stored, PropertyUnit unit) {
     case PropertyUnit::kAngle: return stored * (180 / kPi);
   }
   return stored;
+}
+
+double ShownPropertyValue(double stored, PropertyUnit unit, UnitSystem system) {
+  if (unit == PropertyUnit::kLength && system != UnitSystem::kClassic)
+    return stored * UnitFor(Quantity::kLength, system).shownPerStored;
+  return ShownPropertyValue(stored, unit);
+}
+
+std::string PropertyLabel(const PropertyField& field, UnitSystem system) {
+  return InUnits(StringById(field.labelId), system);
 }
 
 }  // namespace zq

@@ -2,8 +2,10 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <string>
 
 #include "model/seccion.h"
+#include "model/unit_system.h"
 
 // The properties a design check needs beyond the ten stored terms: elastic
 // moduli at each fibre, plastic moduli, principal axes, radii of gyration,
@@ -65,8 +67,13 @@ inline constexpr int kPropertyCount = 19;
 const std::array<PropertyField, kPropertyCount>& PropertyFields();
 // The value of field i in stored units, or nothing where it is absent.
 std::optional<double> PropertyValue(const SectionProperties& p, int i);
-// A stored value in the units of the interface.
+// A stored value in the classic units of the interface.
 double ShownPropertyValue(double stored, PropertyUnit unit);
+// A stored value in a unit system's units: lengths in mm for the Eurocode
+// units, the rest as the classic units.
+double ShownPropertyValue(double stored, PropertyUnit unit, UnitSystem system);
+// A field's label with its unit in a unit system (Windows-1252): "yG (mm)".
+std::string PropertyLabel(const PropertyField& field, UnitSystem system);
 
 // String ids of the page caption and of the first label (the labels follow
 // in the order of PropertyFields).

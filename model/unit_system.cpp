@@ -49,4 +49,51 @@ UnitSystem UnitSystemFromSetting(long value) {
   return value == 1 ? UnitSystem::kEurocode : UnitSystem::kClassic;
 }
 
+namespace {
+// Read and written by the GUI thread only.
+UnitSystem currentSystem = UnitSystem::kClassic;
+
+constexpr Quantity kUnitQuantities[] = {Quantity::kLength,  Quantity::kArea,   Quantity::kInertia,
+                                        Quantity::kModulus, Quantity::kWeight, Quantity::kStress,
+                                        Quantity::kSpecificWeight};
+}  // namespace
+
+UnitSystem CurrentUnitSystem() { return currentSystem; }
+
+void SetCurrentUnitSystem(UnitSystem system) { currentSystem = system; }
+
+std::string UnitLabel(Quantity quantity, UnitSystem system) {
+  // The plain names with the squares and cubes Windows-1252 has (there is
+  // no superscript 4 or 6 in it: "cm4" and "cm6" stay as they are).
+  std::string label(UnitFor(quantity, system).name);
+  if (!label.empty() && (label.back() == '2' || label.back() == '3'))
+    label.back() = label.back() == '2' ? '\xB2' : '\xB3';
+  return label;
+}
+
+std::string InUnits(std::string_view classicText, UnitSystem system) {
+  std::string text(classicText);
+  if (system == UnitSystem::kClassic) return text;
+  for (const Quantity q : kUnitQuantities) {
+    const std::string from = "(" + UnitLabel(q, UnitSystem::kClassic) + ")";
+    const std::string to = "(" + UnitLabel(q, system) + ")";
+    if (from == to) continue;
+    // Each unit is written once per text, and no replacement holds another
+    // classic unit: one pass per unit is enough.
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+int ListDecimals(const ShownField& field, UnitSystem system) {
+  if (system == UnitSystem::kEurocode && field.quantity == Quantity::kLength) return 1;
+  return field.listDecimals;
+}
+
+int LibraryDecimals(const ShownMaterialField& field, UnitSystem system) {
+  if (system == UnitSystem::kEurocode && field.quantity == Quantity::kSpecificWeight) return 2;
+  return field.libraryDecimals;
+}
+
 }  // namespace zq

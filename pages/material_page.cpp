@@ -14,6 +14,7 @@
 #include "pages/pictures.h"
 #include "pages/serie_materiales_dlg.h"
 #include "pages/templates.h"
+#include "pages/unit_labels.h"
 #include "platform/file_names.h"
 
 namespace zq {
@@ -22,6 +23,7 @@ TMaterialPage::TMaterialPage(TMaterial& working, QWidget* parent)
     : PropertyPage(MaterialTemplate(), parent), working_(working) {}
 
 void TMaterialPage::SetupWindow() {
+  RelabelUnits(this, units_);
   auto* combo = Control<QComboBox>(5103);
   for (int t = 0; t < kMaterialTypeCount; ++t) combo->addItem(FromCp1252(MaterialTypeName(t)));
   ShowMaterial();
@@ -48,8 +50,10 @@ void TMaterialPage::ShowMaterial() {
                                ? working_.Tipo : -1);
   }
   SetEditText(Control<QLineEdit>(5102), FromCp1252(working_.NombreText()));
-  for (const MaterialEdit& v : kMaterialEdits)
+  for (const MaterialEdit& edit : kMaterialEdits) {
+    const MaterialEdit v = InUnitSystem(edit, units_);
     edits_.Show(Control<QLineEdit>(v.id), working_.*v.field, v.show);
+  }
   // The page takes the keyboard focus, as a dialog does: on its first edit.
   if (QWidget* first = FirstFocus()) first->setFocus();
 }
@@ -86,7 +90,8 @@ void TMaterialPage::CleanupWindow() {
   // G (which has no edit) follows only a change of E or Poisson: a library's
   // own G stays.
   bool elasticChanged = false;
-  for (const MaterialEdit& v : kMaterialEdits) {
+  for (const MaterialEdit& inClassic : kMaterialEdits) {
+    const MaterialEdit v = InUnitSystem(inClassic, units_);
     const QLineEdit* edit = Control<QLineEdit>(v.id);
     working_.*v.field = edits_.Read(edit, v.read);
     if ((v.field == &TMaterial::E || v.field == &TMaterial::Poisson) && edits_.Changed(edit))

@@ -2,6 +2,7 @@
 #pragma once
 #include "gui/property_sheet.h"
 #include "model/material.h"
+#include "model/unit_system.h"
 #include "pages/exact_edits.h"
 
 // The "Material" page of the series properties sheet: the series material on
@@ -29,6 +30,7 @@ class TMaterialPage : public PropertyPage {
   void ShowPicture(bool show);
 
   TMaterial& working_;
+  const UnitSystem units_ = CurrentUnitSystem();  // the units of its edits and labels
   ExactEdits edits_;  // the number edits
 };
 

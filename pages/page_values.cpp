@@ -54,6 +54,21 @@ constinit const std::array<MaterialValue, 9> kLibraryValues = {{
     Value(5110, &TMaterial::ft), Value(5111, &TMaterial::ff), Value(5112, &TMaterial::fv),
 }};
 
+SeccionEdit InUnitSystem(const SeccionEdit& edit, UnitSystem system) {
+  const ShownUnit u = UnitOf(*FindShownField(edit.field), system);
+  return {edit.id, edit.field, u.shownPerStored, u.storedPerShown};
+}
+
+MaterialEdit InUnitSystem(const MaterialEdit& edit, UnitSystem system) {
+  const ShownUnit u = UnitOf(*FindShownMaterialField(edit.field), system);
+  return {edit.id, edit.field, u.shownPerStored, u.storedPerShown};
+}
+
+MaterialValue InUnitSystem(const MaterialValue& value, UnitSystem system) {
+  const ShownMaterialField& f = *FindShownMaterialField(value.field);
+  return {value.id, value.field, UnitOf(f, system).shownPerStored, LibraryDecimals(f, system)};
+}
+
 std::string ShownText(double stored, double show) { return FormatG(stored * show); }
 
 double ReadText(std::string_view text, double read) { return ParseLeadingNumber(text) * read; }

@@ -8,6 +8,7 @@
 
 #include "model/material.h"
 #include "model/seccion.h"
+#include "model/unit_system.h"
 
 // What the editing pages show and read, free of any widget: which record
 // field each edit holds and the factors between stored and shown units
@@ -49,6 +50,12 @@ struct MaterialValue {
 };
 // 5104..5112: E, G, Poisson, Pe, at, fk, ft, ff, fv.
 extern const std::array<MaterialValue, 9> kLibraryValues;
+
+// An edit or value with the factors (and decimals) of a unit system; the
+// classic system gives it back unchanged.
+SeccionEdit InUnitSystem(const SeccionEdit& edit, UnitSystem system);
+MaterialEdit InUnitSystem(const MaterialEdit& edit, UnitSystem system);
+MaterialValue InUnitSystem(const MaterialValue& value, UnitSystem system);
 
 // The text an edit shows for a stored value.
 std::string ShownText(double stored, double show);

@@ -8,6 +8,7 @@
 #include "pages/edit_text.h"
 #include "pages/page_values.h"
 #include "pages/pictures.h"
+#include "pages/unit_labels.h"
 #include "pages/templates.h"
 
 namespace zq {
@@ -24,6 +25,7 @@ TSeccionGeneralPage::TSeccionGeneralPage(std::string serieName, int32_t tipo, do
       working_(working) {}
 
 void TSeccionGeneralPage::SetupWindow() {
+  RelabelUnits(this, units_);
   for (int i = 0; i < 8; ++i) {
     auto* edit = Control<QLineEdit>(kDimensionEdits[i].id);
     connect(edit, &QLineEdit::textChanged, this, [this, i] {
@@ -52,7 +54,7 @@ void TSeccionGeneralPage::SetupWindow() {
               FromCp1252(nombre.empty() ? ProposedSectionName(count_) : nombre));
 
   for (int i = 0; i < 8; ++i) {
-    const SeccionEdit& dim = kDimensionEdits[i];
+    const SeccionEdit dim = InUnitSystem(kDimensionEdits[i], units_);
     const double stored = working_.*dim.field;
     PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
   }
@@ -68,7 +70,7 @@ void TSeccionGeneralPage::PlaceDimension(int index, const QString& text, double 
 }
 
 void TSeccionGeneralPage::DimensionChanged(int index) {
-  const SeccionEdit& dim = kDimensionEdits[index];
+  const SeccionEdit dim = InUnitSystem(kDimensionEdits[index], units_);
   // An untouched dimension keeps its exact value, also in the recalculation.
   working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);
   if (recalculationOff_) return;
@@ -86,17 +88,23 @@ void TSeccionGeneralPage::EnableDimensions() {
 }
 
 void TSeccionGeneralPage::ShowTerms() {
-  for (const SeccionEdit& term : kTermEdits)
+  for (const SeccionEdit& edit : kTermEdits) {
+    const SeccionEdit term = InUnitSystem(edit, units_);
     edits_.Show(Control<QLineEdit>(term.id), working_.*term.field, term.show);
+  }
 }
 
 void TSeccionGeneralPage::CleanupWindow() {
   working_.SetNombre(ToCp1252(Control<QLineEdit>(5002)->text()));
   // What the user did not change stays exactly as stored, not as shown.
-  for (const SeccionEdit& dim : kDimensionEdits)
+  for (const SeccionEdit& edit : kDimensionEdits) {
+    const SeccionEdit dim = InUnitSystem(edit, units_);
     working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);
-  for (const SeccionEdit& term : kTermEdits)
+  }
+  for (const SeccionEdit& edit : kTermEdits) {
+    const SeccionEdit term = InUnitSystem(edit, units_);
     working_.*term.field = edits_.Read(Control<QLineEdit>(term.id), term.read);
+  }
 }
 
 }  // namespace zq

@@ -6,6 +6,7 @@
 
 #include "gui/property_sheet.h"
 #include "model/seccion.h"
+#include "model/unit_system.h"
 #include "pages/exact_edits.h"
 
 // The "General" page of the section sheet: the series, its shape type and
@@ -43,6 +44,7 @@ class TSeccionGeneralPage : public PropertyPage {
   size_t count_;
   bool recalculationOff_;
   TSeccion& working_;
+  const UnitSystem units_ = CurrentUnitSystem();  // the units of its edits and labels
   bool placing_ = false;  // a text placed by the page, handled explicitly
   ExactEdits edits_;      // the dimension and term edits
 };

@@ -7,6 +7,7 @@
 #include "model/section_properties.h"
 #include "pages/section_drawing_view.h"
 #include "pages/templates.h"
+#include "pages/unit_labels.h"
 #include "report/c_printf.h"
 
 namespace zq {
@@ -15,6 +16,7 @@ TSeccionPropiedadesPage::TSeccionPropiedadesPage(const TSeccion& working, QWidge
     : PropertyPage(SeccionPropiedadesTemplate(), parent), working_(working) {}
 
 void TSeccionPropiedadesPage::SetupWindow() {
+  RelabelUnits(this, units_);
   // The drawing fills the picture control of the template.
   auto* frame = Control<QLabel>(kPropiedadesDrawingId);
   auto* layout = new QVBoxLayout(frame);
@@ -38,7 +40,7 @@ void TSeccionPropiedadesPage::Refresh() {
     const PropertyField& field = PropertyFields()[static_cast<size_t>(i)];
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
     const QString text =
-        value ? QString::fromStdString(FormatInCLocale("%lg", ShownPropertyValue(*value, field.unit)))
+        value ? QString::fromStdString(FormatInCLocale("%lg", ShownPropertyValue(*value, field.unit, units_)))
               : QString();
     if (auto* label = Control<QLabel>(kFirstPropertyValueId + i)) label->setText(text);
   }

@@ -2,6 +2,7 @@
 #pragma once
 #include "gui/property_sheet.h"
 #include "model/seccion.h"
+#include "model/unit_system.h"
 
 // The "Propiedades" page of the section sheet: the values computed from the
 // working section's dimensions (elastic and plastic moduli, principal axes,
@@ -30,6 +31,7 @@ class TSeccionPropiedadesPage : public PropertyPage {
 
  private:
   const TSeccion& working_;
+  const UnitSystem units_ = CurrentUnitSystem();  // the units of its values and labels
 };
 
 }  // namespace zq

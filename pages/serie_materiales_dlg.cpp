@@ -7,6 +7,7 @@
 #include "gui/qt_text.h"
 #include "pages/page_values.h"
 #include "pages/templates.h"
+#include "pages/unit_labels.h"
 #include "platform/c_numbers.h"
 #include "platform/messages.h"
 
@@ -20,6 +21,7 @@ TSerieMaterialesDlg::TSerieMaterialesDlg(QWidget* parent, int& selected, std::st
       list_(list) {}
 
 void TSerieMaterialesDlg::SetupWindow() {
+  RelabelUnits(this, units_);
   setWindowTitle(FromUtf8(FormatMessageText(15180, title_)));
   ShowSelectedMaterial();
   auto* combo = Control<QComboBox>(5100);
@@ -37,8 +39,10 @@ void TSerieMaterialesDlg::SelectionChanged() {
 void TSerieMaterialesDlg::ShowSelectedMaterial() {
   // A position beyond the list (an empty library) reads as the empty material.
   const TMaterial& m = list_.At(selected_ < 0 ? list_.Count() : static_cast<size_t>(selected_));
-  for (const MaterialValue& v : kLibraryValues)
+  for (const MaterialValue& value : kLibraryValues) {
+    const MaterialValue v = InUnitSystem(value, units_);
     Control<QLabel>(v.id)->setText(QString::fromStdString(FormatFixed(m.*v.field * v.show, v.decimals)));
+  }
 }
 
 }  // namespace zq

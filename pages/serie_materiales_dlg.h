@@ -5,6 +5,7 @@
 #include "gui/template_dialog.h"
 #include "model/material.h"
 #include "model/record_list.h"
+#include "model/unit_system.h"
 
 // The modal pick of one material from a materials library: a list of the
 // library's materials by type and name, and the selected one's constants,
@@ -29,6 +30,7 @@ class TSerieMaterialesDlg : public TemplateDialog {
   int& selected_;
   std::string title_;
   const RecordList<TMaterial>& list_;
+  const UnitSystem units_ = CurrentUnitSystem();  // the units of its values and labels
 };
 
 }  // namespace zq

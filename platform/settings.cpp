@@ -60,6 +60,7 @@ void LoadSettings(Settings& s) {
   s.ToolbarVisible = ReadProfileInt(f, kSectionToolbars, kKeyStandard, 1) != 0;
   s.WebProduct = ReadProfileString(f, kSectionWeb, kKeyWebProduct, "");
   s.WebMaker = ReadProfileString(f, kSectionWeb, kKeyWebMaker, "");
+  s.Units = ReadProfileInt(f, kSectionUnits, kKeyUnitSystem, 0);
 }
 
 void SaveSettings(const Settings& s) {
@@ -68,6 +69,10 @@ void SaveSettings(const Settings& s) {
   WriteProfileString(f, kSectionFiles, kKeySeries, s.SeriesDir);
   WriteProfileString(f, kSectionFiles, kKeyMaterials, s.MaterialsDir);
   WriteProfileString(f, kSectionToolbars, kKeyStandard, s.ToolbarVisible ? "1" : "0");
+}
+
+void SaveUnitsSetting(long units) {
+  WriteProfileString(kSettingsFile, kSectionUnits, kKeyUnitSystem, std::to_string(units));
 }
 
 }  // namespace zq

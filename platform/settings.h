@@ -25,6 +25,8 @@ inline constexpr const char* kKeyStandard = "Est\xE1ndar";  // Windows-1252
 inline constexpr const char* kSectionWeb = "Web";
 inline constexpr const char* kKeyWebProduct = "Zenquil";
 inline constexpr const char* kKeyWebMaker = "Fabricante";
+inline constexpr const char* kSectionUnits = "Unidades";
+inline constexpr const char* kKeyUnitSystem = "Sistema";
 
 // Directory settings are prefixes: file names are appended with no separator.
 struct Settings {
@@ -34,6 +36,7 @@ struct Settings {
   bool ToolbarVisible = true;
   std::string WebProduct;    // the product's web page (empty: opens nothing)
   std::string WebMaker;      // the maker's web site (empty: opens nothing)
+  long Units = 0;            // the unit system shown: 0 classic, 1 Eurocode
 };
 
 // The program's data directory, ending with "/": the installed
@@ -48,5 +51,8 @@ Settings DefaultSettings();
 void LoadSettings(Settings& settings);
 // Writes the three directories and the toolbar flag (as 0 or 1).
 void SaveSettings(const Settings& settings);
+// Writes the unit system (only when the user chose it, so that a settings
+// file gains the key from the options sheet alone).
+void SaveUnitsSetting(long units);
 
 }  // namespace zq

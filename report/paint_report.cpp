@@ -29,10 +29,10 @@ int Centred(int left, const std::string& text, double cw) {
 }
 
 // The shown values of one report line, by their column.
-std::array<double, 4> ReportValues(const TSeccion& s, ReportLine line) {
+std::array<double, 4> ReportValues(const TSeccion& s, ReportLine line, UnitSystem units) {
   std::array<double, 4> values{};
   for (const ShownField& f : kShownFields)
-    if (f.reportLine == line) values[static_cast<size_t>(f.reportColumn)] = ToShown(f, s.*f.field);
+    if (f.reportLine == line) values[static_cast<size_t>(f.reportColumn)] = ToShown(f, s.*f.field, units);
   return values;
 }
 
@@ -44,21 +44,21 @@ ReportPageArea A4PageArea() {
           static_cast<int>(std::lround(297 / 25.4 * 96)), 210, 297};
 }
 
-std::string SectionLineX(const TSeccion& s) {
+std::string SectionLineX(const TSeccion& s, UnitSystem units) {
   std::string name(s.SerieText());
   name += ' ';
   name += s.NombreText();
-  const auto v = ReportValues(s, ReportLine::kX);
+  const auto v = ReportValues(s, ReportLine::kX, units);
   return FormatInCLocale(StringById(15080).c_str(), name.c_str(), v[0], v[1], v[2], v[3]);
 }
 
-std::string SectionLineY(const TSeccion& s) {
-  const auto v = ReportValues(s, ReportLine::kY);
+std::string SectionLineY(const TSeccion& s, UnitSystem units) {
+  const auto v = ReportValues(s, ReportLine::kY, units);
   return FormatInCLocale(StringById(15081).c_str(), v[0], v[1], v[2]);
 }
 
-std::string SectionLineZ(const TSeccion& s) {
-  const auto v = ReportValues(s, ReportLine::kZ);
+std::string SectionLineZ(const TSeccion& s, UnitSystem units) {
+  const auto v = ReportValues(s, ReportLine::kZ, units);
   return FormatInCLocale(StringById(15082).c_str(), v[0], v[1], v[2]);
 }
 
@@ -99,7 +99,7 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
                                               info.VersionSuffix);
     const bool secciones = job.ReportKind == kReportSecciones;
     const std::string heading = secciones ? StringById(15051) : std::string();
-    const std::string columns = secciones ? StringById(15079) : std::string();
+    const std::string columns = secciones ? InUnits(StringById(15079), content.Units) : std::string();
     const int linesPerItem = secciones ? 3 : 1;
 
     // Fewer lines than the heading and one item: a page with the heading
@@ -143,9 +143,9 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
         // reading beyond them.
         if (secciones && i < sectionCount && i <= static_cast<uint32_t>(job.RangeLast)) {
           const TSeccion& s = content.Secciones->At(i);
-          surface.DrawText(left, lineY(k), normal, SectionLineX(s));
-          surface.DrawText(left, lineY(k + 1), normal, SectionLineY(s));
-          surface.DrawText(left, lineY(k + 2), normal, SectionLineZ(s));
+          surface.DrawText(left, lineY(k), normal, SectionLineX(s, content.Units));
+          surface.DrawText(left, lineY(k + 1), normal, SectionLineY(s, content.Units));
+          surface.DrawText(left, lineY(k + 2), normal, SectionLineZ(s, content.Units));
           k += 2;
         }
         ++i;

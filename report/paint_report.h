@@ -5,6 +5,7 @@
 
 #include "model/record_list.h"
 #include "model/seccion.h"
+#include "model/unit_system.h"
 #include "report/report_surface.h"
 
 // The series report: a fixed-pitch text report with a seven-line heading on
@@ -55,6 +56,7 @@ struct ReportContent {
   std::string FileTitle;  // Windows-1252, without directory and extension
   PageMargins Margins;
   std::string Material;   // the series material's name (Windows-1252), for the section sheets
+  UnitSystem Units = CurrentUnitSystem();  // the units of the values and headers
 };
 
 // Where PaintReport put things: margins and line height in logical units,
@@ -73,8 +75,8 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
                         ReportPageRange& pages);
 
 // The three lines of a section (Windows-1252).
-std::string SectionLineX(const TSeccion& s);
-std::string SectionLineY(const TSeccion& s);
-std::string SectionLineZ(const TSeccion& s);
+std::string SectionLineX(const TSeccion& s, UnitSystem units = UnitSystem::kClassic);
+std::string SectionLineY(const TSeccion& s, UnitSystem units = UnitSystem::kClassic);
+std::string SectionLineZ(const TSeccion& s, UnitSystem units = UnitSystem::kClassic);
 
 }  // namespace zq

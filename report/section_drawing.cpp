@@ -20,8 +20,12 @@ struct Label {
   std::string Text;
 };
 
-// A length in metres as the drawing writes it: cm, six significant digits.
-std::string LengthText(double metres) { return FormatInCLocale("%lg cm", metres * 100); }
+// A length in metres as the drawing writes it: cm (or mm), six significant digits.
+std::string LengthText(double metres, UnitSystem units) {
+  if (units == UnitSystem::kClassic) return FormatInCLocale("%lg cm", metres * 100);
+  const ShownUnit u = UnitFor(Quantity::kLength, units);
+  return FormatInCLocale("%lg ", metres * u.shownPerStored) + std::string(u.name);
+}
 
 double TextWidth(const std::string& text, const FontMetrics& m) {
   return static_cast<double>(text.size()) * m.AverageWidth;
@@ -58,7 +62,7 @@ bool Finite(const ReportShape& shape) {
 ReportFont DrawingFont() { return {"Courier New", 11, 400}; }
 
 bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box,
-                        const ReportFont& font) {
+                        const ReportFont& font, UnitSystem units) {
   const SectionOutline outline = OutlineOf(s);
   if (outline.rings.empty() || !(outline.width > 0) || !(outline.height > 0) ||
       !std::isfinite(outline.width) || !std::isfinite(outline.height))
@@ -66,8 +70,8 @@ bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const Drawing
   const auto p = ComputeSectionProperties(s);
   const FontMetrics m = surface.Metrics(font);
   const double th = m.Height, cw = m.AverageWidth;
-  const std::string widthText = LengthText(outline.width);
-  const std::string heightText = LengthText(outline.height);
+  const std::string widthText = LengthText(outline.width, units);
+  const std::string heightText = LengthText(outline.height, units);
 
   // What is drawn to scale: the enclosing rectangle, widened to the shear
   // centre where it lies outside (the channel's lies beyond its web).

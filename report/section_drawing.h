@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "model/seccion.h"
+#include "model/unit_system.h"
 #include "report/report_surface.h"
 
 // A section drawn to scale on a report surface: the outline filled, the y
@@ -21,8 +22,10 @@ ReportFont DrawingFont();
 // Draws the section as large as the box allows, keeping its proportions and
 // centred in it. Draws nothing and gives false when the section has no
 // outline (type 0, an unknown type, dimensions that do not describe the
-// shape, sizes out of range) or the box leaves no room for it.
+// shape, sizes out of range) or the box leaves no room for it. The total
+// width and height are written in the length unit of a unit system.
 bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box,
-                        const ReportFont& font = DrawingFont());
+                        const ReportFont& font = DrawingFont(),
+                        UnitSystem units = CurrentUnitSystem());
 
 }  // namespace zq

@@ -50,7 +50,8 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   int k = kHeadingLines;
   if (drawingLines > 2) {
     DrawSectionToScale(surface, s, {static_cast<double>(left), static_cast<double>(lineY(k)),
-                                    kColumns * cw, static_cast<double>((drawingLines - 1) * lh)});
+                                    kColumns * cw, static_cast<double>((drawingLines - 1) * lh)},
+                       DrawingFont(), content.Units);
     k += drawingLines;
   }
 
@@ -58,19 +59,21 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   put(left, k, bold, StringById(15333));
   put(left + ToUnits(kColumnChars * cw), k, bold, StringById(15334));
   const int dimensions = std::clamp(UsedDimensions(s.Tipo), 0, 8);
+  const UnitSystem units = content.Units;
+  auto valueLine = [&](const ShownField& f) {
+    return ValueLine(InUnits(StringById(f.headerId), units), Shown(ToShown(f, s.*f.field, units)));
+  };
   int row = 0;
   for (const ShownField& f : kShownFields) {
     if (f.quantity == Quantity::kLength) {
-      if (row < dimensions)
-        put(left, k + 1 + row, normal, ValueLine(StringById(f.headerId), Shown(ToShown(f, s.*f.field))));
+      if (row < dimensions) put(left, k + 1 + row, normal, valueLine(f));
       ++row;
     }
   }
   row = 0;
   for (const ShownField& f : kShownFields) {
     if (f.quantity == Quantity::kLength) continue;
-    put(left + ToUnits(kColumnChars * cw), k + 1 + row++, normal,
-                     ValueLine(StringById(f.headerId), Shown(ToShown(f, s.*f.field))));
+    put(left + ToUnits(kColumnChars * cw), k + 1 + row++, normal, valueLine(f));
   }
   k += 12;
 
@@ -81,9 +84,9 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   for (int i = 0; i < kPropertyCount; ++i) {
     const PropertyField& field = PropertyFields()[static_cast<size_t>(i)];
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
-    const std::string text = value ? Shown(ShownPropertyValue(*value, field.unit)) : std::string();
+    const std::string text = value ? Shown(ShownPropertyValue(*value, field.unit, units)) : std::string();
     put(left + ToUnits((i / perColumn) * kColumnChars * cw), k + 1 + i % perColumn, normal,
-                     ValueLine(StringById(field.labelId), text));
+                     ValueLine(PropertyLabel(field, content.Units), text));
   }
 }
 

@@ -12,14 +12,6 @@
 namespace zq {
 namespace {
 
-// A unit as the list's headers write it: "cm²", "cm³", but "cm4".
-std::string PrettyUnit(std::string_view unit) {
-  std::string out(unit);
-  if (!out.empty() && out.back() == '2') out.replace(out.size() - 1, 1, "\u00B2");
-  else if (!out.empty() && out.back() == '3') out.replace(out.size() - 1, 1, "\u00B3");
-  return out;
-}
-
 // A name with every control character (also the C1 controls the code page's
 // undefined bytes become) shown as "?".
 std::string CellName(std::string_view cp1252) {
@@ -73,10 +65,7 @@ void AppendRow(CopiedTable& table, const std::vector<std::string>& cells, const 
 }  // namespace
 
 std::string TableHeaderText(int column, UnitSystem units) {
-  const ListColumn& c = kListColumnTable[column];
-  if (c.kind == ListColumnKind::kValue && units != UnitSystem::kClassic)
-    return std::string(c.value->name) + " (" + PrettyUnit(UnitFor(c.value->quantity, units).name) + ")";
-  return Cp1252ToUtf8(StringById(c.headerId));
+  return Cp1252ToUtf8(ColumnHeaderText(column, units));
 }
 
 CopiedTable FormatCopiedTable(const TSerie& serie, UnitSystem units, std::string_view decimalPoint) {

@@ -31,7 +31,8 @@ QVariant SeriesListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.column() >= kListColumns) return {};
   if (role == Qt::DisplayRole) {
     const int column = index.column();
-    const std::string text = FormatCell(serie_.Secciones.At(static_cast<size_t>(index.row())), column);
+    const TSeccion& s = serie_.Secciones.At(static_cast<size_t>(index.row()));
+    const std::string text = FormatCell(s, column, CurrentUnitSystem());
     // Names are Windows-1252; the numbers are plain ASCII.
     if (kListColumnTable[static_cast<size_t>(column)].kind == ListColumnKind::kValue)
       return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -43,13 +44,18 @@ QVariant SeriesListModel::data(const QModelIndex& index, int role) const {
 
 QVariant SeriesListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
-  if (role == Qt::DisplayRole) return StringText(ColumnHeaderId(section));
+  if (role == Qt::DisplayRole) return FromCp1252(ColumnHeaderText(section, CurrentUnitSystem()));
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ColumnAlignment(section));
   return {};
 }
 
 Qt::ItemFlags SeriesListModel::flags(const QModelIndex& index) const {
   return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void SeriesListModel::UnitsChanged() {
+  emit headerDataChanged(Qt::Horizontal, 0, kListColumns - 1);
+  if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, kListColumns - 1), {Qt::DisplayRole});
 }
 
 void SeriesListModel::Refill() {

@@ -6,7 +6,8 @@
 #include "model/serie.h"
 
 // The series as a 20-column table: nothing is stored, every cell is
-// formatted from its section when the view asks for it.
+// formatted from its section when the view asks for it, in the units the
+// program shows now.
 namespace zq {
 
 class SeriesListModel : public QAbstractTableModel {
@@ -24,6 +25,8 @@ class SeriesListModel : public QAbstractTableModel {
   void Refill();
   // Append refill: one row for the last section.
   void AppendLast();
+  // Headers and cells again, in the units now chosen (rows and selection stay).
+  void UnitsChanged();
 
   // The rows among [first, last) whose cells are the longest of each column.
   ColumnCandidates WidestCells(int first, int last) const;

@@ -24,9 +24,8 @@
 namespace zq {
 namespace {
 
-// The units the list shows, which the copied table and a CSV file follow:
-// the one place to change when the user can choose them.
-UnitSystem ShownUnits() { return UnitSystem::kClassic; }
+// The units the list shows, which the copied table and a CSV file follow.
+UnitSystem ShownUnits() { return CurrentUnitSystem(); }
 
 }  // namespace
 

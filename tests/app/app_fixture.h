@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/mdi_client.h"
 #include "files/series_files.h"
+#include "model/unit_system.h"
 #include "gui/app_state.h"
 #include "seriewin/series_window.h"
 #include "tests/gui/fake_series_services.h"
@@ -27,6 +28,7 @@ class AppTest : public ::testing::Test {
   void TearDown() override {
     app.reset();
     ResetAppData();
+    SetCurrentUnitSystem(UnitSystem::kClassic);  // a test may have chosen others
   }
   static void ResetAppData() {
     AppData& d = SharedAppData();

@@ -5,10 +5,16 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolBar>
 
 #include "app/main_frame.h"
+#include "app/mdi_client.h"
+#include "model/unit_system.h"
+#include "seriewin/series_list_model.h"
+#include "seriewin/series_window.h"
 #include "platform/ini_file.h"
 #include "platform/settings.h"
 #include "tests/app/app_fixture.h"
@@ -69,6 +75,60 @@ TEST_F(AppTest, OptionsCancelChangesNothingAndOkWithoutTheSecondPageRedocksTheTo
   }
   EXPECT_TRUE(app->Frame()->ToolbarShown());
   EXPECT_EQ(app->Frame()->toolBarArea(toolbar), Qt::TopToolBarArea);
+}
+
+// The Unidades page: Eurocódigo is stored and an open list shows mm at once;
+// choosing Clásicas brings back today's list. A settings file that never
+// chose keeps no key.
+TEST_F(AppTest, UnitsPageSwitchesTheOpenListsAndTheSetting) {
+  Start();
+  SeriesWindow* w = app->Client()->OpenSeriesFile(MakeSeries("Uno.zql", 2));
+  ASSERT_NE(w, nullptr);
+  auto* model = w->findChild<SeriesListModel*>();
+  ASSERT_NE(model, nullptr);
+  auto header = [&] { return model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(); };
+  auto cell = [&] { return model->data(model->index(1, 1), Qt::DisplayRole).toString(); };
+  EXPECT_EQ(header(), "a (cm)");
+  EXPECT_EQ(cell(), "11.00");
+
+  auto choose = [&](int button) {
+    test::ModalCloser closer(kIdOk, [button](QWidget* sheet) {
+      sheet->findChild<QTabWidget*>()->setCurrentIndex(2);
+      auto* classic = test::ControlById<QRadioButton>(sheet, 2530);
+      ASSERT_NE(classic, nullptr);
+      test::ControlById<QRadioButton>(sheet, button)->setChecked(true);
+    });
+    app->Router().Execute(kOptions);
+  };
+  choose(2530);
+  EXPECT_EQ(ReadProfileString("Zenquil.ini", kSectionUnits, kKeyUnitSystem, "none"), "none");
+
+  QSignalSpy headers(model, &QAbstractItemModel::headerDataChanged);
+  choose(2531);
+  EXPECT_EQ(ReadProfileInt("Zenquil.ini", kSectionUnits, kKeyUnitSystem, -1), 1);
+  EXPECT_EQ(CurrentUnitSystem(), UnitSystem::kEurocode);
+  EXPECT_EQ(headers.count(), 1);
+  EXPECT_EQ(header(), "a (mm)");
+  EXPECT_EQ(cell(), "110.0");
+  EXPECT_EQ(model->headerData(18, Qt::Horizontal, Qt::DisplayRole).toString(), "p (kg/m)");
+
+  test::ModalCloser closer(kIdCancel, [](QWidget* sheet) {
+    sheet->findChild<QTabWidget*>()->setCurrentIndex(2);
+    EXPECT_TRUE(test::ControlById<QRadioButton>(sheet, 2531)->isChecked());
+  });
+  app->Router().Execute(kOptions);
+
+  choose(2530);
+  EXPECT_EQ(ReadProfileInt("Zenquil.ini", kSectionUnits, kKeyUnitSystem, -1), 0);
+  EXPECT_EQ(header(), "a (cm)");
+  EXPECT_EQ(cell(), "11.00");
+}
+
+// The program starts in the units its settings file names.
+TEST_F(AppTest, UnitsSettingIsReadAtStart) {
+  WriteProfileString("Zenquil.ini", kSectionUnits, kKeyUnitSystem, "1");
+  Start();
+  EXPECT_EQ(CurrentUnitSystem(), UnitSystem::kEurocode);
 }
 
 }  // namespace

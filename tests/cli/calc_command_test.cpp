@@ -172,6 +172,17 @@ TEST(CliCalc, SaysOnStandardErrorWhyTheTermsAreZero) {
   EXPECT_NE(RunCli(cases[0].args).out.find("A (cm\u00B2): 0\n"), std::string::npos);
 }
 
+// The Eurocode units change the output only: the dimensions stay in cm.
+TEST(CliCalc, EurocodeUnitsPrintMillimetresAndKilogramsPerMetre) {
+  std::vector<std::string> args = kISection;
+  args.insert(args.end(), {"--units", "eurocodigo"});
+  const CliResult r = RunCli(args);
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* line : {"\nA (cm\u00B2): 30.8\n", "\np (kg/m): 24.178\n", "\nyG (mm): 50\n",
+                           "\niy (mm): 82.5382\n", "\nIw (cm6): 15041.7\n", "\nalfa (\u00B0): 0\n"})
+    EXPECT_NE(("\n" + r.out).find(line), std::string::npos) << line << r.out;
+}
+
 TEST(CliCalc, TheUsageStatesTheUnits) {
   const CliResult r = RunCli({"--help"});
   EXPECT_EQ(r.exitCode, 0);

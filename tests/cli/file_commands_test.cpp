@@ -63,6 +63,28 @@ TEST(CliShow, PrintsHeaderAndTheListColumnsInCLocale) {
             "Rectangular\n");
 }
 
+// --units eurocodigo: mm with one decimal and kg/m; a units value the tool
+// does not know is wrong usage; --json keeps stored values whatever the units.
+TEST(CliShow, UnitsOptionChoosesTheUnitsOfThePlainTable) {
+  TempDir dir;
+  WriteAll(dir.File("Perfiles.zql"), SeriesFile());
+  CliResult r = RunCli({"show", "--units", "eurocodigo", dir.File("Perfiles.zql")});
+  EXPECT_EQ(r.exitCode, 0);
+  const std::string out = r.out;
+  EXPECT_NE(out.find("Nombre\ta (mm)\tb (mm)\tc (mm)"), std::string::npos) << out;
+  EXPECT_NE(out.find("\tWt (cm\u00B3)\tp (kg/m)\tTipo\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Perfiles Ca\u00F1o 1\t200.0\t300.0\t10.0\t6.0\t0.0\t"), std::string::npos) << out;
+  EXPECT_NE(out.find("\t0.500\t53.380\tSecci\u00F3n I\n"), std::string::npos) << out;
+
+  EXPECT_EQ(RunCli({"show", "--units", "clasicas", dir.File("Perfiles.zql")}).out,
+            RunCli({"show", dir.File("Perfiles.zql")}).out);
+  EXPECT_EQ(RunCli({"show", "--units", "eurocodigo", "--json", dir.File("Perfiles.zql")}).out,
+            RunCli({"show", "--json", dir.File("Perfiles.zql")}).out);
+  r = RunCli({"show", "--units", "si", dir.File("Perfiles.zql")});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("--units"), std::string::npos) << r.err;
+}
+
 // A control character in a name (a series named after a file with a TAB, a
 // section name with an escape sequence, a material name with a line end)
 // would split the plain table or drive the terminal: each shows as "?".
@@ -340,6 +362,11 @@ TEST(CliMaterials, ListsTheLibraryInFileOrder) {
   CliResult r = RunCli({"materials", dir.File("lib.mvx")});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.out.find("\nHormig\u00F3n\t2 Hormig\u00F3n\t270000\t110000\t0.2\t2500\t"), std::string::npos) << r.out;
+  // The Eurocode units: N/mm2 and kN/m3 in the header and the values.
+  r = RunCli({"materials", "--units", "eurocodigo", dir.File("lib.mvx")});
+  EXPECT_EQ(r.out.rfind("Nombre\tTipo\tE (N/mm\u00B2)\tG (N/mm\u00B2)\tPoisson\tPe (kN/m\u00B3)\t", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nA42\t1 Acero\t205940\t"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\t0.3\t76.9822\t"), std::string::npos) << r.out;
   r = RunCli({"materials", "--json", dir.File("lib.mvx")});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out.front(), '[');

@@ -55,6 +55,19 @@ TEST_F(CliReport, PrintsTheTextPagesWithAFormFeedBetweenThem) {
   EXPECT_EQ(pages[2].find("S40"), std::string::npos);
 }
 
+TEST_F(CliReport, UnitsOptionNamesTheUnitsOfTheHeader) {
+  Write(2);
+  const CliResult classic = RunCli({"report", file_});
+  const CliResult eurocode = RunCli({"report", "--units", "eurocodigo", file_});
+  ASSERT_EQ(eurocode.exitCode, 0) << eurocode.err;
+  EXPECT_NE(classic.out.find("p(kp/m)"), std::string::npos);
+  EXPECT_EQ(eurocode.out.find("p(kp/m)"), std::string::npos);
+  EXPECT_NE(eurocode.out.find("p(kg/m)"), std::string::npos);
+  EXPECT_EQ(RunCli({"report", "--units", "mks", file_}).exitCode, 2);
+  // The next run without the option is in the classic units again.
+  EXPECT_EQ(RunCli({"report", file_}).out, classic.out);
+}
+
 TEST_F(CliReport, PrintsOnlyTheChosenSections) {
   Write(5);
   const CliResult r = RunCli({"report", "--from", "2", file_, "--to", "3"});

@@ -16,6 +16,7 @@
 #include "gui/property_sheet.h"
 #include "gui/qt_text.h"
 #include "pages/page_values.h"
+#include "pages/serie_materiales_dlg.h"
 #include "platform/messages.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/pages/page_test_helpers.h"
@@ -237,6 +238,36 @@ TEST(MaterialPage, ALibraryThatFailsOrACancelLeavesTheMaterial) {
     ControlById<QPushButton>(w, 108)->click();
   });
   EXPECT_EQ(working.NombreText(), "Pino insigne");
+}
+
+// The Eurocode units: N/mm2 and kN/m3 on the page and in the library
+// dialog, typed values read in them, untouched ones kept bit for bit.
+TEST(MaterialPage, EurocodeUnitsAreShownAndRead) {
+  test::EurocodeUnits eurocode;
+  TMaterial working = kS275;
+  RunPage(working, kIdOk, [](QWidget* w) {
+    EXPECT_TRUE(test::HasLabel(w, QStringLiteral("E (N/mm\u00b2):")));
+    EXPECT_TRUE(test::HasLabel(w, QStringLiteral("Pe (kN/m\u00b3):")));
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5104)->text(), "210000");  // 21414042.3 t/m2
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5107)->text(), "76.9822");
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5106)->text(), "0.3");
+  });
+  EXPECT_TRUE(SameMaterial(working, kS275));
+
+  const TMaterial typed = AfterTyping(kS275, 5109, "275");
+  EXPECT_DOUBLE_EQ(typed.fk, 275 * 1000 / 9.80665);
+
+  RecordList<TMaterial> library;
+  library.Append(kS275);
+  int selected = 0;
+  TSerieMaterialesDlg dialog(nullptr, selected, "Materiales", library);
+  ModalCloser closer(kIdOk, [](QWidget* w) {
+    EXPECT_TRUE(test::HasLabel(w, QStringLiteral("fk (N/mm\u00b2):")));
+    EXPECT_EQ(ControlById<QLabel>(w, 5104)->text(), "210000.0");
+    EXPECT_EQ(ControlById<QLabel>(w, 5107)->text(), "76.98");
+    EXPECT_EQ(ControlById<QLabel>(w, 5106)->text(), "0.30");
+  });
+  dialog.Run();
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+
+#include "model/unit_system.h"
 
 // Typing into the pages as a user does.
 namespace zq::test {
@@ -16,6 +19,22 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Delete);
   else
     QTest::keyClicks(edit, text);
+}
+
+// The program shows the Eurocode units while this lives, then the classic
+// ones again.
+struct EurocodeUnits {
+  EurocodeUnits() { SetCurrentUnitSystem(UnitSystem::kEurocode); }
+  ~EurocodeUnits() { SetCurrentUnitSystem(UnitSystem::kClassic); }
+  EurocodeUnits(const EurocodeUnits&) = delete;
+  EurocodeUnits& operator=(const EurocodeUnits&) = delete;
+};
+
+// Whether one of the labels under w reads text.
+inline bool HasLabel(QWidget* w, const QString& text) {
+  for (const QLabel* label : w->findChildren<QLabel*>())
+    if (label->text() == text) return true;
+  return false;
 }
 
 }  // namespace zq::test

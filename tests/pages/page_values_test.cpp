@@ -6,6 +6,9 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "platform/c_numbers.h"
 
 namespace zq {
 namespace {
@@ -58,6 +61,87 @@ TEST(ShownText, SixDigitsRoundTripThroughTheEdit) {
   const double stored = ReadText(ShownText(0.123456789, 100), 0.01);
   EXPECT_EQ(stored, 12.3457 * 0.01);
   EXPECT_EQ(ShownText(stored, 100), "12.3457");
+}
+
+// Every number edit of the pages with its factors in a unit system.
+std::vector<SeccionEdit> EditsIn(UnitSystem system) {
+  std::vector<SeccionEdit> edits;
+  for (const SeccionEdit& e : kDimensionEdits) edits.push_back(InUnitSystem(e, system));
+  for (const SeccionEdit& e : kTermEdits) edits.push_back(InUnitSystem(e, system));
+  return edits;
+}
+std::vector<MaterialEdit> MaterialEditsIn(UnitSystem system) {
+  std::vector<MaterialEdit> edits;
+  for (const MaterialEdit& e : kMaterialEdits) edits.push_back(InUnitSystem(e, system));
+  return edits;
+}
+
+constexpr UnitSystem kBothSystems[] = {UnitSystem::kClassic, UnitSystem::kEurocode};
+
+// Stored values from a thousandth of a millimetre to a large modulus, with
+// digits that no factor divides evenly.
+constexpr double kStoredValues[] = {0.3,     0.0149,     1.23456789e-7, 21000000, 7.85,  1e-12,
+                                    0.1 / 3, 123456.789, 2.7264e7,      0.025,    1e30,  9.80665};
+
+bool WithinOneUlp(double got, double want) {
+  return got == want || got == std::nextafter(want, HUGE_VAL) || got == std::nextafter(want, -HUGE_VAL);
+}
+
+template <class Edit>
+void ExpectStoredValuesComeBack(const Edit& e, UnitSystem system) {
+  for (const double stored : kStoredValues) {
+    const double back = stored * e.show * e.read;
+    EXPECT_TRUE(WithinOneUlp(back, stored))
+        << "edit " << e.id << " system " << static_cast<int>(system) << ": " << stored << " came back "
+        << back;
+  }
+}
+
+// A stored value shown (in full) and read back stays within one unit in the
+// last place of itself, in both systems, for every edit.
+TEST(UnitSystemEdits, StoredValuesComeBackWithinOneUlp) {
+  for (const UnitSystem system : kBothSystems) {
+    for (const SeccionEdit& e : EditsIn(system)) ExpectStoredValuesComeBack(e, system);
+    for (const MaterialEdit& e : MaterialEditsIn(system)) ExpectStoredValuesComeBack(e, system);
+  }
+}
+
+template <class Edit>
+void ExpectShownTextsComeBack(const Edit& e, UnitSystem system) {
+  const char* typed[] = {"300", "12.5", "0.6", "205940", "76.98", "1.23457e-05", "2.1e+06", "0"};
+  for (const char* text : typed)
+    EXPECT_EQ(ShownText(ReadText(text, e.read), e.show), text)
+        << "edit " << e.id << " system " << static_cast<int>(system);
+  for (const double stored : kStoredValues) {
+    const std::string shown = ShownText(stored, e.show);
+    EXPECT_EQ(ShownText(ReadText(shown, e.read), e.show), shown)
+        << "edit " << e.id << " system " << static_cast<int>(system);
+  }
+}
+
+// A text shown or typed reads back to a value that shows the same text.
+TEST(UnitSystemEdits, ShownTextsTypedBackShowTheSameText) {
+  for (const UnitSystem system : kBothSystems) {
+    for (const SeccionEdit& e : EditsIn(system)) ExpectShownTextsComeBack(e, system);
+    for (const MaterialEdit& e : MaterialEditsIn(system)) ExpectShownTextsComeBack(e, system);
+  }
+}
+
+TEST(UnitSystemEdits, ClassicIsTheEditsOwnFactorsAndEurocodeItsUnits) {
+  for (const SeccionEdit& e : kDimensionEdits) {
+    const SeccionEdit classic = InUnitSystem(e, UnitSystem::kClassic);
+    EXPECT_EQ(classic.show, e.show);
+    EXPECT_EQ(classic.read, e.read);
+  }
+  // 300 mm, 117 kg/m, the classic steel's 2 100 000 kp/cm2 as N/mm2 and its
+  // 7850 kp/m3 as kN/m3; areas stay cm2.
+  EXPECT_EQ(ShownText(0.3, InUnitSystem(kDimensionEdits[0], UnitSystem::kEurocode).show), "300");
+  EXPECT_EQ(ShownText(0.0149, InUnitSystem(kTermEdits[0], UnitSystem::kEurocode).show), "149");
+  EXPECT_EQ(ShownText(0.117, InUnitSystem(kTermEdits[9], UnitSystem::kEurocode).show), "117");
+  EXPECT_EQ(ShownText(21000000, InUnitSystem(kMaterialEdits[0], UnitSystem::kEurocode).show), "205940");
+  EXPECT_EQ(ShownText(7.85, InUnitSystem(kMaterialEdits[2], UnitSystem::kEurocode).show), "76.9822");
+  const MaterialValue pe = InUnitSystem(kLibraryValues[3], UnitSystem::kEurocode);
+  EXPECT_EQ(FormatFixed(7.85 * pe.show, pe.decimals), "76.98");
 }
 
 TEST(DimensionUsed, FollowsTheShapeType) {

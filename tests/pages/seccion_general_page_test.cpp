@@ -312,5 +312,31 @@ TEST(SeccionGeneralPage, AThousandDigitsAreReadWithoutHarm) {
   EXPECT_TRUE(std::isinf(working.a));
 }
 
+// In the Eurocode units the page labels and shows mm and kg/m, reads what is
+// typed in them, and still writes untouched values back bit for bit.
+TEST(SeccionGeneralPage, EurocodeUnitsAreShownAndRead) {
+  test::EurocodeUnits eurocode;
+  const TSeccion before = ManyDigits();
+  TSeccion working = before;
+  PageRun run;
+  run.tipo = kGenerica;
+  run.recalculationOff = true;
+  run.Run(working, kIdOk, [](QWidget* w) {
+    EXPECT_TRUE(test::HasLabel(w, QStringLiteral("a (mm):")));
+    EXPECT_TRUE(test::HasLabel(w, QStringLiteral("p (kg/m):")));
+    EXPECT_TRUE(test::HasLabel(w, QStringLiteral("A (cm\u00b2):")));
+    EXPECT_FALSE(test::HasLabel(w, QStringLiteral("a (cm):")));
+    EXPECT_EQ(Text(w, 5005), "123.457");   // 0.123456789 m
+    EXPECT_EQ(Text(w, 5013), "12.3457");   // A stays in cm2
+    EXPECT_EQ(Text(w, 5022), "98.7654");   // p, kg/m
+  });
+  EXPECT_EQ(Image(working), Image(before));
+
+  run.Run(working, kIdOk, [](QWidget* w) { TypeInto(ControlById<QLineEdit>(w, 5006), "250"); });
+  EXPECT_DOUBLE_EQ(working.b, 0.25);
+  working.b = before.b;
+  EXPECT_EQ(Image(working), Image(before));
+}
+
 }  // namespace
 }  // namespace zq

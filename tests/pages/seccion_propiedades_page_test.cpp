@@ -107,5 +107,24 @@ TEST(SeccionPropiedadesPage, DegenerateDimensionsShowNothing) {
   }
 }
 
+// In the Eurocode units the section is typed in mm and the lengths come out
+// in mm; the warping constant stays in cm6.
+TEST(SeccionPropiedadesPage, EurocodeLengthsAreMillimetres) {
+  test::EurocodeUnits eurocode;
+  TSerie serie = SeriesOfI();
+  Shown shown;
+  bool labelled = false;
+  ModalCloser closer(kIdCancel, [&](QWidget* w) {
+    const char* dims[] = {"100", "200", "8.5", "5.6"};
+    for (int i = 0; i < 4; ++i) TypeInto(ControlById<QLineEdit>(w, 5005 + i), dims[i]);
+    shown = ShowProperties(w);
+    labelled = test::HasLabel(w, QStringLiteral("yG (mm):")) && test::HasLabel(w, QStringLiteral("Iw (cm6):"));
+  });
+  EXPECT_FALSE(AddSection(nullptr, serie, "IPE"));
+  EXPECT_TRUE(labelled);
+  EXPECT_EQ(shown.yG.toStdString(), "50");
+  EXPECT_EQ(shown.Iw, Expected(TSeccion("IPE", "", kSeccionI, 0.1, 0.2, 0.0085, 0.0056), kIwIndex));
+}
+
 }  // namespace
 }  // namespace zq

@@ -98,6 +98,42 @@ TEST(SectionSheetReport, ValuesInShownUnits) {
   EXPECT_EQ(blank.find_first_of("0123456789", StringById(15319).size()), std::string::npos) << blank;
 }
 
+// In the Eurocode units: dimensions, yG and the drawing's sizes in mm,
+// p in kg/m, Iw still in cm6; the series report's header names kg/m.
+TEST(SectionSheetReport, EurocodeUnits) {
+  const TSerie serie = SheetSeries();
+  ReportContent content{&serie.Secciones, "Vigas", {}, "S 275"};
+  content.Units = UnitSystem::kEurocode;
+  ReportJob job = SheetJob(0, 0);
+  const ReportLayout layout = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, FixedDate);
+  ASSERT_EQ(layout.Pages.size(), 1u);
+  const ReportPage& page = layout.Pages[0];
+  auto line = [&](const std::string& label) {
+    for (const TextPrimitive& t : page.Texts)
+      if (t.Text.rfind(label, 0) == 0) return t.Text;
+    return std::string();
+  };
+  EXPECT_EQ(line("c (mm)"), FormatInCLocale("%-24.24s%14s", "c (mm)", "8.5"));
+  EXPECT_EQ(line("yG (mm)"), FormatInCLocale("%-24.24s%14s", "yG (mm)", "50"));
+  EXPECT_NE(line("p (kg/m)"), "");
+  EXPECT_NE(line("Iw (cm6)"), "");
+  EXPECT_EQ(line("c (cm)"), "");
+  EXPECT_TRUE(HasText(page, "100 mm") && HasText(page, "200 mm"));
+
+  content.Units = UnitSystem::kClassic;
+  job = SheetJob(0, 0);
+  const ReportPage classic = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, FixedDate).Pages[0];
+  EXPECT_TRUE(HasText(classic, "10 cm") && HasText(classic, "20 cm"));
+
+  content.Units = UnitSystem::kEurocode;
+  job = test::JobFor(0, 0, kReportSecciones);
+  const ReportPage series = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, FixedDate).Pages[0];
+  EXPECT_TRUE(StartsWith(series, " Nombre"));
+  const std::string header = InUnits(StringById(15079), UnitSystem::kEurocode);
+  EXPECT_NE(header.find("p(kg/m)"), std::string::npos);
+  EXPECT_TRUE(HasText(series, header));
+}
+
 // A job beyond the sections, an empty range and a page too small for a
 // drawing end cleanly.
 TEST(SectionSheetReport, EdgesOfTheRangeAndThePage) {
