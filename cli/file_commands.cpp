@@ -48,17 +48,6 @@ bool SameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
-// The units of a CSV output: "--units clasicas" (the default, whatever the
-// settings say) or "--units eurocodigo"; nothing for another word.
-std::optional<UnitSystem> OutputUnits(const Arguments& parsed) {
-  const auto value = parsed.Value("--units");
-  if (!value || *value == "clasicas") return UnitSystem::kClassic;
-  if (*value == "eurocodigo") return UnitSystem::kEurocode;
-  return std::nullopt;
-}
-
-constexpr std::string_view kUnitsError = "--units is clasicas or eurocodigo";
-
 // Save As OUT at the end of a command that read the inputs. After a damaged
 // read nothing is written, unless forced, and never over one of the inputs:
 // what could be read is less than what they hold.
@@ -182,8 +171,8 @@ int RunConvert(std::span<const std::string> args) {
   if (!parsed) return UsageError(kConvertUsage, error);
   const auto& files = parsed->Positional();
   if (files.size() != 2) return UsageError(kConvertUsage, "IN and OUT are needed");
-  const auto units = OutputUnits(*parsed);
-  if (!units) return UsageError(kConvertUsage, kUnitsError);
+  const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
+  if (!units) return UsageError(kConvertUsage, error);
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, files[0]);
   if (opened == ReadOutcome::kFailed) return kExitFailed;
@@ -199,8 +188,8 @@ int RunImport(std::span<const std::string> args) {
   if (!out) return UsageError(kImportUsage, "-o OUT is missing");
   const auto& files = parsed->Positional();
   if (files.size() < 2) return UsageError(kImportUsage, "BASE and at least one FROM are needed");
-  const auto units = OutputUnits(*parsed);
-  if (!units) return UsageError(kImportUsage, kUnitsError);
+  const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
+  if (!units) return UsageError(kImportUsage, error);
   const bool force = parsed->Has("--force");
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, files[0]);
@@ -225,8 +214,8 @@ int RunRecalc(std::span<const std::string> args) {
   if (!out) return UsageError(kRecalcUsage, "-o OUT is missing");
   const auto& files = parsed->Positional();
   if (files.size() != 1) return UsageError(kRecalcUsage, "one IN is needed");
-  const auto units = OutputUnits(*parsed);
-  if (!units) return UsageError(kRecalcUsage, kUnitsError);
+  const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
+  if (!units) return UsageError(kRecalcUsage, error);
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, files[0]);
   if (opened == ReadOutcome::kFailed) return kExitFailed;
