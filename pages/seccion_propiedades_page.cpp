@@ -4,15 +4,21 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/qt_text.h"
 #include "model/section_properties.h"
+#include "pages/catalogue_comparison_view.h"
 #include "pages/section_drawing_view.h"
 #include "pages/templates.h"
 #include "report/c_printf.h"
 
 namespace zq {
 
-TSeccionPropiedadesPage::TSeccionPropiedadesPage(const TSeccion& working, QWidget* parent)
-    : PropertyPage(SeccionPropiedadesTemplate(), parent), working_(working) {}
+TSeccionPropiedadesPage::TSeccionPropiedadesPage(const TSeccion& working, QWidget* parent,
+                                                 CatalogueSource catalogue, UnitSystem units)
+    : PropertyPage(SeccionPropiedadesTemplate(), parent),
+      working_(working),
+      catalogue_(std::move(catalogue)),
+      units_(units) {}
 
 void TSeccionPropiedadesPage::SetupWindow() {
   // The drawing fills the picture control of the template.
@@ -22,6 +28,13 @@ void TSeccionPropiedadesPage::SetupWindow() {
   auto* view = new SectionDrawingView(frame);
   view->setObjectName(QStringLiteral("SectionDrawing"));
   layout->addWidget(view);
+
+  auto* comparisonFrame = Control<QLabel>(kPropiedadesComparisonId);
+  auto* comparisonLayout = new QVBoxLayout(comparisonFrame);
+  comparisonLayout->setContentsMargins(0, 0, 0, 0);
+  auto* comparison = new CatalogueComparisonView(Control<QLabel>(kPropiedadesReasonId), units_, comparisonFrame);
+  comparison->setObjectName(QStringLiteral("CatalogueComparison"));
+  comparisonLayout->addWidget(comparison);
   Refresh();
 }
 
@@ -44,6 +57,23 @@ void TSeccionPropiedadesPage::Refresh() {
   }
   if (auto* view = findChild<SectionDrawingView*>(QStringLiteral("SectionDrawing")))
     view->SetSection(working_);
+  ShowComparison();
+}
+
+void TSeccionPropiedadesPage::ShowComparison() {
+  auto* comparison = findChild<CatalogueComparisonView*>(QStringLiteral("CatalogueComparison"));
+  if (!comparison) return;
+  const CatalogueProfile* profile = catalogue_ ? ProfileOfSeccion(catalogue_(), working_) : nullptr;
+  if (!profile) {
+    comparison->Show(nullptr, working_);
+    if (auto* reason = Control<QLabel>(kPropiedadesReasonId)) reason->setText(StringText(15342));
+    return;
+  }
+  // Zenquil's side comes from the dimensions, whatever terms were typed.
+  TSeccion computed = working_;
+  CalcularCentro(computed);
+  CalcularTerminos(computed, 0);
+  comparison->Show(profile, computed);
 }
 
 }  // namespace zq
