@@ -35,8 +35,10 @@ CatalogueComparisonView::CatalogueComparisonView(QLabel* reason, UnitSystem unit
   setFocusPolicy(Qt::NoFocus);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  horizontalHeader()->setMinimumSectionSize(10);
+  // Every number whole: a column is as wide as its text, and the table
+  // scrolls where the page is narrower than the values.
+  horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  setTextElideMode(Qt::ElideNone);
 }
 
 void CatalogueComparisonView::Show(const CatalogueProfile* profile, const TSeccion& computed) {
@@ -51,8 +53,9 @@ void CatalogueComparisonView::Show(const CatalogueProfile* profile, const TSecci
   for (int column = 0; column < static_cast<int>(values.size()); ++column) {
     const ComparedValue& v = values[static_cast<size_t>(column)];
     const ComparedUnit unit = UnitOfCompared(v.kind, units_);
-    headers << QString::fromLatin1(v.symbol.data(), static_cast<qsizetype>(v.symbol.size())) + " (" +
-                   QString::fromStdString(unit.name) + ")";
+    // The symbol over its unit keeps the columns as narrow as their numbers.
+    headers << QString::fromLatin1(v.symbol.data(), static_cast<qsizetype>(v.symbol.size())) + "\n" +
+                   QString::fromStdString(unit.name);
     setItem(kRowCatalogue, column, Cell(Number(v.catalogue, unit.shownPerStored)));
     setItem(kRowZenquil, column, Cell(Number(v.zenquil, unit.shownPerStored)));
     const auto percent = DifferencePercent(v);

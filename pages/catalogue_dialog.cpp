@@ -127,8 +127,25 @@ void CatalogueDialog::SetupWindow() {
   const int at = last.empty() ? -1 : family->findData(FromCp1252(last));
   family->setCurrentIndex(at >= 0 ? at : 0);
   connect(family, &QComboBox::currentIndexChanged, this, [this] { Refill(); });
-  connect(Control<QLineEdit>(kCatalogueSearchId), &QLineEdit::textChanged, this, [this] { Refill(); });
+  connect(Control<QLineEdit>(kCatalogueSearchId), &QLineEdit::textChanged, this, [this] {
+    FollowTypedFamily();
+    Refill();
+  });
   Refill();
+}
+
+void CatalogueDialog::FollowTypedFamily() {
+  auto* combo = Control<QComboBox>(kCatalogueFamilyId);
+  const QString first = Control<QLineEdit>(kCatalogueSearchId)->text().section(' ', 0, 0, QString::SectionSkipEmpty);
+  if (first.isEmpty() || combo->currentData().toString().isEmpty()) return;  // "Todas" finds every family
+  for (int i = 0; i < combo->count(); ++i) {
+    const QString family = combo->itemData(i).toString();
+    if (!family.isEmpty() && family.compare(first, Qt::CaseInsensitive) == 0 && i != combo->currentIndex()) {
+      const QSignalBlocker block(combo);
+      combo->setCurrentIndex(i);
+      return;
+    }
+  }
 }
 
 std::string CatalogueDialog::CurrentFamily() const {

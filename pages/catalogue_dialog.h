@@ -54,6 +54,9 @@ class CatalogueDialog : public TemplateDialog {
 
  private:
   void Refill();
+  // A search that begins with the name of another family offered ("upn 1")
+  // chooses that family, unless all of them are shown.
+  void FollowTypedFamily();
   void CurrentChanged();
   std::string CurrentFamily() const;
   std::vector<const CatalogueProfile*> SelectedProfiles() const;

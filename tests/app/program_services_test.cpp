@@ -173,10 +173,11 @@ TEST_F(SeriesWindowPages, CatalogueProfilesReachTheSeries) {
   w.Document().Serie.Tipo = kSeccionU;
   {
     ModalCloser dialog(kIdOk, [](QWidget* d) {
-      // The tube picked last is the family it opens on.
+      // It opens on the tube picked last; the family typed chooses its own.
       auto* family = ControlById<QComboBox>(d, kCatalogueFamilyId);
       EXPECT_EQ(family->currentText(), "CHS");
-      family->setCurrentIndex(family->findText(QStringLiteral("UPN")));
+      TypeInto(ControlById<QLineEdit>(d, kCatalogueSearchId), QStringLiteral("upn"));
+      EXPECT_EQ(family->currentText(), "UPN");
       static_cast<CatalogueDialog*>(d)->Profiles()->selectAll();
     });
     EXPECT_TRUE(w.DoCommand(kAddFromCatalogue));

@@ -150,7 +150,7 @@ TEST(CatalogueDialog, ComparesTheCurrentProfile) {
   });
   CatalogueDialog(nullptr, Catalogue(), {"HEB"}, false, 7.85).Run();
   const TSeccion made = *ComputedSeccionOfProfile(*FindProfile(Catalogue(), "HEB 300"), 7.85);
-  EXPECT_EQ(header, "A (cm2)");
+  EXPECT_EQ(header, "A\ncm2");
   EXPECT_EQ(catalogueA, "149.1");
   EXPECT_EQ(zenquilA, QString::fromStdString(ShownText(made.A, 10000)));
   EXPECT_EQ(zenquilA, "142.82");  // 2 x 30 x 1.9 + 26.2 x 1.1, no root fillets
