@@ -88,6 +88,7 @@ MainMenus BuildMainMenu(QMainWindow* frame, CommandRouter& router) {
 
   m.sections = Popup(bar, nullptr, router, "&Secciones", 3000);
   Item(m.sections, router, CommandId::kAddSection, "&Agregar...\tCtrl+Insert", ctrl(Qt::Key_Insert));
+  Item(m.sections, router, CommandId::kAddFromCatalogue, "Agregar de&l cat\xE1logo...");
   Item(m.sections, router, CommandId::kRemoveSection, "&Quitar\tCtrl+Supr", ctrl(Qt::Key_Delete));
   Item(m.sections, router, CommandId::kEditSection, "&Editar...\tCtrl+E", ctrl(Qt::Key_E));
   Item(m.sections, router, CommandId::kCopySection, "&Copiar...\tCtrl+C", ctrl(Qt::Key_C));

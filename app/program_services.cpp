@@ -2,6 +2,8 @@
 #include "app/program_services.h"
 
 #include "app/application.h"
+#include "pages/catalogue_dialog.h"
+#include "pages/program_catalogue.h"
 #include "pages/seccion_sheet.h"
 #include "pages/serie_properties.h"
 #include "print/print_commands.h"
@@ -19,6 +21,9 @@ class ProgramServices : public SeriesServices {
   }
   bool EditSection(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
     return zq::EditSection(parent, serie, seriesName);
+  }
+  bool AddFromCatalogue(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
+    return zq::AddFromCatalogue(parent, serie, seriesName, ProgramCatalogue(), CatalogueUnits());
   }
   bool Properties(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
     return RunSerieProperties(parent, serie, seriesName);

@@ -20,6 +20,7 @@ enum class CommandId : int {
   kStandardToolbar = 2101,
   kOptions = 2705,
   kAddSection = 3001,
+  kAddFromCatalogue = 3010,
   kRemoveSection = 3002,
   kEditSection = 3003,
   kCopySection = 3004,

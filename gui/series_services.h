@@ -24,6 +24,9 @@ class SeriesServices {
   virtual bool AddSection(QWidget* parent, TSerie& serie, const std::string& seriesName) = 0;
   virtual bool CopySection(QWidget* parent, TSerie& serie, const std::string& seriesName) = 0;
   virtual bool EditSection(QWidget* parent, TSerie& serie, const std::string& seriesName) = 0;
+  // The profile catalogue with multiple selection: each profile chosen is
+  // appended as a computed section of its own shape type (true when any was).
+  virtual bool AddFromCatalogue(QWidget* parent, TSerie& serie, const std::string& seriesName) = 0;
   // The properties sheet on working copies of Tipo, CalculoAutomatico and
   // Material, applied on OK (true then). Also the review a legacy file asks
   // for while it is read.

@@ -3,8 +3,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "gui/qt_text.h"
+#include "pages/catalogue_dialog.h"
 #include "pages/edit_text.h"
 #include "pages/page_values.h"
 #include "pages/pictures.h"
@@ -15,14 +17,16 @@ namespace zq {
 
 TSeccionGeneralPage::TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe,
                                          size_t count, bool recalculationOff,
-                                         TSeccion& working, QWidget* parent)
+                                         TSeccion& working, QWidget* parent,
+                                         CatalogueSource catalogue)
     : PropertyPage(SeccionGeneralTemplate(), parent),
       serieName_(std::move(serieName)),
       tipo_(tipo),
       pe_(pe),
       count_(count),
       recalculationOff_(recalculationOff),
-      working_(working) {}
+      working_(working),
+      catalogue_(std::move(catalogue)) {}
 
 void TSeccionGeneralPage::SetupWindow() {
   RelabelUnits(this, units_);
@@ -59,6 +63,32 @@ void TSeccionGeneralPage::SetupWindow() {
     PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
   }
   EnableDimensions();
+  ShowTerms();
+
+  // The name is stored as it is typed, so the "Propiedades" page knows
+  // whether the section still stands for a catalogue profile.
+  connect(Control<QLineEdit>(5002), &QLineEdit::textChanged, this,
+          [this](const QString& text) { working_.SetNombre(ToCp1252(text)); });
+  auto* catalogueButton = Control<QPushButton>(kCatalogueButtonId);
+  catalogueButton->setEnabled(catalogue_ && !FamiliesOfShapeType(tipo_).empty());
+  connect(catalogueButton, &QPushButton::clicked, this, [this] { ChooseFromCatalogue(); });
+}
+
+void TSeccionGeneralPage::ChooseFromCatalogue() {
+  const std::vector<CatalogueProfile>& catalogue = catalogue_();
+  if (catalogue.empty()) return;  // the reader has said why
+  CatalogueDialog dialog(this, catalogue, FamiliesForType(tipo_), false, pe_, CatalogueUnits());
+  if (!dialog.Run() || dialog.Chosen().empty()) return;
+  const auto made = SeccionOfProfile(*dialog.Chosen().front());
+  if (!made || made->Tipo != working_.Tipo) return;
+  SetEditText(Control<QLineEdit>(5002), FromCp1252(made->NombreText()));
+  for (int i = 0; i < 8; ++i) {
+    const SeccionEdit& dim = kDimensionEdits[i];
+    const double stored = (*made).*dim.field;
+    PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
+  }
+  CalcularCentro(working_);
+  CalcularTerminos(working_, pe_);
   ShowTerms();
 }
 

@@ -8,6 +8,7 @@
 #include "model/seccion.h"
 #include "model/unit_system.h"
 #include "pages/exact_edits.h"
+#include "pages/program_catalogue.h"
 
 // The "General" page of the section sheet: the series, its shape type and
 // picture, the section's name, its eight dimensions and its ten terms, on a
@@ -16,13 +17,19 @@
 // edit the user did not change gives back its value exactly.
 namespace zq {
 
+// The "Catálogo..." button beside the name.
+inline constexpr int kCatalogueButtonId = 5023;
+
 class TSeccionGeneralPage : public PropertyPage {
   Q_OBJECT
  public:
   // serieName is Windows-1252; pe in t/m3; count is the number of sections
   // the series holds now; recalculationOff turns live recalculation off.
+  // catalogue gives the profile catalogue to the "Catálogo..." button, which
+  // is greyed without one or for a type the catalogue has no profiles of.
   TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count,
-                      bool recalculationOff, TSeccion& working, QWidget* parent = nullptr);
+                      bool recalculationOff, TSeccion& working, QWidget* parent = nullptr,
+                      CatalogueSource catalogue = {});
 
  protected:
   void SetupWindow() override;
@@ -34,6 +41,10 @@ class TSeccionGeneralPage : public PropertyPage {
   // Sets the dimensions the type does not use to "0" and disables them.
   void EnableDimensions();
   void ShowTerms();
+  // Picks a profile of the series' type and takes its name and dimensions;
+  // the centroid and terms are computed once, even without live
+  // recalculation.
+  void ChooseFromCatalogue();
   // Places a dimension's text, standing for a stored value, and handles it
   // as a change, once.
   void PlaceDimension(int index, const QString& text, double stored);
@@ -45,6 +56,7 @@ class TSeccionGeneralPage : public PropertyPage {
   bool recalculationOff_;
   TSeccion& working_;
   const UnitSystem units_ = CurrentUnitSystem();  // the units of its edits and labels
+  CatalogueSource catalogue_;
   bool placing_ = false;  // a text placed by the page, handled explicitly
   ExactEdits edits_;      // the dimension and term edits
 };

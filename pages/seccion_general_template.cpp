@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <string>
+
+#include "pages/seccion_general_page.h"
 #include "pages/templates.h"
+#include "resources/string_table.h"
 
 namespace zq {
 
 // Labels sit left of their control on the same line and reach up to it.
 const DialogTemplate& SeccionGeneralTemplate() {
   using K = ControlKind;
+  static const std::string catalogueText = StringById(15321);
   static const DialogTemplate t{
       "SECCIONGENERAL", "General", 353, 170,
       {
@@ -22,7 +27,8 @@ const DialogTemplate& SeccionGeneralTemplate() {
           {-1, K::kStatic, "Serie:", 104, 33, 29, 8},
           {5001, K::kStatic, "", 134, 33, 206, 8},
           {-1, K::kStatic, "Nombre:", 104, 47, 29, 8},
-          {5002, K::kEdit, "", 134, 45, 206, 12},
+          {5002, K::kEdit, "", 134, 45, 152, 12},
+          {kCatalogueButtonId, K::kButton, catalogueText.c_str(), 290, 44, 50, 14},
           {-1, K::kStatic, "a (cm):", 104, 71, 29, 8},
           {5005, K::kEdit, "", 134, 69, 28, 12},
           {-1, K::kStatic, "b (cm):", 169, 71, 24, 8},

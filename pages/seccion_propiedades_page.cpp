@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/qt_text.h"
 #include "model/section_properties.h"
+#include "pages/catalogue_comparison_view.h"
 #include "pages/section_drawing_view.h"
 #include "pages/templates.h"
 #include "pages/unit_labels.h"
@@ -12,8 +14,12 @@
 
 namespace zq {
 
-TSeccionPropiedadesPage::TSeccionPropiedadesPage(const TSeccion& working, QWidget* parent)
-    : PropertyPage(SeccionPropiedadesTemplate(), parent), working_(working) {}
+TSeccionPropiedadesPage::TSeccionPropiedadesPage(const TSeccion& working, QWidget* parent,
+                                                 CatalogueSource catalogue, UnitSystem units)
+    : PropertyPage(SeccionPropiedadesTemplate(), parent),
+      working_(working),
+      catalogue_(std::move(catalogue)),
+      units_(units) {}
 
 void TSeccionPropiedadesPage::SetupWindow() {
   RelabelUnits(this, units_);
@@ -24,6 +30,13 @@ void TSeccionPropiedadesPage::SetupWindow() {
   auto* view = new SectionDrawingView(frame);
   view->setObjectName(QStringLiteral("SectionDrawing"));
   layout->addWidget(view);
+
+  auto* comparisonFrame = Control<QLabel>(kPropiedadesComparisonId);
+  auto* comparisonLayout = new QVBoxLayout(comparisonFrame);
+  comparisonLayout->setContentsMargins(0, 0, 0, 0);
+  auto* comparison = new CatalogueComparisonView(Control<QLabel>(kPropiedadesReasonId), units_, comparisonFrame);
+  comparison->setObjectName(QStringLiteral("CatalogueComparison"));
+  comparisonLayout->addWidget(comparison);
   Refresh();
 }
 
@@ -46,6 +59,23 @@ void TSeccionPropiedadesPage::Refresh() {
   }
   if (auto* view = findChild<SectionDrawingView*>(QStringLiteral("SectionDrawing")))
     view->SetSection(working_);
+  ShowComparison();
+}
+
+void TSeccionPropiedadesPage::ShowComparison() {
+  auto* comparison = findChild<CatalogueComparisonView*>(QStringLiteral("CatalogueComparison"));
+  if (!comparison) return;
+  const CatalogueProfile* profile = catalogue_ ? ProfileOfSeccion(catalogue_(), working_) : nullptr;
+  if (!profile) {
+    comparison->Show(nullptr, working_);
+    if (auto* reason = Control<QLabel>(kPropiedadesReasonId)) reason->setText(StringText(15342));
+    return;
+  }
+  // Zenquil's side comes from the dimensions, whatever terms were typed.
+  TSeccion computed = working_;
+  CalcularCentro(computed);
+  CalcularTerminos(computed, 0);
+  comparison->Show(profile, computed);
 }
 
 }  // namespace zq

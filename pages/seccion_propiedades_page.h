@@ -3,24 +3,31 @@
 #include "gui/property_sheet.h"
 #include "model/seccion.h"
 #include "model/unit_system.h"
+#include "pages/program_catalogue.h"
 
 // The "Propiedades" page of the section sheet: the values computed from the
 // working section's dimensions (elastic and plastic moduli, principal axes,
 // radii of gyration, shear centre, warping constant) in the units of the
 // interface, and the section drawn to scale. It only reads the working
 // section, which the "General" page updates as the user types, and shows it
-// afresh whenever the page comes into view.
+// afresh whenever the page comes into view. A section that still stands for
+// a catalogue profile (its name and dimensions) also gets the catalogue's
+// values beside Zenquil's.
 namespace zq {
 
 // Control ids: the drawing, then the value of each property in the order of
 // PropertyFields.
 inline constexpr int kPropiedadesDrawingId = 5300;
 inline constexpr int kFirstPropertyValueId = 5301;
+inline constexpr int kPropiedadesComparisonId = 5320;  // the comparison (a table inside it)
+inline constexpr int kPropiedadesReasonId = 5321;
 
 class TSeccionPropiedadesPage : public PropertyPage {
   Q_OBJECT
  public:
-  explicit TSeccionPropiedadesPage(const TSeccion& working, QWidget* parent = nullptr);
+  // catalogue gives the profile catalogue (none: no comparison).
+  explicit TSeccionPropiedadesPage(const TSeccion& working, QWidget* parent = nullptr,
+                                   CatalogueSource catalogue = {}, UnitSystem units = UnitSystem::kClassic);
 
   // Shows the working section's values and drawing now.
   void Refresh();
@@ -30,7 +37,10 @@ class TSeccionPropiedadesPage : public PropertyPage {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void ShowComparison();
+
   const TSeccion& working_;
+  CatalogueSource catalogue_;
   const UnitSystem units_ = CurrentUnitSystem();  // the units of its values and labels
 };
 

@@ -10,7 +10,8 @@
 namespace zq {
 
 // The values in two columns (ten and nine rows), each label followed by its
-// value, right-aligned; the drawing to scale on the right. The labels are the
+// value, right-aligned; the drawing to scale on the right; the comparison
+// with the catalogue below. The labels are the
 // string table's, with the colon the other pages put after a label.
 const DialogTemplate& SeccionPropiedadesTemplate() {
   using K = ControlKind;
@@ -20,7 +21,7 @@ const DialogTemplate& SeccionPropiedadesTemplate() {
     return texts;
   }();
   static const DialogTemplate t = [] {
-    DialogTemplate d{"SECCIONPROPIEDADES", StringById(kPropertiesCaptionId).c_str(), 353, 170, {}};
+    DialogTemplate d{"SECCIONPROPIEDADES", StringById(kPropertiesCaptionId).c_str(), 353, 256, {}};
     d.controls.push_back({-1, K::kGroupBox, StringById(15337).c_str(), 7, 7, 214, 156});
     for (int i = 0; i < kPropertyCount; ++i) {
       const int column = i / 10, row = i % 10;
@@ -31,6 +32,10 @@ const DialogTemplate& SeccionPropiedadesTemplate() {
     }
     d.controls.push_back({-1, K::kGroupBox, StringById(15335).c_str(), 226, 7, 120, 156});
     d.controls.push_back({kPropiedadesDrawingId, K::kPicture, "", 231, 18, 110, 140});
+    // A catalogue profile's own values beside Zenquil's, across the page.
+    d.controls.push_back({-1, K::kGroupBox, StringById(15329).c_str(), 7, 167, 339, 84});
+    d.controls.push_back({kPropiedadesComparisonId, K::kPicture, "", 12, 178, 329, 58});
+    d.controls.push_back({kPropiedadesReasonId, K::kStatic, "", 12, 239, 329, 8});
     return d;
   }();
   return t;

@@ -4,6 +4,7 @@
 #include "gui/property_sheet.h"
 #include "gui/qt_text.h"
 #include "pages/seccion_general_page.h"
+#include "pages/program_catalogue.h"
 #include "pages/seccion_propiedades_page.h"
 
 namespace zq {
@@ -25,9 +26,10 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
 
   PropertySheet sheet(parent, caption);
   sheet.AddPage(new TSeccionGeneralPage(serieName, serie.Tipo, serie.Material.Pe,
-                                        serie.Secciones.Count(), recalculationOff, working));
+                                        serie.Secciones.Count(), recalculationOff, working, nullptr,
+                                        ProgramCatalogue));
   // Reads the same working section, as the General page leaves it.
-  sheet.AddPage(new TSeccionPropiedadesPage(working));
+  sheet.AddPage(new TSeccionPropiedadesPage(working, nullptr, ProgramCatalogue, CatalogueUnits()));
   if (!sheet.Run()) return false;
 
   if (replace)

@@ -12,5 +12,6 @@ const DialogTemplate& MaterialTemplate();           // "MATERIAL", the series ma
 const DialogTemplate& SerieEstadisticasTemplate();  // "SERIEESTADISTICAS"
 const DialogTemplate& SerieMaterialesTemplate();    // "SERIEMATERIALES", library pick
 const DialogTemplate& SeccionPropiedadesTemplate(); // "SECCIONPROPIEDADES", values and drawing
+const DialogTemplate& CatalogueTemplate();          // "CATALOGO", the profile catalogue
 
 }  // namespace zq

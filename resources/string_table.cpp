@@ -45,6 +45,7 @@ constexpr Entry kStrings[] = {
     {3007, "Deshace el \xFAltimo cambio de la serie de secciones."},
     {3008, "Rehace el \xFAltimo cambio deshecho."},
     {3009, "Copia la tabla de secciones al portapapeles para una hoja de c\xE1lculo."},
+    {3010, "Agrega perfiles del cat\xE1logo de perfiles."},
     {9101, "Muestra Temas de Ayuda."},
     {9103, "Muestra el archivo L\xE9" "ame."},
     {9105, "Muestra informaci\xF3n sobre el programa, n\xFAmero de versi\xF3n y copyright."},
@@ -166,7 +167,7 @@ constexpr Entry kStrings[] = {
      "Se recalcular\xE1n los t\xE9rminos de todas las secciones.\n\n"
      "\xBF" "Desea continuar?"},
     // Section properties page: caption, then the value labels in the order
-    // of PropertyFields (15300 to 15329 are kept for this page)
+    // of PropertyFields (15300 to 15319)
     {15300, "Propiedades"},
     {15301, "yG (cm)"},
     {15302, "zG (cm)"},
@@ -187,6 +188,17 @@ constexpr Entry kStrings[] = {
     {15317, "yS (cm)"},
     {15318, "zS (cm)"},
     {15319, "Iw (cm6)"},
+    // The profile catalogue dialog and the comparison with the catalogue
+    {15320, "Cat\xE1logo de perfiles"},
+    {15321, "Cat\xE1&logo..."},
+    {15322, "&Familia:"},
+    {15323, "&Buscar:"},
+    {15324, "Todas"},
+    {15325, "Nombre"},
+    {15326, "Cat\xE1logo"},
+    {15327, "Zenquil"},
+    {15328, "Dif. (%)"},
+    {15329, "Valores del cat\xE1logo y de Zenquil"},
     // The section sheet report and the drawing to scale (15330 to 15359)
     {15330, "Fichas de secciones"},
     {15331, "Tipo: %s"},
@@ -196,6 +208,11 @@ constexpr Entry kStrings[] = {
     {15335, "Dibujo a escala"},
     {15336, "La secci\xF3n %s no se puede dibujar: sus dimensiones no describen su forma."},
     {15337, "Valores"},
+    {15338, "Zenquil calcula aristas vivas: el cat\xE1logo cuenta los redondeos de acuerdo entre alma y alas."},
+    {15339, "Zenquil calcula alas paralelas de espesor medio sin redondeos: el cat\xE1logo, alas inclinadas con redondeos."},
+    {15340, "Zenquil calcula esquinas vivas: el cat\xE1logo, esquinas redondeadas."},
+    {15341, "Zenquil y el cat\xE1logo calculan el mismo tubo: las diferencias son de redondeo."},
+    {15342, "La secci\xF3n no es un perfil del cat\xE1logo: su nombre o sus dimensiones no son los de ninguno."},
     // The spreadsheet table (15370 to 15379): the file and the skipped lines of 11039
     {15370, "%s (l\xEDneas %s)"},
     // Why a section has no terms (the command line's calc)

@@ -82,6 +82,7 @@ void SeriesWindow::RegisterCommands() {
   }, printable);
   OnCommand(CommandId::kProperties, [this] { Properties(); }, served);
   OnCommand(CommandId::kAddSection, [this] { Add(); }, served);
+  OnCommand(CommandId::kAddFromCatalogue, [this] { AddFromCatalogue(); }, served);
   OnCommand(CommandId::kRemoveSection, [this] { Remove(); }, hasSections);
   const auto editable = [this, hasSections](CommandState& s) {
     hasSections(s);
@@ -187,6 +188,15 @@ void SeriesWindow::Add() {
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
   undo_->PushChange(CommandId::kAddSection, before);
   RellenarLista(false);
+}
+
+void SeriesWindow::AddFromCatalogue() {
+  const SeriesMark before = undo_->Mark();
+  if (!services_ || !services_->AddFromCatalogue(this, doc_.Serie, doc_.SeriesName())) return;
+  // Several sections at once: one step, the last one selected.
+  doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
+  undo_->PushChange(CommandId::kAddFromCatalogue, before);
+  RellenarLista(true);
 }
 
 void SeriesWindow::Copy() {

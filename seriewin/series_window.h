@@ -44,6 +44,7 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   void Import();
   void Properties();
   void Add();
+  void AddFromCatalogue();
   void Copy();
   void Edit();
   void Remove();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes the README's screenshots in docs/screenshots/: the main window
-# with a series open, the section sheet and its Propiedades page, a report
+# with a series open, the section sheet and its Propiedades page, the
+# catalogue dialog, a report
 # page and a section sheet page. Runs the built
 # program under xvfb-run and drives it with xdotool; run it from the top of
 # the source tree after a build.
@@ -49,11 +50,22 @@ LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 xvfb-run -a -s "-screen 0 1280x800x24" bash 
   xdotool key --window "$win" ctrl+Insert
   sleep 2
   sheet=$(xdotool search --name "Nueva Secci" | head -1)
+  # The catalogue dialog from the button beside the name, a search typed;
+  # cancelled, back to the name.
+  xdotool key Tab space
+  sleep 2
+  xdotool type --delay 80 "heb 3"
+  sleep 1
+  import -window root -crop 1100x640+0+0 "'"$top/$out"'/catalogue-dialog.png"
+  xdotool key Escape
+  sleep 1
+  xdotool key shift+Tab ctrl+a
   xdotool type --delay 60 "IPE 220"
-  xdotool key Tab; xdotool type --delay 60 "11"
-  xdotool key Tab; xdotool type --delay 60 "22"
-  xdotool key Tab; xdotool type --delay 60 "0.92"
-  xdotool key Tab; xdotool type --delay 60 "0.59"
+  # Past the "Catalogo..." button beside the name.
+  xdotool key Tab Tab ctrl+a; xdotool type --delay 60 "11"
+  xdotool key Tab ctrl+a; xdotool type --delay 60 "22"
+  xdotool key Tab ctrl+a; xdotool type --delay 60 "0.92"
+  xdotool key Tab ctrl+a; xdotool type --delay 60 "0.59"
   sleep 1
   import -window root -crop 1100x640+0+0 "'"$top/$out"'/section-sheet.png"
   # A click on the second tab: the Propiedades page of the same section.

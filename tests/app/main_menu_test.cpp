@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "app/main_frame.h"
+#include "seriewin/series_list_model.h"
 #include "seriewin/series_window.h"
 #include "tests/app/app_fixture.h"
 
@@ -57,6 +58,39 @@ TEST_F(AppTest, UndoAndRedoNameTheirCommandAndActOnTheActiveSeries) {
   emit sections->aboutToShow();
   EXPECT_EQ(r.Action(CommandId::kRedo)->text(), QStringLiteral("Re&hacer\tCtrl+Y"));
   EXPECT_FALSE(r.Action(CommandId::kRedo)->isEnabled());
+}
+
+// "Agregar del catálogo" follows "Agregar", hints from the string table like
+// every command, and its several sections are one step named after it.
+TEST_F(AppTest, AddFromCatalogueFollowsAddAndIsOneStep) {
+  Start();
+  CommandRouter& r = app->Router();
+  QMenu* sections = app->Frame()->Menus().sections;
+  const QList<QAction*> items = sections->actions();
+  const qsizetype add = items.indexOf(r.Action(CommandId::kAddSection));
+  ASSERT_GE(add, 0);
+  QAction* fromCatalogue = r.Action(CommandId::kAddFromCatalogue);
+  EXPECT_EQ(items.value(add + 1), fromCatalogue);
+  EXPECT_EQ(fromCatalogue->text(), QStringLiteral("Agregar de&l cat\u00E1logo..."));
+  EXPECT_EQ(fromCatalogue->statusTip(), QStringLiteral("Agrega perfiles del cat\u00E1logo de perfiles."));
+
+  services->addFromCatalogue = [](QWidget*, TSerie& serie, const std::string& name) {
+    serie.Append(TSeccion(name, "UPN 100", kSeccionU, 0.05, 0.1, 0.0085, 0.006));
+    serie.Append(TSeccion(name, "UPN 120", kSeccionU, 0.055, 0.12, 0.009, 0.007));
+    return true;
+  };
+  SeriesWindow* w = app->Client()->OpenSeriesFile(MakeSeries("Uno.zql", 1));
+  ASSERT_NE(w, nullptr);
+  emit sections->aboutToShow();
+  ASSERT_TRUE(fromCatalogue->isEnabled());
+  fromCatalogue->trigger();
+  EXPECT_EQ(w->Model()->rowCount(), 3);
+  EXPECT_TRUE(w->Document().Serie.Modificada);
+  emit sections->aboutToShow();
+  EXPECT_EQ(r.Action(CommandId::kUndo)->text(), QStringLiteral("&Deshacer Agregar del cat\u00E1logo\tCtrl+Z"));
+  r.Action(CommandId::kUndo)->trigger();
+  EXPECT_EQ(w->Model()->rowCount(), 1);
+  EXPECT_FALSE(w->Document().Serie.Modificada);
 }
 
 }  // namespace

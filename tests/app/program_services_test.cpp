@@ -7,10 +7,18 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include "app/application.h"
 #include "app/mdi_client.h"
 #include "gui/qt_text.h"
+#include "pages/catalogue_dialog.h"
+#include "pages/program_catalogue.h"
+#include "pages/seccion_general_page.h"
+#include "seriewin/series_undo.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/temp_dir.h"
 #include "platform/messages.h"
 #include "print/rango_template.h"
 #include "resources/string_table.h"
@@ -124,6 +132,68 @@ TEST_F(SeriesWindowPages, PropertiesApplyOnlyOnOk) {
 // The program as main builds it: a new series asks for its properties, Add
 // reaches the section sheet, and print and preview reach the range dialog
 // (and the preview) only once the series has a section.
+// The catalogue through the program's services: a profile picked on the
+// section page of an I and of a tube series, several UPN added at once to a
+// U series, and that addition undone in one step.
+TEST_F(SeriesWindowPages, CatalogueProfilesReachTheSeries) {
+  test::TempDir dir;
+  test::MessageRecorder messages;
+  SharedAppData().settings.ProgramDir = ZENQUIL_SOURCE_DATA_DIR;
+  ForgetProgramCatalogue();
+  const auto pick = [](const char* search) {
+    return [search](QWidget* sheet) {
+      ModalCloser dialog(kIdOk, [search](QWidget* d) {
+        TypeInto(ControlById<QLineEdit>(d, kCatalogueSearchId), QString::fromLatin1(search));
+      });
+      ControlById<QPushButton>(sheet, kCatalogueButtonId)->click();
+    };
+  };
+  struct Case {
+    int32_t tipo;
+    const char* search;
+    const char* name;
+  } const cases[] = {{kSeccionI, "heb 300", "HEB 300"}, {kTubular, "chs 168.3x5", "CHS 168.3x5"}};
+  for (const Case& c : cases) {
+    auto window = Window("/perfiles/Serie.zql");
+    window->Document().Serie.Tipo = c.tipo;
+    {
+      ModalCloser sheet(kIdOk, pick(c.search));
+      EXPECT_TRUE(window->DoCommand(kAddSection));
+    }
+    ASSERT_EQ(window->Document().Serie.Secciones.Count(), 1u);
+    TSeccion expected = *ComputedSeccionOfProfile(*FindProfile(ProgramCatalogue(), c.name),
+                                                  window->Document().Serie.Material.Pe);
+    expected.SetSerie("Serie");
+    EXPECT_TRUE(SameRecord(window->Document().Serie.Secciones[0], expected)) << c.name;
+    EXPECT_EQ(Cell(*window, 0, 0), QStringLiteral("Serie ") + c.name);
+  }
+
+  auto window = Window("/perfiles/U.zql");
+  SeriesWindow& w = *window;
+  w.Document().Serie.Tipo = kSeccionU;
+  {
+    ModalCloser dialog(kIdOk, [](QWidget* d) {
+      // It opens on the tube picked last; the family typed chooses its own.
+      auto* family = ControlById<QComboBox>(d, kCatalogueFamilyId);
+      EXPECT_EQ(family->currentText(), "CHS");
+      TypeInto(ControlById<QLineEdit>(d, kCatalogueSearchId), QStringLiteral("upn"));
+      EXPECT_EQ(family->currentText(), "UPN");
+      static_cast<CatalogueDialog*>(d)->Profiles()->selectAll();
+    });
+    EXPECT_TRUE(w.DoCommand(kAddFromCatalogue));
+  }
+  const size_t upn = FilterProfiles(ProgramCatalogue(), "UPN", "").size();
+  ASSERT_GT(upn, 10u);
+  EXPECT_EQ(w.Model()->rowCount(), static_cast<int>(upn));
+  EXPECT_EQ(SelectedRow(w), static_cast<int>(upn) - 1);
+  EXPECT_TRUE(w.Document().Serie.Modificada);
+  EXPECT_EQ(w.History()->UndoCommand(), CommandId::kAddFromCatalogue);
+  EXPECT_TRUE(w.DoCommand(kUndo));
+  EXPECT_EQ(w.Model()->rowCount(), 0);
+  EXPECT_FALSE(w.Document().Serie.Modificada);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
 TEST_F(AppTest, TheProgramsOwnWiringReachesTheSheetsAndThePrintPath) {
   Start(BuildZenquilApp({}));
   SeriesWindow* w = nullptr;

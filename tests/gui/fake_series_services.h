@@ -13,7 +13,7 @@ namespace zq::test {
 class FakeSeriesServices : public SeriesServices {
  public:
   using Sheet = std::function<bool(QWidget*, TSerie&, const std::string&)>;
-  Sheet addSection, copySection, editSection, properties;
+  Sheet addSection, copySection, editSection, addFromCatalogue, properties;
   std::function<bool()> pageSetupEnabled;
   std::function<bool(const SeriesDocument&)> printEnabled;
   std::function<void(QWidget*)> pageSetup;
@@ -22,6 +22,9 @@ class FakeSeriesServices : public SeriesServices {
   bool AddSection(QWidget* p, TSerie& s, const std::string& n) override { return Run(addSection, p, s, n); }
   bool CopySection(QWidget* p, TSerie& s, const std::string& n) override { return Run(copySection, p, s, n); }
   bool EditSection(QWidget* p, TSerie& s, const std::string& n) override { return Run(editSection, p, s, n); }
+  bool AddFromCatalogue(QWidget* p, TSerie& s, const std::string& n) override {
+    return Run(addFromCatalogue, p, s, n);
+  }
   bool Properties(QWidget* p, TSerie& s, const std::string& n) override { return Run(properties, p, s, n); }
   bool PageSetupEnabled() override { return pageSetupEnabled && pageSetupEnabled(); }
   bool PrintEnabled(const SeriesDocument& doc) override { return printEnabled && printEnabled(doc); }

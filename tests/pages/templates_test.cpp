@@ -10,7 +10,8 @@ namespace {
 
 const DialogTemplate* const kTemplates[] = {
     &SeccionGeneralTemplate(), &SeccionTemplate(), &MaterialTemplate(),
-    &SerieEstadisticasTemplate(), &SerieMaterialesTemplate(), &SeccionPropiedadesTemplate()};
+    &SerieEstadisticasTemplate(), &SerieMaterialesTemplate(), &SeccionPropiedadesTemplate(),
+    &CatalogueTemplate()};
 
 // A typo in a position or an id shows as a control outside its dialog or two
 // controls answering to one id.

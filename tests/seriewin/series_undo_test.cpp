@@ -61,6 +61,14 @@ class SeriesUndoTest : public test::SeriesWindowTest {
     services.addSection = sheet(false, false);
     services.copySection = sheet(true, false);
     services.editSection = sheet(true, true);
+    // Several sections at once, each of its own type.
+    services.addFromCatalogue = [](QWidget*, TSerie& serie, const std::string& seriesName) {
+      for (int32_t tipo : {kSeccionU, kTubular, kCajon}) {
+        TSeccion s(seriesName, "Perfil", tipo, 0.2, 0.1, 0.01, 0.01);
+        serie.Append(s);
+      }
+      return true;
+    };
     services.properties = [this](QWidget*, TSerie& serie, const std::string&) {
       serie.ApplyProperties(properties.Tipo, properties.CalculoAutomatico, properties.Material);
       return true;
@@ -185,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, UndoEveryCommand,
     ::testing::Values(
         StepCase{"Add", CommandId::kAddSection, [](SeriesUndoTest&, SeriesWindow* w) { w->Add(); }},
+        StepCase{"AddFromCatalogue", CommandId::kAddFromCatalogue,
+                 [](SeriesUndoTest&, SeriesWindow* w) { w->AddFromCatalogue(); }},
         StepCase{"Copy", CommandId::kCopySection, [](SeriesUndoTest&, SeriesWindow* w) { w->Copy(); }},
         StepCase{"Edit", CommandId::kEditSection,
                  [](SeriesUndoTest& t, SeriesWindow* w) {

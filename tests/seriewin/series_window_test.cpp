@@ -88,8 +88,8 @@ TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheServices) {
   SeriesWindow* alone = new SeriesWindow(SeriesDocument{}, nullptr);
   area.addSubWindow(alone);
   for (CommandId id : {kSave, kSaveAs, kImport}) EXPECT_TRUE(enabled(alone, id)) << id;
-  for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kProperties, kAddSection, kRemoveSection,
-                       kEditSection, kCopySection, kSortSections, kRecalculate})
+  for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kProperties, kAddSection, kAddFromCatalogue,
+                       kRemoveSection, kEditSection, kCopySection, kSortSections, kRecalculate})
     EXPECT_FALSE(enabled(alone, id)) << id;
   alone->Document().Serie.Secciones.Append(Section("A", 0.1));
   for (CommandId id :
@@ -102,7 +102,7 @@ TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheServices) {
   // Served: the sheets at once, the rest once there is a section; printing
   // as the services decide for this document.
   SeriesWindow* w = Open("Vacia.zql", {});
-  for (CommandId id : {kProperties, kAddSection}) EXPECT_TRUE(enabled(w, id)) << id;
+  for (CommandId id : {kProperties, kAddSection, kAddFromCatalogue}) EXPECT_TRUE(enabled(w, id)) << id;
   for (CommandId id : {kPageSetup, kPrintPreview, kPrint, kPrintSheets, kRemoveSection, kEditSection,
                        kCopySection, kSortSections, kRecalculate, kCopyTable})
     EXPECT_FALSE(enabled(w, id)) << id;

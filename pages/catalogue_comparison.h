@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/profile_catalogue.h"
+#include "model/seccion.h"
+#include "model/unit_system.h"
+
+// A catalogue profile's own values beside the ones Zenquil computes for the
+// same dimensions with sharp corners, so that an engineer sees which number
+// is used and how far apart they are.
+namespace zq {
+
+// The kind of a compared value, which gives it its unit.
+enum class ComparedKind { kArea, kInertia, kModulus, kLength, kWarping };
+
+// One compared value, both sides in stored units (m2, m4, m3, m, m6).
+struct ComparedValue {
+  std::string_view symbol;  // "A", "Iy", "Wel,y"...
+  ComparedKind kind;
+  std::optional<double> catalogue;
+  std::optional<double> zenquil;
+};
+
+// A, Iy, Iz, Wel,y, Wel,z, Wpl,y, Wpl,z, iy, iz, It, Iw of the profile from
+// the catalogue and from the section (its stored terms, and the properties
+// of its dimensions). A value the catalogue leaves empty, or Zenquil does not
+// define for the shape, is absent.
+std::vector<ComparedValue> CompareWithCatalogue(const CatalogueProfile& profile, const TSeccion& computed);
+
+// (zenquil - catalogue) / catalogue in per cent; absent when either side is
+// absent or the catalogue's value is 0.
+std::optional<double> DifferencePercent(const ComparedValue& value);
+
+// The unit a compared value is shown in: its name and the factor from the
+// stored unit. The one place the comparison takes its units from.
+struct ComparedUnit {
+  std::string name;
+  double shownPerStored;
+};
+ComparedUnit UnitOfCompared(ComparedKind kind, UnitSystem system);
+
+// The string id of the one-line reason why Zenquil's values differ from the
+// catalogue's for a family (root fillets, tapered flanges, rounded corners).
+int ComparisonReasonId(std::string_view family);
+
+}  // namespace zq
