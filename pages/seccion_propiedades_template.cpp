@@ -22,16 +22,16 @@ const DialogTemplate& SeccionPropiedadesTemplate() {
   }();
   static const DialogTemplate t = [] {
     DialogTemplate d{"SECCIONPROPIEDADES", StringById(kPropertiesCaptionId).c_str(), 353, 256, {}};
-    d.controls.push_back({-1, K::kGroupBox, StringById(15337).c_str(), 7, 7, 214, 156});
+    d.controls.push_back({-1, K::kGroupBox, StringById(15337).c_str(), 7, 7, 244, 156});
     for (int i = 0; i < kPropertyCount; ++i) {
       const int column = i / 10, row = i % 10;
-      const int x = 12 + column * 104;
+      const int x = 12 + column * 119;
       const int y = 20 + row * 14;
       d.controls.push_back({-1, K::kStatic, labels[static_cast<size_t>(i)].c_str(), x, y, 58, 8});
-      d.controls.push_back({kFirstPropertyValueId + i, K::kStaticRight, "", x + 58, y, 40, 8});
+      d.controls.push_back({kFirstPropertyValueId + i, K::kStaticRight, "", x + 58, y, 55, 8});  // room for "-1.23457e+06"
     }
-    d.controls.push_back({-1, K::kGroupBox, StringById(15335).c_str(), 226, 7, 120, 156});
-    d.controls.push_back({kPropiedadesDrawingId, K::kPicture, "", 231, 18, 110, 140});
+    d.controls.push_back({-1, K::kGroupBox, StringById(15335).c_str(), 256, 7, 90, 156});
+    d.controls.push_back({kPropiedadesDrawingId, K::kPicture, "", 261, 18, 80, 140});
     // A catalogue profile's own values beside Zenquil's, across the page.
     d.controls.push_back({-1, K::kGroupBox, StringById(15329).c_str(), 7, 167, 339, 84});
     d.controls.push_back({kPropiedadesComparisonId, K::kPicture, "", 12, 178, 329, 58});
