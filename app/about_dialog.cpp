@@ -10,21 +10,20 @@
 
 namespace zq {
 
-const DialogTemplate kAcercaDe = {
-    "ACERCADE",
-    "Acerca de Zenquil",
-    172,
-    125,
-    {
-        {24, ControlKind::kPicture, "", 5, 5, 161, 42},
-        {-1, ControlKind::kStatic, "Versi\xF3n", 57, 43, 24, 9},
-        {9100, ControlKind::kStatic, "0.00", 83, 43, 62, 9},
-        {-1, ControlKind::kStatic, "\xA9 1999 Dalvin && Orrest", 57, 53, 88, 9},
-        {-1, ControlKind::kStatic, "Adri\xE1n Dalvin", 57, 63, 88, 9},
-        {-1, ControlKind::kStatic, "Julia Orrest", 57, 73, 88, 9},
-        {-1, ControlKind::kFrame, "", -2, 86, 176, 1},
-        {1, ControlKind::kDefButton, "Aceptar", 117, 106, 50, 14},
-    }};
+const DialogTemplate kAcercaDe = {"ACERCADE",
+                                  "Acerca de Zenquil",
+                                  172,
+                                  125,
+                                  {
+                                      {24, ControlKind::kPicture, "", 5, 5, 161, 42},
+                                      {-1, ControlKind::kStatic, "Versi\xF3n", 57, 43, 24, 9},
+                                      {9100, ControlKind::kStatic, "0.00", 83, 43, 62, 9},
+                                      {-1, ControlKind::kStatic, "\xA9 1999 Dalvin && Orrest", 57, 53, 88, 9},
+                                      {-1, ControlKind::kStatic, "Adri\xE1n Dalvin", 57, 63, 88, 9},
+                                      {-1, ControlKind::kStatic, "Julia Orrest", 57, 73, 88, 9},
+                                      {-1, ControlKind::kFrame, "", -2, 86, 176, 1},
+                                      {1, ControlKind::kDefButton, "Aceptar", 117, 106, 50, 14},
+                                  }};
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "app/options_sheet.h"
 #include "app/window_geometry.h"
 #include "gui/app_state.h"
-#include "gui/series_services.h"
 #include "gui/qt_text.h"
+#include "gui/series_services.h"
 #include "model/unit_system.h"
 #include "platform/recent_files.h"
 #include "platform/settings.h"
@@ -23,8 +23,7 @@
 namespace zq {
 
 ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServices> services)
-    : commandLineFile_(std::move(commandLineFile)),
-      services_(std::move(services)),
+    : commandLineFile_(std::move(commandLineFile)), services_(std::move(services)),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   // Greyed menu items show their hints too.
   InstallMenuHintStyle();
@@ -41,10 +40,12 @@ ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServic
   // only when its menu shows, so the setting follows the toolbar there.
   router_.SetMenuOnly(CommandId::kStandardToolbar);
 
-  OnCommand(CommandId::kStandardToolbar, [this] { ToggleToolbar(); }, [this](CommandState& s) {
-    Data().settings.ToolbarVisible = frame_->ToolbarShown();
-    s.checked = Data().settings.ToolbarVisible;
-  });
+  OnCommand(
+      CommandId::kStandardToolbar, [this] { ToggleToolbar(); },
+      [this](CommandState& s) {
+        Data().settings.ToolbarVisible = frame_->ToolbarShown();
+        s.checked = Data().settings.ToolbarVisible;
+      });
   OnCommand(CommandId::kOptions, [this] { Options(); });
   OnCommand(CommandId::kHelpContents, [this] { HelpContents(); });
   OnCommand(CommandId::kReadMe, [this] { ReadMe(); });
@@ -65,7 +66,8 @@ ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServic
   connect(client_, &MdiClient::SeriesWindowAdded, this, [this](SeriesWindow* w) {
     connect(w, &SeriesWindow::SeriesChanged, this, [this] { router_.UpdateAll(); });
     connect(w, &QObject::destroyed, this, [this] {
-      QMetaObject::invokeMethod(this, [this] { router_.UpdateAll(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { router_.UpdateAll(); }, Qt::QueuedConnection);
     });
   });
   connect(&router_, &CommandRouter::CommandDone, this, [this] { router_.UpdateAll(); });
@@ -87,10 +89,13 @@ void ZenquilApp::Start() {
   // Where the last run left it, fully visible on this desktop.
   RestoreWindowPlacement(*frame_);
   // Both run once the main window is up, in this order.
-  QMetaObject::invokeMethod(this, [this] { ApplyToolbarSetting(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { ApplyToolbarSetting(); }, Qt::QueuedConnection);
   if (!commandLineFile_.empty())
-    QMetaObject::invokeMethod(this, [this] { OpenCommandLineFile(); }, Qt::QueuedConnection);
-  QMetaObject::invokeMethod(this, [this] { emit Started(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { OpenCommandLineFile(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { emit Started(); }, Qt::QueuedConnection);
 }
 
 void ZenquilApp::ApplyToolbarSetting() {

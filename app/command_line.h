@@ -13,4 +13,4 @@ std::string JoinCommandLine(int argc, const char* const* argv);
 // print on standard output instead of starting (UTF-8). Anything else is a
 // file name, so "./--help" opens a file of that name.
 std::optional<std::string> InformationRequest(int argc, const char* const* argv);
-}
+}  // namespace zq

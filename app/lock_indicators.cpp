@@ -6,12 +6,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "gui/qt_text.h"
 #include "app/keyboard_locks.h"
+#include "gui/qt_text.h"
 #include "resources/string_table.h"
 
 namespace zq {
-
 
 LockIndicators::LockIndicators(QWidget* parent) : QWidget(parent) {
   // String 32530 holds six fields; the caps, num and scroll locks are shown.
@@ -45,11 +44,8 @@ bool LockIndicators::Active(int index) const { return index >= 0 && index < 3 &&
 bool LockIndicators::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyRelease:
-    case QEvent::ApplicationStateChange:
-      Refresh();
-      break;
-    default:
-      break;
+    case QEvent::ApplicationStateChange: Refresh(); break;
+    default: break;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -142,8 +142,7 @@ void MainFrame::RebuildWindowList() {
   for (SeriesWindow* w : windows) {
     QString title = w->windowTitle();
     title.replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
-    QAction* action =
-        menus_.window->addAction(QStringLiteral("&%1 %2").arg(++n).arg(MenuText(title)));
+    QAction* action = menus_.window->addAction(QStringLiteral("&%1 %2").arg(++n).arg(MenuText(title)));
     action->setCheckable(true);
     action->setChecked(w == client_->ActiveSeriesWindow());
     connect(action, &QAction::triggered, client_, [this, w] {

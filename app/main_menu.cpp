@@ -31,8 +31,8 @@ QMenu* Popup(QMenuBar* bar, QMenu* parent, CommandRouter& router, const char* te
 
 // A command item: the text carries its shortcut text after a tab, as the
 // menu resource does; the key itself is the accelerator.
-QAction* Item(QMenu* menu, CommandRouter& router, CommandId id, const char* text,
-              QKeySequence key = {}, bool checkable = false) {
+QAction* Item(QMenu* menu, CommandRouter& router, CommandId id, const char* text, QKeySequence key = {},
+              bool checkable = false) {
   QAction* action = router.AddCommand(id, FromCp1252(text), key, checkable);
   action->setToolTip(PlainMenuText(action->text()));
   const QIcon icon = CommandIcon(id);
@@ -123,7 +123,9 @@ MainMenus BuildMainMenu(QMainWindow* frame, CommandRouter& router) {
 
   m.help = Popup(bar, nullptr, router, "Ay&uda", 0);
   Item(m.help, router, CommandId::kHelpContents, "&Contenido e \xEDndice\tF1", QKeySequence(Qt::Key_F1));
-  Item(m.help, router, CommandId::kReadMe, "&L\xE9" "ame");
+  Item(m.help, router, CommandId::kReadMe,
+       "&L\xE9"
+       "ame");
   m.help->addSeparator();
   m.web = Popup(bar, m.help, router, "Dalvin && Orrest en el &Web", 9200);
   Item(m.web, router, CommandId::kWebProduct, "&Zenquil");

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "app/mdi_client.h"
 
 #include <QAction>
@@ -245,3 +247,4 @@ void MdiClient::ArrangeIcons() {
 }
 
 }  // namespace zq
+// clang-format on

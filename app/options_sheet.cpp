@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "app/options_sheet.h"
 
 #include <QCheckBox>
@@ -84,3 +86,4 @@ void OpciUnidadesPage::CleanupWindow() {
 }
 
 }  // namespace zq
+// clang-format on

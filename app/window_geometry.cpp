@@ -78,8 +78,8 @@ QRect FitOnScreens(const QRect& rect, const QList<QRect>& screens) {
     }
   }
   const QRect& screen = *best;
-  QRect r(rect.topLeft(), QSize(std::min(rect.width(), screen.width()),
-                                std::min(rect.height(), screen.height())));
+  QRect r(rect.topLeft(),
+          QSize(std::min(rect.width(), screen.width()), std::min(rect.height(), screen.height())));
   r.moveLeft(std::clamp(r.left(), screen.left(), screen.right() - r.width() + 1));
   r.moveTop(std::clamp(r.top(), screen.top(), screen.bottom() - r.height() + 1));
   return r;
@@ -115,8 +115,8 @@ void RestoreWindowPlacement(QWidget& window) {
 
 WindowPlacement PlacementOf(const QWidget& window) {
   WindowPlacement placement;
-  const bool normalNow = !(window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized |
-                                                   Qt::WindowFullScreen));
+  const bool normalNow =
+      !(window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
   placement.normal = normalNow ? window.geometry() : window.normalGeometry();
   if (!placement.normal.isValid()) placement.normal = window.geometry();
   placement.maximized = (window.windowState() & Qt::WindowMaximized) != 0;

@@ -67,9 +67,7 @@ void BM_CliPeak_Recalc(benchmark::State& state) {
 }
 BENCHMARK(BM_CliPeak_Recalc)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-void BM_CliPeak_ShowJson(benchmark::State& state) {
-  CliPeak(state, {"show", "--json", MillionFile()});
-}
+void BM_CliPeak_ShowJson(benchmark::State& state) { CliPeak(state, {"show", "--json", MillionFile()}); }
 BENCHMARK(BM_CliPeak_ShowJson)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

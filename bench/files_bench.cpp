@@ -49,7 +49,8 @@ void BM_WriteBytesPlain_Million(benchmark::State& state) {
   const std::string path = Dir().File("plain.zql");
   for (auto _ : state) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) state.SkipWithError("write failed");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+      state.SkipWithError("write failed");
     if (f) std::fclose(f);
   }
 }

@@ -15,9 +15,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
-#include <QTabWidget>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTabWidget>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -27,11 +27,11 @@
 #include <string>
 
 #include "app/mdi_client.h"
+#include "files/series_files.h"
+#include "gui/app_state.h"
 #include "pages/seccion_general_page.h"
 #include "pages/seccion_propiedades_page.h"
 #include "pages/section_drawing_view.h"
-#include "files/series_files.h"
-#include "gui/app_state.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
 #include "seriewin/series_window.h"

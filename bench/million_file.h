@@ -39,9 +39,9 @@ inline const Scratch& Dir() {
 // Section k of a family: distinct terms for distinct k.
 inline TSeccion Section(size_t k) {
   const double x = 0.001 * static_cast<double>(k + 1);
-  return TSeccion("Serie", "S" + std::to_string(k), kSeccionI, 0.1 + x, 0.2, 0.01, 0.006, 0, 0,
-                  0, 0, x * 0.01, x * 0.002, x * 0.003, x * 1e-8, x * 2e-6, x * 3e-7, x * 1e-7,
-                  x * 1e-5, x * 2e-6, x * 0.0785);
+  return TSeccion("Serie", "S" + std::to_string(k), kSeccionI, 0.1 + x, 0.2, 0.01, 0.006, 0, 0, 0, 0,
+                  x * 0.01, x * 0.002, x * 0.003, x * 1e-8, x * 2e-6, x * 3e-7, x * 1e-7, x * 1e-5, x * 2e-6,
+                  x * 0.0785);
 }
 
 inline SeriesDocument Series(size_t first, size_t count) {

@@ -22,8 +22,8 @@ using bench::MixedSections;
 // Distinct names of at most 20 characters in a shuffled order, some with
 // accents and lower-case letters so that the collation has work to do.
 std::vector<std::string> DistinctNames() {
-  static const char* const prefixes[] = {"IPE", "HEB", "Secci\xF3n", "perfil", "\xC1ngulo",
-                                         "UPN", "tubo", "Caj\xF3n", "L", "doble U"};
+  static const char* const prefixes[] = {"IPE", "HEB",  "Secci\xF3n", "perfil", "\xC1ngulo",
+                                         "UPN", "tubo", "Caj\xF3n",   "L",      "doble U"};
   std::vector<std::string> names;
   names.reserve(kCount);
   for (size_t i = 0; i < kCount; ++i)

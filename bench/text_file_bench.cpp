@@ -51,14 +51,13 @@ const std::string& FileBytes() {
 std::vector<double> FileNumbers() {
   std::vector<double> out;
   const TMaterial& m = Series().Material;
-  for (double v : {m.E * 0.1, m.G * 0.1, m.Poisson, m.Pe * 1000, m.at, m.fk * 0.1, m.ft * 0.1,
-                   m.ff * 0.1, m.fv * 0.1})
+  for (double v :
+       {m.E * 0.1, m.G * 0.1, m.Poisson, m.Pe * 1000, m.at, m.fk * 0.1, m.ft * 0.1, m.ff * 0.1, m.fv * 0.1})
     out.push_back(v);
   for (const TSeccion& s : Series().Secciones)
-    for (double v : {s.a * 100, s.b * 100, s.c * 100, s.d * 100, s.e * 100, s.f * 100, s.g * 100,
-                     s.h * 100, s.A * 10000, s.Avy * 10000, s.Iy * 100000000, s.Wy * 1000000,
-                     s.Avz * 10000, s.Iz * 100000000, s.Wz * 1000000, s.It * 100000000,
-                     s.Wt * 1000000, s.p * 1000})
+    for (double v : {s.a * 100, s.b * 100, s.c * 100, s.d * 100, s.e * 100, s.f * 100, s.g * 100, s.h * 100,
+                     s.A * 10000, s.Avy * 10000, s.Iy * 100000000, s.Wy * 1000000, s.Avz * 10000,
+                     s.Iz * 100000000, s.Wz * 1000000, s.It * 100000000, s.Wt * 1000000, s.p * 1000})
       out.push_back(v);
   return out;
 }

@@ -40,7 +40,8 @@ int RunAddProfile(std::span<const std::string> args) {
 
   SeriesDocument doc;
   if (!OpenDocument(doc, positional[0], *out)) return kExitFailed;
-  for (const CatalogueProfile* p : chosen) doc.Serie.Append(*ComputedSeccionOfProfile(*p, doc.Serie.Material.Pe));
+  for (const CatalogueProfile* p : chosen)
+    doc.Serie.Append(*ComputedSeccionOfProfile(*p, doc.Serie.Material.Pe));
   return SaveDocumentAs(doc, *out) ? kExitOk : kExitFailed;
 }
 

@@ -11,15 +11,14 @@
 namespace zq::cli {
 
 int UsageError(std::string_view usage, std::string_view why) {
-  std::fprintf(stderr, "zenquil-cli: %.*s\nusage: %.*s\n", static_cast<int>(why.size()),
-               why.data(), static_cast<int>(usage.size()), usage.data());
+  std::fprintf(stderr, "zenquil-cli: %.*s\nusage: %.*s\n", static_cast<int>(why.size()), why.data(),
+               static_cast<int>(usage.size()), usage.data());
   return kExitUsage;
 }
 
 std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
                                           std::initializer_list<std::string_view> valueOptions,
-                                          std::initializer_list<std::string_view> flags,
-                                          std::string* error) {
+                                          std::initializer_list<std::string_view> flags, std::string* error) {
   auto among = [](std::initializer_list<std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };
@@ -37,8 +36,7 @@ std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
       continue;
     }
     // "-" alone and negative numbers are values, not options.
-    const bool option = arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') &&
-                        arg[1] != '.';
+    const bool option = arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
     if (!option) {
       result.positional_.push_back(arg);
       continue;
@@ -64,8 +62,7 @@ std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
 }
 
 bool Arguments::Has(std::string_view option) const {
-  return std::any_of(options_.begin(), options_.end(),
-                     [&](const auto& o) { return o.first == option; });
+  return std::any_of(options_.begin(), options_.end(), [&](const auto& o) { return o.first == option; });
 }
 
 std::optional<std::string> Arguments::Value(std::string_view option) const {

@@ -27,8 +27,7 @@ class Arguments {
   // option, a missing value or an option given twice (error says which).
   static std::optional<Arguments> Parse(std::span<const std::string> args,
                                         std::initializer_list<std::string_view> valueOptions,
-                                        std::initializer_list<std::string_view> flags,
-                                        std::string* error);
+                                        std::initializer_list<std::string_view> flags, std::string* error);
 
   bool Has(std::string_view option) const;
   // The value of an option given with one; nothing when it was not given.

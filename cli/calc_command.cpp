@@ -12,8 +12,8 @@
 #include "model/shown_fields.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
-#include "resources/string_table.h"
 #include "platform/messages.h"
+#include "resources/string_table.h"
 
 namespace zq::cli {
 namespace {
@@ -60,8 +60,8 @@ void PrintProperties(const TSeccion& s, UnitSystem units) {
 
 int RunCalc(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"--type", "--dims", "--pe", "--centroid", "--units"},
-                                       {"--json"}, &error);
+  const auto parsed =
+      Arguments::Parse(args, {"--type", "--dims", "--pe", "--centroid", "--units"}, {"--json"}, &error);
   if (!parsed) return UsageError(kUsage, error);
   const auto units = UnitsArgument(*parsed, &error);
   if (!units) return UsageError(kUsage, error);
@@ -72,8 +72,7 @@ int RunCalc(std::span<const std::string> args) {
   if (!typeText) return UsageError(kUsage, "--type is missing");
   const auto tipo = IntegerArgument(*typeText);
   if (!tipo || *tipo < 0 || *tipo >= kShapeTypeCount)
-    return UsageError(kUsage, "--type must be a shape type code from 0 to 13, not \"" +
-                                  *typeText + "\"");
+    return UsageError(kUsage, "--type must be a shape type code from 0 to 13, not \"" + *typeText + "\"");
 
   const auto dimsText = parsed->Value("--dims");
   if (!dimsText) return UsageError(kUsage, "--dims is missing");
@@ -120,7 +119,8 @@ int RunCalc(std::span<const std::string> args) {
                          ? 15381
                          : CondicionFormaStringId(CondicionDeTerminos(s, pe * kFactorSpecificWeight));
   if (reason != 0)
-    std::fprintf(stderr, "%s\n", FormatMessageText(MessageId::kTermsAreZero, FormatMessageText(reason)).c_str());
+    std::fprintf(stderr, "%s\n",
+                 FormatMessageText(MessageId::kTermsAreZero, FormatMessageText(reason)).c_str());
   return kExitOk;
 }
 

@@ -29,8 +29,10 @@ void PrintJson(const std::vector<const CatalogueProfile*>& found) {
     for (const ProfileColumn& column : ProfileNumberColumns()) {
       json.Key(column.name);
       const auto& value = p->*column.field;
-      if (value) json.Number(*value);
-      else json.Null();
+      if (value)
+        json.Number(*value);
+      else
+        json.Null();
     }
     json.EndObject();
   }
@@ -72,8 +74,10 @@ int RunCatalogue(std::span<const std::string> args) {
     return UsageError(kUsage, "no family " + parsed->Positional()[0] + " in the catalogue (" + known + ")");
   }
   const auto found = FilterProfiles(profiles, family, Utf8ToCp1252(parsed->Value("--search").value_or("")));
-  if (parsed->Has("--json")) PrintJson(found);
-  else PrintTable(found);
+  if (parsed->Has("--json"))
+    PrintJson(found);
+  else
+    PrintTable(found);
   return kExitOk;
 }
 

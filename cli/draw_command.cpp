@@ -36,8 +36,7 @@ int RunDraw(std::span<const std::string> args) {
 
   const auto count = static_cast<int64_t>(doc.Serie.Secciones.Count());
   if (*number < 1 || *number > count)
-    return UsageError(kUsage, "--section " + *sectionText + " is not between 1 and " +
-                                  std::to_string(count));
+    return UsageError(kUsage, "--section " + *sectionText + " is not between 1 and " + std::to_string(count));
   const TSeccion& s = doc.Serie.Secciones[static_cast<size_t>(*number - 1)];
   // The drawing needs Qt's fonts, on the offscreen platform.
   // A damaged file still gives the drawing of what was read, but a script

@@ -36,9 +36,7 @@ constexpr std::string_view kMaterialsUsage =
 
 // Exit status of a command that only reads: a damaged file was still shown,
 // but a script must not take it for a clean one.
-int ReadStatus(ReadOutcome outcome) {
-  return outcome == ReadOutcome::kOk ? kExitOk : kExitFailed;
-}
+int ReadStatus(ReadOutcome outcome) { return outcome == ReadOutcome::kOk ? kExitOk : kExitFailed; }
 
 // Whether two names are the same file (device and inode: links, "./" and
 // other spellings of one file included).
@@ -51,10 +49,11 @@ bool SameFile(const std::string& a, const std::string& b) {
 // Save As OUT at the end of a command that read the inputs. After a damaged
 // read nothing is written, unless forced, and never over one of the inputs:
 // what could be read is less than what they hold.
-int SaveAfterReads(SeriesDocument& doc, const std::string& out,
-                   std::span<const std::string> inputs, bool damaged, bool force, UnitSystem units) {
+int SaveAfterReads(SeriesDocument& doc, const std::string& out, std::span<const std::string> inputs,
+                   bool damaged, bool force, UnitSystem units) {
   if (damaged && !force) {
-    std::fprintf(stderr, "zenquil-cli: %s not written: a damaged file was read (--force writes what could be read)\n",
+    std::fprintf(stderr,
+                 "zenquil-cli: %s not written: a damaged file was read (--force writes what could be read)\n",
                  out.c_str());
     return kExitFailed;
   }
@@ -62,7 +61,8 @@ int SaveAfterReads(SeriesDocument& doc, const std::string& out,
     for (const std::string& in : inputs) {
       if (!SameFile(in, out)) continue;
       MessageById(MessageId::kCannotWrite, out, kFlagsFileError);
-      std::fprintf(stderr, "zenquil-cli: %s is one of the files read; a damaged read is never written over it\n",
+      std::fprintf(stderr,
+                   "zenquil-cli: %s is one of the files read; a damaged read is never written over it\n",
                    out.c_str());
       return kExitFailed;
     }
@@ -79,9 +79,9 @@ void WriteMaterial(JsonWriter& json, const TMaterial& m) {
   json.Cp1252String(m.NombreText());
   json.Key("Tipo");
   json.Integer(m.Tipo);
-  const std::pair<const char*, double> numbers[] = {
-      {"E", m.E},   {"G", m.G},   {"Poisson", m.Poisson}, {"Pe", m.Pe}, {"at", m.at},
-      {"fk", m.fk}, {"ft", m.ft}, {"ff", m.ff},           {"fv", m.fv}};
+  const std::pair<const char*, double> numbers[] = {{"E", m.E},   {"G", m.G},   {"Poisson", m.Poisson},
+                                                    {"Pe", m.Pe}, {"at", m.at}, {"fk", m.fk},
+                                                    {"ft", m.ft}, {"ff", m.ff}, {"fv", m.fv}};
   for (const auto& [key, value] : numbers) {
     json.Key(key);
     json.Number(value);
@@ -115,8 +115,8 @@ std::string PlainName(std::string_view cp1252) {
   std::string name(cp1252);
   for (char& c : name) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
-        byte == 0x90 || byte == 0x9D)
+    if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+        byte == 0x9D)
       c = '?';
   }
   return Utf8(name);
@@ -241,13 +241,14 @@ int RunMaterials(std::span<const std::string> args) {
   }
   // Shown units, as the material page shows them (the constants in record order).
   const std::string header = InUnits(
-      "Nombre\tTipo\tE (kp/cm\xB2)\tG (kp/cm\xB2)\tPoisson\tPe (kp/m\xB3)\tat (1/\xB0" "C)\t"
+      "Nombre\tTipo\tE (kp/cm\xB2)\tG (kp/cm\xB2)\tPoisson\tPe (kp/m\xB3)\tat (1/\xB0"
+      "C)\t"
       "fk (kp/cm\xB2)\tft (kp/cm\xB2)\tff (kp/cm\xB2)\tfv (kp/cm\xB2)",
       *units);
   std::printf("%s\n", Utf8(header).c_str());
   for (const TMaterial& m : library) {
-    std::string row = Utf8(m.NombreText()) + "\t" + std::to_string(m.Tipo) + " " +
-                      Utf8(MaterialTypeName(m.Tipo));
+    std::string row =
+        Utf8(m.NombreText()) + "\t" + std::to_string(m.Tipo) + " " + Utf8(MaterialTypeName(m.Tipo));
     for (const ShownMaterialField& f : kShownMaterialFields)
       row += "\t" + FormatG(ToShown(f, m.*f.field, *units));
     std::printf("%s\n", row.c_str());

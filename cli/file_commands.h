@@ -6,7 +6,7 @@
 // and materials libraries, each as the desktop program does it.
 namespace zq::cli {
 
-extern const CliCommand kShowCommand;       // show FILE [--json]
+extern const CliCommand kShowCommand;  // show FILE [--json]
 // convert, import and recalc take --units clasicas|eurocodigo for a CSV OUT.
 extern const CliCommand kConvertCommand;    // convert IN OUT [--units U] [--force]
 extern const CliCommand kImportCommand;     // import BASE FROM... -o OUT [--units U] [--force]

@@ -30,18 +30,12 @@ using zq::cli::CliCommand;
 
 // Every command, in the order the usage lists them.
 const CliCommand* const kCommands[] = {
-    &zq::cli::kCalcCommand,
-    &zq::cli::kShowCommand,
-    &zq::cli::kConvertCommand,
-    &zq::cli::kImportCommand,
-    &zq::cli::kRecalcCommand,
-    &zq::cli::kReportCommand,
+    &zq::cli::kCalcCommand,       &zq::cli::kShowCommand,   &zq::cli::kConvertCommand,
+    &zq::cli::kImportCommand,     &zq::cli::kRecalcCommand, &zq::cli::kReportCommand,
 #ifdef ZENQUIL_CLI_DRAW
     &zq::cli::kDrawCommand,
 #endif
-    &zq::cli::kMaterialsCommand,
-    &zq::cli::kSortCommand,
-    &zq::cli::kCatalogueCommand,
+    &zq::cli::kMaterialsCommand,  &zq::cli::kSortCommand,   &zq::cli::kCatalogueCommand,
     &zq::cli::kAddProfileCommand,
 };
 
@@ -55,8 +49,8 @@ void PrintUsage(std::FILE* to) {
 
 void PrintVersion() {
   const zq::AppInfoRecord& info = zq::AppInfo();
-  std::string text = "zenquil-cli (" + zq::Cp1252ToUtf8(info.ProgramName) + ") " +
-                     zq::Cp1252ToUtf8(info.Version);
+  std::string text =
+      "zenquil-cli (" + zq::Cp1252ToUtf8(info.ProgramName) + ") " + zq::Cp1252ToUtf8(info.Version);
   if (info.VersionSuffix[0] != '\0') text += " " + zq::Cp1252ToUtf8(info.VersionSuffix);
   std::printf("%s\n", text.c_str());
 }

@@ -10,10 +10,9 @@ void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties) {
   json.Key("Tipo");
   json.Integer(s.Tipo);
   const std::pair<const char*, double> numbers[] = {
-      {"a", s.a},   {"b", s.b},   {"c", s.c},   {"d", s.d},     {"e", s.e},
-      {"f", s.f},   {"g", s.g},   {"h", s.h},   {"A", s.A},     {"Avy", s.Avy},
-      {"Avz", s.Avz}, {"It", s.It}, {"Iy", s.Iy}, {"Iz", s.Iz},   {"Wt", s.Wt},
-      {"Wy", s.Wy}, {"Wz", s.Wz}, {"p", s.p},   {"yG", s.yG},   {"zG", s.zG}};
+      {"a", s.a},   {"b", s.b},   {"c", s.c},     {"d", s.d},     {"e", s.e},   {"f", s.f},   {"g", s.g},
+      {"h", s.h},   {"A", s.A},   {"Avy", s.Avy}, {"Avz", s.Avz}, {"It", s.It}, {"Iy", s.Iy}, {"Iz", s.Iz},
+      {"Wt", s.Wt}, {"Wy", s.Wy}, {"Wz", s.Wz},   {"p", s.p},     {"yG", s.yG}, {"zG", s.zG}};
   for (const auto& [key, value] : numbers) {
     json.Key(key);
     json.Number(value);

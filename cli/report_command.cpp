@@ -21,8 +21,8 @@ constexpr std::string_view kUsage =
     "zenquil-cli report IN [-o OUT.pdf] [--from N] [--to M] [--ficha] [--units clasicas|eurocodigo]";
 
 // A section number of --from or --to, counted from 1.
-std::optional<int32_t> SectionNumber(const Arguments& parsed, std::string_view option,
-                                     int32_t fallback, std::string* error) {
+std::optional<int32_t> SectionNumber(const Arguments& parsed, std::string_view option, int32_t fallback,
+                                     std::string* error) {
   const auto text = parsed.Value(option);
   if (!text) return fallback;
   const auto value = IntegerArgument(*text);
@@ -39,8 +39,7 @@ int RunReport(std::span<const std::string> args) {
   // The report's pages (the PDF's too) are drawn in the units of the program.
   SetCurrentUnitSystem(*units);
   if (parsed->Positional().size() != 1)
-    return UsageError(kUsage, parsed->Positional().empty() ? "IN is missing"
-                                                           : "more than one input file");
+    return UsageError(kUsage, parsed->Positional().empty() ? "IN is missing" : "more than one input file");
 #ifndef ZENQUIL_CLI_PDF
   if (parsed->Has("-o")) return UsageError(kUsage, "this build writes no PDF");
 #endif

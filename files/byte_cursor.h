@@ -15,8 +15,7 @@ namespace zq {
 class ByteCursor {
  public:
   explicit ByteCursor(std::string_view bytes) : data_(bytes) {}
-  ByteCursor(const void* data, size_t size)
-      : data_(static_cast<const char*>(data), size) {}
+  ByteCursor(const void* data, size_t size) : data_(static_cast<const char*>(data), size) {}
 
   size_t Remaining() const { return data_.size() - offset_; }
   size_t Offset() const { return offset_; }

@@ -92,8 +92,10 @@ int SignificantDigits(std::string_view text) {
   int count = 0;
   for (char c : text) {
     if (c == 'e' || c == 'E') break;
-    if (c >= '1' && c <= '9') ++count;
-    else if (c == '0' && count > 0) ++count;
+    if (c >= '1' && c <= '9')
+      ++count;
+    else if (c == '0' && count > 0)
+      ++count;
   }
   return count;
 }
@@ -161,7 +163,8 @@ std::string ExactText(double stored, int power, int& meaningful) {
   exponent += power;  // the value is d.ddd x 10^exponent
   std::string out = negative ? "-" : "";
   if (exponent >= 0 && exponent < kExactDigits - 1) {
-    out += digits.substr(0, static_cast<size_t>(exponent) + 1) + "." + digits.substr(static_cast<size_t>(exponent) + 1);
+    out += digits.substr(0, static_cast<size_t>(exponent) + 1) + "." +
+           digits.substr(static_cast<size_t>(exponent) + 1);
   } else if (exponent < 0 && exponent >= -4) {
     out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
   } else {
@@ -187,7 +190,9 @@ std::string ShownText(double stored, const ShownUnit& unit) {
   return exact;
 }
 
-void AppendReadBack(std::string& out, double stored, const ShownUnit& unit) { out += ShownText(stored, unit); }
+void AppendReadBack(std::string& out, double stored, const ShownUnit& unit) {
+  out += ShownText(stored, unit);
+}
 
 // One record of the table as the splitter met it.
 struct CsvRecord {
@@ -323,12 +328,13 @@ std::string PlainUnit(std::string_view unit) {
   std::string plain;
   for (size_t i = 0; i < unit.size(); ++i) {
     const auto byte = static_cast<unsigned char>(unit[i]);
-    if (byte == 0xC2 && i + 1 < unit.size() &&
-        (unit[i + 1] == '\xB2' || unit[i + 1] == '\xB3')) {
+    if (byte == 0xC2 && i + 1 < unit.size() && (unit[i + 1] == '\xB2' || unit[i + 1] == '\xB3')) {
       continue;  // the lead byte of UTF-8 "²" or "³"; the next byte reads below
     }
-    if (byte == 0xB2) plain += '2';
-    else if (byte == 0xB3) plain += '3';
+    if (byte == 0xB2)
+      plain += '2';
+    else if (byte == 0xB3)
+      plain += '3';
     else if (unit.substr(i, 3) == "\xE2\x81\xB4") {  // "⁴"
       plain += '4';
       i += 2;
@@ -416,10 +422,14 @@ bool ValidUtf8(std::string_view text) {
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
     size_t extra = 0;
-    if (c >= 0xC2 && c <= 0xDF) extra = 1;
-    else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-    else if (c >= 0x80) return false;
+    if (c >= 0xC2 && c <= 0xDF)
+      extra = 1;
+    else if (c >= 0xE0 && c <= 0xEF)
+      extra = 2;
+    else if (c >= 0xF0 && c <= 0xF4)
+      extra = 3;
+    else if (c >= 0x80)
+      return false;
     if (text.size() - i - 1 < extra) return false;
     for (size_t k = 1; k <= extra; ++k)
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -517,7 +527,8 @@ class RowReader {
     if (text.empty()) return std::optional<double>();
     if (decimalComma_) {
       const size_t comma = text.find(',');
-      if (text.find('.') != std::string::npos || (comma != std::string::npos && text.find(',', comma + 1) != std::string::npos))
+      if (text.find('.') != std::string::npos ||
+          (comma != std::string::npos && text.find(',', comma + 1) != std::string::npos))
         return std::nullopt;
       if (comma != std::string::npos) text[comma] = '.';
     }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "files/read_outcome.h"
-#include "model/series_document.h"
 #include "model/serie.h"
+#include "model/series_document.h"
 #include "model/unit_system.h"
 
 // The spreadsheet table (".csv"): UTF-8 text, a header row, then one row per

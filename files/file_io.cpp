@@ -65,8 +65,7 @@ std::string_view FileSource::Next(size_t n) {
   return std::string_view(buffer_.data(), got);
 }
 
-ReadOutcome ReadFromFile(const std::string& fileName,
-                         const std::function<ReadOutcome(ByteSource&)>& parse) {
+ReadOutcome ReadFromFile(const std::string& fileName, const std::function<ReadOutcome(ByteSource&)>& parse) {
   WaitCursor wait;
   FileSource source;
   if (!source.Open(fileName)) {

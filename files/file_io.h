@@ -60,8 +60,7 @@ class FileSource final : public ByteSource {
 // The one way a reader opens its file: the regular file opened (11030,
 // flags 48, when it cannot be), the wait cursor shown, and the bytes handed
 // to parse as a source.
-ReadOutcome ReadFromFile(const std::string& fileName,
-                         const std::function<ReadOutcome(ByteSource&)>& parse);
+ReadOutcome ReadFromFile(const std::string& fileName, const std::function<ReadOutcome(ByteSource&)>& parse);
 
 // The one way a writer saves: the wait cursor shown, the bytes written beside
 // the target and put in its place when complete; on failure 11031 (flags 48),

@@ -29,7 +29,7 @@ size_t SectionsLosingType(const TSerie& serie, SeriesFormat format) {
     case SeriesFormat::kText: return CountOtherThan(serie, serie.Tipo);
     case SeriesFormat::kPrf: return CountOtherThan(serie, PrfReadBackType(serie.Tipo));
     case SeriesFormat::kNative:
-    case SeriesFormat::kCsv:  // a row per section, each with its own type
+    case SeriesFormat::kCsv:         // a row per section, each with its own type
     case SeriesFormat::kMtp: break;  // an MTP name is saved in the native format
   }
   return 0;

@@ -56,27 +56,19 @@ void LegacyDimensions(int32_t tipo, const float measures[4], double dims[5]) {
   const double m0 = measures[0], m1 = measures[1], m2 = measures[2], m3 = measures[3];
   double a = 0, b = 0, c = 0, d = 0;
   switch (tipo) {
-    case kGenerica: case kCajon: case kDobleUTipoII:
-      a = m0, b = m1, c = m2, d = m3;
-      break;
-    case kRectangular:
-      a = m0, b = m1;
-      break;
-    case kSeccionT: case kSeccionL: case kDobleL:
-      a = m0, b = m1 + m2, c = m1, d = m3;
-      break;
-    case kSeccionI: case kSeccionU: case kDobleUTipoI:
-      a = m0, b = 2 * m1 + m2, c = m1, d = m3;
-      break;
-    case kCircular:
-      a = 2 * m0;
-      break;
-    case kTubular:
-      a = 2 * m0, b = m0 - m1;
-      break;
-    case kEliptica:
-      a = 2 * m0, b = 2 * m1;
-      break;
+    case kGenerica:
+    case kCajon:
+    case kDobleUTipoII: a = m0, b = m1, c = m2, d = m3; break;
+    case kRectangular: a = m0, b = m1; break;
+    case kSeccionT:
+    case kSeccionL:
+    case kDobleL: a = m0, b = m1 + m2, c = m1, d = m3; break;
+    case kSeccionI:
+    case kSeccionU:
+    case kDobleUTipoI: a = m0, b = 2 * m1 + m2, c = m1, d = m3; break;
+    case kCircular: a = 2 * m0; break;
+    case kTubular: a = 2 * m0, b = m0 - m1; break;
+    case kEliptica: a = 2 * m0, b = 2 * m1; break;
     default:  // hollow ellipses had no stored measures; unknown codes likewise
       break;
   }
@@ -104,8 +96,8 @@ ReadOutcome ReadLegacyBody(ByteCursor& c, SeriesDocument& doc, const std::string
   RecordList<TMaterial> library;
   // A missing library has shown its message; the series keeps its material,
   // and so it does for an index outside the library.
-  if (ReadMaterialsLibrary(settings.MaterialsDir + kLegacyLibrary, library) &&
-      materialIndex >= 0 && static_cast<size_t>(materialIndex) < library.Count())
+  if (ReadMaterialsLibrary(settings.MaterialsDir + kLegacyLibrary, library) && materialIndex >= 0 &&
+      static_cast<size_t>(materialIndex) < library.Count())
     serie.Material = library[static_cast<size_t>(materialIndex)];
 
   if (doc.Review) doc.Review(serie);

@@ -58,18 +58,18 @@ ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>&
 bool ReadMaterialsLibrary(const std::string& fileName, RecordList<TMaterial>& list) {
   try {
     return ReadFromFile(fileName, [&](ByteSource& source) {
-      std::string bytes(source.Next(kHeaderSize));
-      // Only the images the header counts are read, and only when the file
-      // can hold them; otherwise the header alone gives the parser's answer.
-      ByteCursor c(bytes);
-      std::string_view signature, version;
-      uint32_t count = 0;
-      if (c.ReadView(7, signature) && FieldText(signature) == kSignature && c.ReadView(5, version) &&
-          FieldText(version) >= kOldest && FieldText(version) <= kNewest && c.ReadU32(count) &&
-          count <= source.Bound() / kMaterialImageSize)
-        bytes += source.Next(size_t{count} * kMaterialImageSize);
-      return ParseMaterialsLibrary(bytes, list, fileName);
-    }) == ReadOutcome::kOk;
+             std::string bytes(source.Next(kHeaderSize));
+             // Only the images the header counts are read, and only when the file
+             // can hold them; otherwise the header alone gives the parser's answer.
+             ByteCursor c(bytes);
+             std::string_view signature, version;
+             uint32_t count = 0;
+             if (c.ReadView(7, signature) && FieldText(signature) == kSignature && c.ReadView(5, version) &&
+                 FieldText(version) >= kOldest && FieldText(version) <= kNewest && c.ReadU32(count) &&
+                 count <= source.Bound() / kMaterialImageSize)
+               bytes += source.Next(size_t{count} * kMaterialImageSize);
+             return ParseMaterialsLibrary(bytes, list, fileName);
+           }) == ReadOutcome::kOk;
   } catch (const std::bad_alloc&) {
     MessageById(MessageId::kOutOfMemory, fileName, kFlagsFileError);
     return false;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "files/mtp_file.h"
 
 #include <limits>
@@ -84,3 +86,4 @@ ReadOutcome ReadMtpFile(SeriesDocument& doc, const std::string& fileName, ReadPu
 }
 
 }  // namespace zq
+// clang-format on

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "files/byte_cursor.h"
-#include "files/file_io.h"
 #include "files/file_bytes.h"
+#include "files/file_io.h"
 #include "files/legacy_file.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
@@ -22,9 +22,9 @@ constexpr std::string_view kFirstCurrent = "3.00";
 
 // The fields TSeccion's == compares, in one place so the hash agrees with it.
 constexpr double TSeccion::*kCompared[18] = {
-    &TSeccion::a,  &TSeccion::b,  &TSeccion::c,  &TSeccion::d,  &TSeccion::e,  &TSeccion::f,
+    &TSeccion::a,  &TSeccion::b,  &TSeccion::c,  &TSeccion::d,   &TSeccion::e,   &TSeccion::f,
     &TSeccion::g,  &TSeccion::h,  &TSeccion::A,  &TSeccion::Avy, &TSeccion::Avz, &TSeccion::It,
-    &TSeccion::Iy, &TSeccion::Iz, &TSeccion::Wt, &TSeccion::Wy, &TSeccion::Wz, &TSeccion::p};
+    &TSeccion::Iy, &TSeccion::Iz, &TSeccion::Wt, &TSeccion::Wy,  &TSeccion::Wz,  &TSeccion::p};
 
 uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -182,8 +182,7 @@ ReadOutcome OpenCurrentBody(ByteSource& source, TSerie& serie, const std::string
 ReadOutcome ImportCurrentBody(ByteSource& source, TSerie& serie, const std::string& fileName) {
   ByteCursor c(source.Next(4 + 1 + kMaterialImageSize + 4));
   uint32_t count;
-  if (!c.Skip(4 + 1 + kMaterialImageSize) || !c.ReadU32(count) ||
-      source.Bound() / kSeccionImageSize < count)
+  if (!c.Skip(4 + 1 + kMaterialImageSize) || !c.ReadU32(count) || source.Bound() / kSeccionImageSize < count)
     return Damaged(fileName);
   SectionMerge merge(serie, count);
   for (uint32_t k = 0; k < count;) {

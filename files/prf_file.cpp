@@ -221,8 +221,7 @@ std::string FormatPrfFile(const TSerie& serie) {
   return out;
 }
 
-ReadOutcome ParsePrfFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose,
-                         const std::string&) {
+ReadOutcome ParsePrfFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose, const std::string&) {
   // No signature: any file that holds a header is read as PRF.
   if (bytes.size() < kPrfHeaderSize) {
     MessageById(MessageId::kUnknownFormat, {}, kFlagsFileError);

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "files/read_outcome.h"
-#include "model/series_document.h"
 #include "model/serie.h"
+#include "model/series_document.h"
 
 // The PRF profile file (".prf"): a 14-byte header with the material and one
 // profile shape for the whole file, then 56-byte records with four dimensions
@@ -15,7 +15,12 @@ namespace zq {
 
 // PRF shape codes.
 enum PrfShape : unsigned char {
-  kPrfRectangle = 0, kPrfT = 1, kPrfCircle = 2, kPrfL = 3, kPrfU = 4, kPrfI = 5
+  kPrfRectangle = 0,
+  kPrfT = 1,
+  kPrfCircle = 2,
+  kPrfL = 3,
+  kPrfU = 4,
+  kPrfI = 5
 };
 
 inline constexpr size_t kPrfHeaderSize = 14;

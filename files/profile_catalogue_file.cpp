@@ -131,8 +131,10 @@ bool ParseProfileCatalogue(std::string_view bytes, std::vector<CatalogueProfile>
     for (size_t k = 0; good && k < numbers.size(); ++k) {
       if (numberAt[k] == kNone || (*cells)[numberAt[k]].empty()) continue;
       const auto value = CatalogueNumber((*cells)[numberAt[k]]);
-      if (!value) good = false;
-      else p.*numbers[k].field = *value;
+      if (!value)
+        good = false;
+      else
+        p.*numbers[k].field = *value;
     }
     // A known family must give the dimensions of its shape.
     if (good && FamilyShapeType(p.Family) && !SeccionOfProfile(p)) good = false;

@@ -24,8 +24,7 @@ ReadOutcome Read(SeriesDocument& doc, const std::string& fileName, ReadPurpose p
     case SeriesFormat::kCsv: return ReadCsvFile(doc, fileName, purpose);
     case SeriesFormat::kNative: break;
   }
-  return purpose == ReadPurpose::kOpen ? ReadNativeFile(doc, fileName)
-                                       : ImportNativeFile(doc, fileName);
+  return purpose == ReadPurpose::kOpen ? ReadNativeFile(doc, fileName) : ImportNativeFile(doc, fileName);
 }
 
 WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units) {
@@ -80,8 +79,7 @@ ReadOutcome OpenSeries(SeriesDocument& doc, const std::string& fileName) {
       doc.Serie.SinTitulo = true;
       doc.Serie.Modificada = true;
       break;
-    case ReadOutcome::kFailed:
-      return outcome;
+    case ReadOutcome::kFailed: return outcome;
   }
   doc.Serie.EstamparSerie(doc.SeriesName());
   return outcome;

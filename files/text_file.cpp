@@ -140,7 +140,8 @@ ReadOutcome ParseTextFile(std::string_view bytes, SeriesDocument& doc, ReadPurpo
   const std::string_view version = in.Word();
   const std::string_view current = AppInfo().Version;
   if (version != current) {
-    MessageById(version < current ? MessageId::kOlderSeriesVersion : MessageId::kNewerSeriesVersion, current, kFlagsFileError);
+    MessageById(version < current ? MessageId::kOlderSeriesVersion : MessageId::kNewerSeriesVersion, current,
+                kFlagsFileError);
     return ReadOutcome::kFailed;
   }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "files/read_outcome.h"
-#include "model/series_document.h"
 #include "model/serie.h"
+#include "model/series_document.h"
 
 // The text series file (".txt"): a bracketed header, the material on one line
 // and one line per section, numbers in the units the user sees, Windows-1252

@@ -23,10 +23,10 @@ bool SameValue(double x, double y) {
 // another payload.
 bool SameSection(const zq::TSeccion& x, const zq::TSeccion& y) {
   const double zq::TSeccion::*fields[] = {
-      &zq::TSeccion::a,  &zq::TSeccion::b,  &zq::TSeccion::c,   &zq::TSeccion::d,   &zq::TSeccion::e,
-      &zq::TSeccion::f,  &zq::TSeccion::g,  &zq::TSeccion::h,   &zq::TSeccion::A,   &zq::TSeccion::Avy,
-      &zq::TSeccion::Avz, &zq::TSeccion::It, &zq::TSeccion::Iy, &zq::TSeccion::Iz,  &zq::TSeccion::Wt,
-      &zq::TSeccion::Wy, &zq::TSeccion::Wz, &zq::TSeccion::p,   &zq::TSeccion::yG,  &zq::TSeccion::zG};
+      &zq::TSeccion::a,   &zq::TSeccion::b,  &zq::TSeccion::c,  &zq::TSeccion::d,  &zq::TSeccion::e,
+      &zq::TSeccion::f,   &zq::TSeccion::g,  &zq::TSeccion::h,  &zq::TSeccion::A,  &zq::TSeccion::Avy,
+      &zq::TSeccion::Avz, &zq::TSeccion::It, &zq::TSeccion::Iy, &zq::TSeccion::Iz, &zq::TSeccion::Wt,
+      &zq::TSeccion::Wy,  &zq::TSeccion::Wz, &zq::TSeccion::p,  &zq::TSeccion::yG, &zq::TSeccion::zG};
   for (auto field : fields)
     if (!SameValue(x.*field, y.*field)) return false;
   return x.Tipo == y.Tipo && x.NombreText() == y.NombreText();

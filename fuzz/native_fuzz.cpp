@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   doc.Serie.Secciones.Append(zq::TSeccion("", "minus zero", 5, -0.0));
   zq::ParseNativeFile(bytes, doc, zq::ReadPurpose::kImport, "fuzz.zql");
 
-  if (opened == zq::ReadOutcome::kOk && size >= zq::kNativeHeaderSize &&
-      bytes.substr(8, 4) >= "3.00") {
+  if (opened == zq::ReadOutcome::kOk && size >= zq::kNativeHeaderSize && bytes.substr(8, 4) >= "3.00") {
     zq::SeriesDocument first;
     zq::ParseNativeFile(bytes, first, zq::ReadPurpose::kOpen, "fuzz.zql");
     const std::string written = Image(first.Serie);

@@ -65,16 +65,14 @@ QWidget* MakeControl(QWidget* parent, const ControlTemplate& c, QButtonGroup*& r
       label->setWordWrap(true);
       return label;
     }
-    case ControlKind::kEdit:
-      return new QLineEdit(text, parent);
+    case ControlKind::kEdit: return new QLineEdit(text, parent);
     case ControlKind::kButton:
     case ControlKind::kDefButton: {
       auto* button = new QPushButton(text, parent);
       if (c.kind == ControlKind::kDefButton) button->setDefault(true);
       return button;
     }
-    case ControlKind::kCheckBox:
-      return new QCheckBox(text, parent);
+    case ControlKind::kCheckBox: return new QCheckBox(text, parent);
     case ControlKind::kRadioButton: {
       auto* radio = new QRadioButton(text, parent);
       // Consecutive radio buttons form one exclusive group.
@@ -87,10 +85,8 @@ QWidget* MakeControl(QWidget* parent, const ControlTemplate& c, QButtonGroup*& r
       combo->setMaxVisibleItems(12);
       return combo;
     }
-    case ControlKind::kListBox:
-      return new QListWidget(parent);
-    case ControlKind::kGroupBox:
-      return new QGroupBox(text, parent);
+    case ControlKind::kListBox: return new QListWidget(parent);
+    case ControlKind::kGroupBox: return new QGroupBox(text, parent);
     case ControlKind::kPicture: {
       auto* picture = new QLabel(parent);
       picture->setAlignment(Qt::AlignCenter);

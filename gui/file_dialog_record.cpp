@@ -37,8 +37,7 @@ bool RunFileDialog(QWidget* owner, FileDialogRecord& record, const QString& titl
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!(record.Flags & kOfnOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   } else {
-    dialog.setFileMode((record.Flags & kOfnFileMustExist) ? QFileDialog::ExistingFile
-                                                          : QFileDialog::AnyFile);
+    dialog.setFileMode((record.Flags & kOfnFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   }
   const QStringList filters = record.QtFilters();
   if (!filters.isEmpty()) {

@@ -34,8 +34,8 @@ QMessageBox* MakeMessageBox(const Message& message, QWidget* owner) {
   switch (message.flags & 0x0F) {
     case 0x01: buttons = {{QMessageBox::Ok, "Aceptar"}, {QMessageBox::Cancel, "Cancelar"}}; break;
     case kMbYesNoCancel:
-      buttons = {{QMessageBox::Yes, "&S\xC3\xAD"}, {QMessageBox::No, "&No"},
-                 {QMessageBox::Cancel, "Cancelar"}};
+      buttons = {
+          {QMessageBox::Yes, "&S\xC3\xAD"}, {QMessageBox::No, "&No"}, {QMessageBox::Cancel, "Cancelar"}};
       break;
     case kMbYesNo: buttons = {{QMessageBox::Yes, "&S\xC3\xAD"}, {QMessageBox::No, "&No"}}; break;
     default: buttons = {{QMessageBox::Ok, "Aceptar"}}; break;

@@ -10,8 +10,7 @@
 
 namespace zq {
 
-PropertyPage::PropertyPage(const DialogTemplate& t, QWidget* parent)
-    : QWidget(parent), template_(t) {
+PropertyPage::PropertyPage(const DialogTemplate& t, QWidget* parent) : QWidget(parent), template_(t) {
   setFont(DialogFont());
   // The tab takes the page's size, so the sheet is as large as its largest
   // page even before that page was created.
@@ -26,9 +25,7 @@ void PropertyPage::EnsureCreated() {
   SetupWindow();
 }
 
-QWidget* PropertyPage::FirstFocus() const {
-  return built_.firstEdit ? built_.firstEdit : built_.firstFocus;
-}
+QWidget* PropertyPage::FirstFocus() const { return built_.firstEdit ? built_.firstEdit : built_.firstFocus; }
 
 void PropertyPage::RunCleanup() {
   if (!created_ || cleaned_) return;

@@ -32,7 +32,9 @@ class PropertyPage : public QWidget {
   void RunCleanup();
 
   template <typename T = QWidget>
-  T* Control(int id) const { return FindControl<T>(this, id); }
+  T* Control(int id) const {
+    return FindControl<T>(this, id);
+  }
 
  protected:
   virtual void SetupWindow() {}

@@ -8,13 +8,11 @@
 
 namespace zq {
 
-TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t)
-    : QDialog(parent), template_(t) {
+TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDialog(parent), template_(t) {
   setWindowTitle(FromCp1252(t.caption ? t.caption : ""));
   built_ = BuildControls(this, t);
   setFixedSize(DialogSize(t));
-  if (auto* ok = Control<QAbstractButton>(1))
-    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
+  if (auto* ok = Control<QAbstractButton>(1)) connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
   if (auto* cancel = Control<QAbstractButton>(2))
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
 }

@@ -18,7 +18,9 @@ class TemplateDialog : public QDialog {
 
   const DialogTemplate& Template() const { return template_; }
   template <typename T = QWidget>
-  T* Control(int id) const { return FindControl<T>(this, id); }
+  T* Control(int id) const {
+    return FindControl<T>(this, id);
+  }
 
   // Runs the dialog modally; true when it ended with accept.
   bool Run() { return exec() == QDialog::Accepted; }

@@ -49,9 +49,7 @@ double FactorC(double d, double area) {
 struct Union {
   double D, alfa;
 };
-Union UnionT(double q, double r) {
-  return {(Sq(q) + Sq(r) / 4) / q, 0.15 * Min(q, r) / Max(q, r)};
-}
+Union UnionT(double q, double r) { return {(Sq(q) + Sq(r) / 4) / q, 0.15 * Min(q, r) / Max(q, r)}; }
 // Joint of an L or of a channel taken as two angles.
 Union UnionL(double q, double r) {
   return {2 * (q + r - std::sqrt(2 * q * r)), 0.07 * Min(q, r) / Max(q, r)};
@@ -80,8 +78,12 @@ CondicionForma CondicionIncumplida(const TSeccion& s) {
   using C = CondicionForma;
   switch (s.Tipo) {
     case kGenerica: return C::kCumple;
-    case kRectangular: case kEliptica: return FirstNotPositive(s, 2);
-    case kSeccionT: case kSeccionL: case kSeccionI: case kSeccionU: return FirstNotPositive(s, 4);
+    case kRectangular:
+    case kEliptica: return FirstNotPositive(s, 2);
+    case kSeccionT:
+    case kSeccionL:
+    case kSeccionI:
+    case kSeccionU: return FirstNotPositive(s, 4);
     case kCajon:
       if (const C c = FirstNotPositive(s, 4); c != C::kCumple) return c;
       if (!(2 * s.d <= s.a)) return C::kDosDNoMayorQueA;
@@ -92,7 +94,9 @@ CondicionForma CondicionIncumplida(const TSeccion& s) {
       if (const C c = FirstNotPositive(s, 2); c != C::kCumple) return c;
       return 2 * s.b < s.a ? C::kCumple : C::kDosBMenorQueA;
     case kElipticaHueca: return FirstNotPositive(s, 3);
-    case kDobleUTipoI: case kDobleUTipoII: case kDobleL:
+    case kDobleUTipoI:
+    case kDobleUTipoII:
+    case kDobleL:
       if (const C c = FirstNotPositive(s, 4); c != C::kCumple) return c;
       return s.e >= 0 ? C::kCumple : C::kENoNegativa;
     default: return C::kTipoDesconocido;
@@ -106,10 +110,13 @@ bool CumpleCondiciones(const TSeccion& s) { return CondicionIncumplida(s) == Con
 CondicionForma FormulaSinSentido(const TSeccion& s) {
   using C = CondicionForma;
   switch (s.Tipo) {
-    case kSeccionT: case kSeccionL: case kDobleL:
-      return Positive(s.b - s.c) ? C::kCumple : C::kBMayorQueC;
-    case kSeccionI: case kSeccionU: case kDobleUTipoI: case kDobleUTipoII:
-      return Positive(s.b - 2 * s.c) ? C::kCumple : C::kBMayorQueDosC;
+    case kSeccionT:
+    case kSeccionL:
+    case kDobleL: return Positive(s.b - s.c) ? C::kCumple : C::kBMayorQueC;
+    case kSeccionI:
+    case kSeccionU:
+    case kDobleUTipoI:
+    case kDobleUTipoII: return Positive(s.b - 2 * s.c) ? C::kCumple : C::kBMayorQueDosC;
     case kElipticaHueca:
       if (!Positive(s.a - 2 * s.c)) return C::kAMayorQueDosC;
       return Positive(s.b - 2 * s.c) ? C::kCumple : C::kBMayorQueDosC;
@@ -147,8 +154,7 @@ FlangeAndWeb TeeOrAngle(double a, double b, double c, double d) {
   r.Avy = b * d;
   r.Avz = a * c;
   const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * r.A);
-  r.Iy = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 +
-         w * d * Sq(z0 - w / 2);
+  r.Iy = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 + w * d * Sq(z0 - w / 2);
   return r;
 }
 
@@ -366,7 +372,8 @@ Terminos Calcular(const TSeccion& s) {
     case kSeccionU: return SeccionU(s);
     case kEliptica: return Eliptica(s.a, s.b);
     case kElipticaHueca: return ElipticaHueca(s.a, s.b, s.c);
-    case kDobleUTipoI: case kDobleUTipoII: return DobleU(s);
+    case kDobleUTipoI:
+    case kDobleUTipoII: return DobleU(s);
     case kDobleL: return DobleL(s);
     default: return {};
   }
@@ -415,7 +422,10 @@ void CalcularCentro(TSeccion& s) {
         y = z = 0.01;
       }
       break;
-    case kRectangular: case kCajon: case kEliptica: case kElipticaHueca:
+    case kRectangular:
+    case kCajon:
+    case kEliptica:
+    case kElipticaHueca:
       y = a / 2;
       z = b / 2;
       break;
@@ -435,16 +445,16 @@ void CalcularCentro(TSeccion& s) {
       y = a / 2;
       z = c + (b - 2 * c) / 2;
       break;
-    case kCircular: case kTubular:
-      y = z = a / 2;
-      break;
+    case kCircular:
+    case kTubular: y = z = a / 2; break;
     case kSeccionU: {
       const double A1 = (b - 2 * c) * d + 2 * a * c;
       y = ((b - 2 * c) * Sq(d) / 2 + Sq(a) * c) / A1;
       z = c + (b - 2 * c) / 2;
       break;
     }
-    case kDobleUTipoI: case kDobleUTipoII:
+    case kDobleUTipoI:
+    case kDobleUTipoII:
       y = a + e / 2;
       z = b / 2;
       break;
@@ -495,7 +505,8 @@ CondicionForma CondicionDeTerminos(const TSeccion& s, double pe) {
 
 int CondicionFormaStringId(CondicionForma c) {
   switch (c) {
-    case CondicionForma::kCumple: case CondicionForma::kTipoDesconocido: return 0;
+    case CondicionForma::kCumple:
+    case CondicionForma::kTipoDesconocido: return 0;
     case CondicionForma::kAPositiva: return 15382;
     case CondicionForma::kBPositiva: return 15383;
     case CondicionForma::kCPositiva: return 15384;

@@ -25,9 +25,9 @@ enum class ListColumnKind {
 
 struct ListColumn {
   ListColumnKind kind;
-  int headerId;               // string id of the header text
-  int width;                  // default width in pixels
-  const ShownField* value;    // the number a kValue column shows
+  int headerId;             // string id of the header text
+  int width;                // default width in pixels
+  const ShownField* value;  // the number a kValue column shows
 };
 
 // The label, then the eighteen numbers in the order of the shown fields:

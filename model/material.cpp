@@ -9,17 +9,15 @@
 namespace zq {
 namespace {
 
-constexpr double TMaterial::*kConstants[9] = {
-    &TMaterial::E,  &TMaterial::G,  &TMaterial::Poisson, &TMaterial::Pe, &TMaterial::at,
-    &TMaterial::fk, &TMaterial::ft, &TMaterial::ff,      &TMaterial::fv};
+constexpr double TMaterial::*kConstants[9] = {&TMaterial::E,  &TMaterial::G,  &TMaterial::Poisson,
+                                              &TMaterial::Pe, &TMaterial::at, &TMaterial::fk,
+                                              &TMaterial::ft, &TMaterial::ff, &TMaterial::fv};
 
 }  // namespace
 
-TMaterial::TMaterial(std::string_view nombre, int32_t tipo, double E_, double G_,
-                     double Poisson_, double Pe_, double at_, double fk_, double ft_,
-                     double ff_, double fv_)
-    : Tipo(tipo), E(E_), G(G_), Poisson(Poisson_), Pe(Pe_), at(at_), fk(fk_), ft(ft_),
-      ff(ff_), fv(fv_) {
+TMaterial::TMaterial(std::string_view nombre, int32_t tipo, double E_, double G_, double Poisson_, double Pe_,
+                     double at_, double fk_, double ft_, double ff_, double fv_)
+    : Tipo(tipo), E(E_), G(G_), Poisson(Poisson_), Pe(Pe_), at(at_), fk(fk_), ft(ft_), ff(ff_), fv(fv_) {
   SetNombre(nombre);
 }
 
@@ -28,13 +26,10 @@ void TMaterial::SetNombre(std::string_view name) {
   std::memcpy(Nombre, name.data(), name.size() < 25 ? name.size() : 25);
 }
 
-std::string_view TMaterial::NombreText() const {
-  return std::string_view(Nombre, strnlen(Nombre, 25));
-}
+std::string_view TMaterial::NombreText() const { return std::string_view(Nombre, strnlen(Nombre, 25)); }
 
 TMaterial DefaultMaterial() {
-  return TMaterial("A42", 1, 21000000.0, 8076920.0, 0.3, 7.85, 0.000012, 26000.0, 42000.0,
-                   0.0, 0.0);
+  return TMaterial("A42", 1, 21000000.0, 8076920.0, 0.3, 7.85, 0.000012, 26000.0, 42000.0, 0.0, 0.0);
 }
 
 void EncodeMaterial(const TMaterial& m, unsigned char* image) {

@@ -12,18 +12,17 @@ namespace zq {
 struct TMaterial {
   char Nombre[26] = {};  // Windows-1252, NUL-terminated, at most 25 used
   int32_t Tipo = 0;
-  double E = 0;        // t/m2, shown kp/cm2 (x 0.1)
-  double G = 0;        // t/m2, shown kp/cm2 (x 0.1)
-  double Poisson = 0;  // shown as is
-  double Pe = 0;       // t/m3, shown kp/m3 (x 1000)
-  double at = 0;       // 1/degC, shown as is
+  double E = 0;                           // t/m2, shown kp/cm2 (x 0.1)
+  double G = 0;                           // t/m2, shown kp/cm2 (x 0.1)
+  double Poisson = 0;                     // shown as is
+  double Pe = 0;                          // t/m3, shown kp/m3 (x 1000)
+  double at = 0;                          // 1/degC, shown as is
   double fk = 0, ft = 0, ff = 0, fv = 0;  // t/m2, shown kp/cm2 (x 0.1)
 
   TMaterial() = default;
   // The name is cut to 25 characters.
-  TMaterial(std::string_view nombre, int32_t tipo = 0, double E = 0, double G = 0,
-            double Poisson = 0, double Pe = 0, double at = 0, double fk = 0, double ft = 0,
-            double ff = 0, double fv = 0);
+  TMaterial(std::string_view nombre, int32_t tipo = 0, double E = 0, double G = 0, double Poisson = 0,
+            double Pe = 0, double at = 0, double fk = 0, double ft = 0, double ff = 0, double fv = 0);
 
   void SetNombre(std::string_view name);
   std::string_view NombreText() const;
@@ -45,8 +44,8 @@ TMaterial DecodeMaterial(const unsigned char* image);
 std::string MaterialTypeName(int32_t tipo);
 
 // Shown value = stored value x factor.
-inline constexpr double kShowStress = 0.1;    // t/m2 -> kp/cm2
-inline constexpr double kShowWeight = 1000;   // t/m3 -> kp/m3
+inline constexpr double kShowStress = 0.1;   // t/m2 -> kp/cm2
+inline constexpr double kShowWeight = 1000;  // t/m3 -> kp/m3
 
 // Bit-for-bit equality of every field (name up to its NUL).
 bool SameMaterial(const TMaterial& x, const TMaterial& y);

@@ -23,9 +23,8 @@ struct FamilyShape {
 
 // In catalogue order: the order the dialog lists a type's families.
 constexpr FamilyShape kFamilies[] = {
-    {"IPE", kSeccionI}, {"IPN", kSeccionI}, {"HEA", kSeccionI}, {"HEB", kSeccionI},
-    {"HEM", kSeccionI}, {"UPN", kSeccionU}, {"L", kSeccionL},   {"CHS", kTubular},
-    {"RHS", kCajon},    {"SHS", kCajon}};
+    {"IPE", kSeccionI}, {"IPN", kSeccionI}, {"HEA", kSeccionI}, {"HEB", kSeccionI}, {"HEM", kSeccionI},
+    {"UPN", kSeccionU}, {"L", kSeccionL},   {"CHS", kTubular},  {"RHS", kCajon},    {"SHS", kCajon}};
 
 constexpr double kMillimetre = 0.001;  // mm -> m
 
@@ -104,8 +103,7 @@ std::optional<TSeccion> SeccionOfProfile(const CatalogueProfile& p) {
   // Width, depth, flange (or wall) and web (or wall) thickness. The catalogue
   // gives IPN and UPN their mean flange thickness, the angles and hollow
   // sections their wall in both.
-  if (!Positive(p.b_mm) || !Positive(p.h_mm) || !Positive(p.tf_mm) || !Positive(p.tw_mm))
-    return std::nullopt;
+  if (!Positive(p.b_mm) || !Positive(p.h_mm) || !Positive(p.tf_mm) || !Positive(p.tw_mm)) return std::nullopt;
   s.a = *p.b_mm * kMillimetre;
   s.b = *p.h_mm * kMillimetre;
   s.c = *p.tf_mm * kMillimetre;

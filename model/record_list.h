@@ -26,8 +26,7 @@ class RecordList {
   RecordList() = default;
   RecordList(const RecordList& other) { CopyFrom(other); }
   RecordList(RecordList&& other) noexcept
-      : items_(std::exchange(other.items_, nullptr)),
-        count_(std::exchange(other.count_, 0)),
+      : items_(std::exchange(other.items_, nullptr)), count_(std::exchange(other.count_, 0)),
         capacity_(std::exchange(other.capacity_, 0)) {}
   RecordList& operator=(const RecordList& other) {
     if (this != &other) {
@@ -95,8 +94,7 @@ class RecordList {
   }
   void CopyFrom(const RecordList& other) {
     Reserve(other.count_);
-    if (other.count_ > 0)
-      std::memcpy(static_cast<void*>(items_), other.items_, other.count_ * sizeof(T));
+    if (other.count_ > 0) std::memcpy(static_cast<void*>(items_), other.items_, other.count_ * sizeof(T));
     count_ = other.count_;
   }
 

@@ -32,19 +32,18 @@ double GetDouble(const unsigned char* at) {
 
 // The twenty doubles in file order.
 constexpr double TSeccion::*kNumbers[20] = {
-    &TSeccion::a,  &TSeccion::b,  &TSeccion::c,   &TSeccion::d,   &TSeccion::e,
-    &TSeccion::f,  &TSeccion::g,  &TSeccion::h,   &TSeccion::A,   &TSeccion::Avy,
-    &TSeccion::Avz, &TSeccion::It, &TSeccion::Iy, &TSeccion::Iz,  &TSeccion::Wt,
-    &TSeccion::Wy, &TSeccion::Wz, &TSeccion::p,   &TSeccion::yG,  &TSeccion::zG};
+    &TSeccion::a,  &TSeccion::b,  &TSeccion::c,   &TSeccion::d,   &TSeccion::e,  &TSeccion::f,  &TSeccion::g,
+    &TSeccion::h,  &TSeccion::A,  &TSeccion::Avy, &TSeccion::Avz, &TSeccion::It, &TSeccion::Iy, &TSeccion::Iz,
+    &TSeccion::Wt, &TSeccion::Wy, &TSeccion::Wz,  &TSeccion::p,   &TSeccion::yG, &TSeccion::zG};
 
 }  // namespace
 
-TSeccion::TSeccion(std::string_view serie, std::string_view nombre, int32_t tipo, double a_,
-                   double b_, double c_, double d_, double e_, double f_, double g_, double h_,
-                   double A_, double Avy_, double Avz_, double It_, double Iy_, double Iz_,
-                   double Wt_, double Wy_, double Wz_, double p_)
-    : Tipo(tipo), a(a_), b(b_), c(c_), d(d_), e(e_), f(f_), g(g_), h(h_), A(A_), Avy(Avy_),
-      Avz(Avz_), It(It_), Iy(Iy_), Iz(Iz_), Wt(Wt_), Wy(Wy_), Wz(Wz_), p(p_) {
+TSeccion::TSeccion(std::string_view serie, std::string_view nombre, int32_t tipo, double a_, double b_,
+                   double c_, double d_, double e_, double f_, double g_, double h_, double A_, double Avy_,
+                   double Avz_, double It_, double Iy_, double Iz_, double Wt_, double Wy_, double Wz_,
+                   double p_)
+    : Tipo(tipo), a(a_), b(b_), c(c_), d(d_), e(e_), f(f_), g(g_), h(h_), A(A_), Avy(Avy_), Avz(Avz_),
+      It(It_), Iy(Iy_), Iz(Iz_), Wt(Wt_), Wy(Wy_), Wz(Wz_), p(p_) {
   CopyName(Serie, serie);
   CopyName(Nombre, nombre);
 }
@@ -55,10 +54,10 @@ std::string_view TSeccion::SerieText() const { return std::string_view(Serie, st
 std::string_view TSeccion::NombreText() const { return std::string_view(Nombre, strnlen(Nombre, 20)); }
 
 bool operator==(const TSeccion& x, const TSeccion& y) {
-  return x.Tipo == y.Tipo && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d &&
-         x.e == y.e && x.f == y.f && x.g == y.g && x.h == y.h && x.A == y.A &&
-         x.Avy == y.Avy && x.Avz == y.Avz && x.It == y.It && x.Iy == y.Iy && x.Iz == y.Iz &&
-         x.Wt == y.Wt && x.Wy == y.Wy && x.Wz == y.Wz && x.p == y.p;
+  return x.Tipo == y.Tipo && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.e == y.e &&
+         x.f == y.f && x.g == y.g && x.h == y.h && x.A == y.A && x.Avy == y.Avy && x.Avz == y.Avz &&
+         x.It == y.It && x.Iy == y.Iy && x.Iz == y.Iz && x.Wt == y.Wt && x.Wy == y.Wy && x.Wz == y.Wz &&
+         x.p == y.p;
 }
 
 void EncodeSeccion(const TSeccion& s, unsigned char* image) {
@@ -89,10 +88,18 @@ std::string ShapeTypeName(int32_t tipo) {
 int UsedDimensions(int32_t tipo) {
   switch (tipo) {
     case kCircular: return 1;
-    case kRectangular: case kTubular: case kEliptica: return 2;
+    case kRectangular:
+    case kTubular:
+    case kEliptica: return 2;
     case kElipticaHueca: return 3;
-    case kSeccionT: case kSeccionL: case kCajon: case kSeccionI: case kSeccionU: return 4;
-    case kDobleUTipoI: case kDobleUTipoII: case kDobleL: return 5;
+    case kSeccionT:
+    case kSeccionL:
+    case kCajon:
+    case kSeccionI:
+    case kSeccionU: return 4;
+    case kDobleUTipoI:
+    case kDobleUTipoII:
+    case kDobleL: return 5;
     default: return 8;
   }
 }

@@ -26,10 +26,9 @@ struct TSeccion {
 
   TSeccion() = default;
   // Names are cut to 20 characters; the centroid starts at (0, 0).
-  TSeccion(std::string_view serie, std::string_view nombre = {}, int32_t tipo = 0,
-           double a = 0, double b = 0, double c = 0, double d = 0, double e = 0,
-           double f = 0, double g = 0, double h = 0, double A = 0, double Avy = 0,
-           double Avz = 0, double It = 0, double Iy = 0, double Iz = 0, double Wt = 0,
+  TSeccion(std::string_view serie, std::string_view nombre = {}, int32_t tipo = 0, double a = 0, double b = 0,
+           double c = 0, double d = 0, double e = 0, double f = 0, double g = 0, double h = 0, double A = 0,
+           double Avy = 0, double Avz = 0, double It = 0, double Iy = 0, double Iz = 0, double Wt = 0,
            double Wy = 0, double Wz = 0, double p = 0);
 
   void SetSerie(std::string_view name);
@@ -52,9 +51,20 @@ TSeccion DecodeSeccion(const unsigned char* image);
 
 // Shape type codes.
 enum ShapeType : int32_t {
-  kGenerica = 0, kRectangular = 1, kSeccionT = 2, kSeccionL = 3, kCajon = 4,
-  kSeccionI = 5, kCircular = 6, kTubular = 7, kSeccionU = 8, kEliptica = 9,
-  kElipticaHueca = 10, kDobleUTipoI = 11, kDobleUTipoII = 12, kDobleL = 13
+  kGenerica = 0,
+  kRectangular = 1,
+  kSeccionT = 2,
+  kSeccionL = 3,
+  kCajon = 4,
+  kSeccionI = 5,
+  kCircular = 6,
+  kTubular = 7,
+  kSeccionU = 8,
+  kEliptica = 9,
+  kElipticaHueca = 10,
+  kDobleUTipoI = 11,
+  kDobleUTipoII = 12,
+  kDobleL = 13
 };
 
 // The name of a shape type (string 15000 + code, Windows-1252); empty for a

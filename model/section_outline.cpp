@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "model/section_outline.h"
 
 #include <cmath>
@@ -122,3 +124,4 @@ SectionOutline OutlineOf(const TSeccion& s, int curveSegments) {
 }
 
 }  // namespace zq
+// clang-format on

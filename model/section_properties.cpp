@@ -63,9 +63,7 @@ double TeeWply(double a, double b, double c, double d) {
 
 // Flanges a x c at top and bottom, web of thickness d between them: the
 // plastic modulus about the horizontal middle (I, channel).
-double FlangedWply(double a, double b, double c, double d) {
-  return a * c * (b - c) + d * Sq(b - 2 * c) / 4;
-}
+double FlangedWply(double a, double b, double c, double d) { return a * c * (b - c) + d * Sq(b - 2 * c) / 4; }
 
 // Angle: vertical leg d wide over the full depth b, then the horizontal leg
 // c thick out to a; the bands along y.
@@ -93,8 +91,9 @@ double BoxWarping(double bm, double hm, double tf, double tw) {
 bool Representable(double x) { return x == 0 || std::isnormal(x); }
 
 bool AllRepresentable(const SectionProperties& p) {
-  for (double x : {p.A, p.Iy, p.Iz, p.yG, p.zG, p.Wely_sup, p.Wely_inf, p.Welz_izq, p.Welz_der,
-                   p.Wply, p.Wplz, p.Iyz, p.Iu, p.Iv, p.alfa, p.iy, p.iz, p.iu, p.iv, p.yS, p.zS}) {
+  for (double x :
+       {p.A,   p.Iy, p.Iz, p.yG,   p.zG, p.Wely_sup, p.Wely_inf, p.Welz_izq, p.Welz_der, p.Wply, p.Wplz,
+        p.Iyz, p.Iu, p.Iv, p.alfa, p.iy, p.iz,       p.iu,       p.iv,       p.yS,       p.zS}) {
     if (!Representable(x)) return false;
   }
   // Positive quantities that underflowed to zero.
@@ -115,15 +114,19 @@ bool IsDrawableShape(const TSeccion& s) {
   }
   const bool abcd = Positive(a) && Positive(b) && Positive(c) && Positive(d);
   switch (s.Tipo) {
-    case kRectangular: case kEliptica: return Positive(a) && Positive(b);
+    case kRectangular:
+    case kEliptica: return Positive(a) && Positive(b);
     case kCircular: return Positive(a);
     case kTubular: return Positive(a) && Positive(b) && 2 * b < a;
     case kCajon: return abcd && 2 * d <= a && 2 * c <= b;
     case kElipticaHueca:
       return Positive(a) && Positive(b) && Positive(c) && Positive(a - 2 * c) && Positive(b - 2 * c);
-    case kSeccionT: case kSeccionL: return abcd && Positive(b - c) && d <= a;
-    case kSeccionI: case kSeccionU: return abcd && Positive(b - 2 * c) && d <= a;
-    case kDobleUTipoI: case kDobleUTipoII: return abcd && e >= 0 && Positive(b - 2 * c) && d <= a;
+    case kSeccionT:
+    case kSeccionL: return abcd && Positive(b - c) && d <= a;
+    case kSeccionI:
+    case kSeccionU: return abcd && Positive(b - 2 * c) && d <= a;
+    case kDobleUTipoI:
+    case kDobleUTipoII: return abcd && e >= 0 && Positive(b - 2 * c) && d <= a;
     case kDobleL: return abcd && e >= 0 && Positive(b - c) && d <= a;
     default: return false;
   }
@@ -150,12 +153,12 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
       p.Wply = a * Sq(b) / 4;
       p.Wplz = Sq(a) * b / 4;
       break;
-    case kSeccionT: case kSeccionL: {
+    case kSeccionT:
+    case kSeccionL: {
       const double w = b - c;
       p.A = a * c + w * d;
       const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * p.A);
-      p.Iy = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 +
-             w * d * Sq(z0 - w / 2);
+      p.Iy = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 + w * d * Sq(z0 - w / 2);
       p.Wply = TeeWply(a, b, c, d);
       // All walls meet where the mid-lines cross: no warping.
       shearAtCentroid = false;
@@ -261,7 +264,8 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
       p.Wplz = (Sq(a) * b - Sq(ai) * bi) / 6;
       break;
     }
-    case kDobleUTipoI: case kDobleUTipoII: {
+    case kDobleUTipoI:
+    case kDobleUTipoII: {
       const double w = b - 2 * c, A1 = w * d + 2 * a * c;
       const double y1 = (w * Sq(d) / 2 + Sq(a) * c) / A1;  // from the web's outer face
       const double arm = s.Tipo == kDobleUTipoI ? e / 2 + y1 : e / 2 + a - y1;
@@ -282,8 +286,8 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
       const double w = b - c, A1 = a * c + w * d;
       const double y1 = (Sq(d) * w / 2 + Sq(a) * c / 2) / A1;
       const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * A1);
-      const double Iy1 = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 +
-                         w * d * Sq(z0 - w / 2);
+      const double Iy1 =
+          a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 + w * d * Sq(z0 - w / 2);
       width = 2 * a + e;
       p.yG = a + e / 2;
       p.zG = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / A1;
@@ -366,9 +370,9 @@ const std::array<PropertyField, kPropertyCount>& PropertyFields() {
 }
 
 std::optional<double> PropertyValue(const SectionProperties& p, int i) {
-  const double* values[] = {&p.yG,  &p.zG,  &p.Wely_sup, &p.Wely_inf, &p.Welz_izq, &p.Welz_der,
-                            &p.Wply, &p.Wplz, &p.Iyz,    &p.Iu,       &p.Iv,       &p.alfa,
-                            &p.iy,  &p.iz,  &p.iu,       &p.iv,       &p.yS,       &p.zS};
+  const double* values[] = {&p.yG,   &p.zG,   &p.Wely_sup, &p.Wely_inf, &p.Welz_izq, &p.Welz_der,
+                            &p.Wply, &p.Wplz, &p.Iyz,      &p.Iu,       &p.Iv,       &p.alfa,
+                            &p.iy,   &p.iz,   &p.iu,       &p.iv,       &p.yS,       &p.zS};
   if (i >= 0 && i < kPropertyCount - 1) return *values[i];
   if (i == kPropertyCount - 1) return p.Iw;
   return std::nullopt;

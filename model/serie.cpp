@@ -171,11 +171,11 @@ void TSerie::ApplyProperties(int32_t tipo, bool calculoAutomatico, const TMateri
 }
 
 bool SameRecord(const TSeccion& x, const TSeccion& y) {
-  constexpr double TSeccion::*kDoubles[] = {
-      &TSeccion::a,  &TSeccion::b,  &TSeccion::c,  &TSeccion::d,  &TSeccion::e,
-      &TSeccion::f,  &TSeccion::g,  &TSeccion::h,  &TSeccion::A,  &TSeccion::Avy,
-      &TSeccion::Avz, &TSeccion::It, &TSeccion::Iy, &TSeccion::Iz, &TSeccion::Wt,
-      &TSeccion::Wy, &TSeccion::Wz, &TSeccion::p,  &TSeccion::yG, &TSeccion::zG};
+  constexpr double TSeccion::*kDoubles[] = {&TSeccion::a,  &TSeccion::b,   &TSeccion::c,   &TSeccion::d,
+                                            &TSeccion::e,  &TSeccion::f,   &TSeccion::g,   &TSeccion::h,
+                                            &TSeccion::A,  &TSeccion::Avy, &TSeccion::Avz, &TSeccion::It,
+                                            &TSeccion::Iy, &TSeccion::Iz,  &TSeccion::Wt,  &TSeccion::Wy,
+                                            &TSeccion::Wz, &TSeccion::p,   &TSeccion::yG,  &TSeccion::zG};
   if (std::memcmp(x.Serie, y.Serie, sizeof x.Serie) != 0 ||
       std::memcmp(x.Nombre, y.Nombre, sizeof x.Nombre) != 0 || x.Tipo != y.Tipo)
     return false;

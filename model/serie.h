@@ -20,7 +20,7 @@ struct ReplacedSeccion {
 };
 
 struct TSerie {
-  int32_t Seleccion = 0;   // -1 once removal emptied the list
+  int32_t Seleccion = 0;  // -1 once removal emptied the list
   int32_t Tipo = kSeccionI;
   bool CalculoAutomatico = true;
   TMaterial Material = DefaultMaterial();
@@ -37,9 +37,9 @@ struct TSerie {
   // Removes the selected section (nothing when Seleccion designates none),
   // marks the series modified and keeps Seleccion within the list.
   void RemoveSelected();
-  // Sorts by name in natural order (CompareNamesNaturally); Seleccion keeps its number. True when the order changed,
-  // which marks the series modified; order then receives, for each new
-  // position, the position its record came from.
+  // Sorts by name in natural order (CompareNamesNaturally); Seleccion keeps its number. True when the order
+  // changed, which marks the series modified; order then receives, for each new position, the position its
+  // record came from.
   bool Sort(std::vector<uint32_t>* order = nullptr);
   // Centroid then terms of every section of types 1..13 with the material's
   // Pe. True when any stored value changed, which marks the series modified;
@@ -49,9 +49,7 @@ struct TSerie {
   void ApplyProperties(int32_t tipo, bool calculoAutomatico, const TMaterial& material);
 
   // Whether Seleccion designates a section.
-  bool HasSelection() const {
-    return Seleccion >= 0 && static_cast<size_t>(Seleccion) < Secciones.Count();
-  }
+  bool HasSelection() const { return Seleccion >= 0 && static_cast<size_t>(Seleccion) < Secciones.Count(); }
 };
 
 // Whether two records hold the same bits in every field: the names over

@@ -36,15 +36,15 @@ enum class ReportLine { kNone, kX, kY, kZ };
 
 // One shown number of a section.
 struct ShownField {
-  std::string_view name;    // the record field's name: "a", "Avy", "p"
+  std::string_view name;  // the record field's name: "a", "Avy", "p"
   double TSeccion::*field;
   Quantity quantity;
-  int headerId;             // the list's column header, with its unit: "a (cm)"
-  double shownPerStored;    // shown = stored x shownPerStored (100 cm per m)
-  double storedPerShown;    // stored = shown x storedPerShown (0.01 m per cm)
-  int listDecimals;         // fixed decimals of a list cell
+  int headerId;           // the list's column header, with its unit: "a (cm)"
+  double shownPerStored;  // shown = stored x shownPerStored (100 cm per m)
+  double storedPerShown;  // stored = shown x storedPerShown (0.01 m per cm)
+  int listDecimals;       // fixed decimals of a list cell
   ReportLine reportLine;
-  int reportColumn;         // the value's place on its report line, from 0
+  int reportColumn;  // the value's place on its report line, from 0
 };
 
 inline constexpr int kShownFieldCount = 18;

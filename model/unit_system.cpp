@@ -32,8 +32,7 @@ ShownUnit Eurocode(Quantity quantity) {
     // A tonne-force per metre weighs as a tonne of mass per metre under
     // standard gravity: kg/m reads as kp/m.
     case Quantity::kWeight: return {"kg/m", 1000, kFactorWeight};
-    case Quantity::kStress:
-      return {"N/mm2", kNewtonPerMm2PerTonnePerM2, 1 / kNewtonPerMm2PerTonnePerM2};
+    case Quantity::kStress: return {"N/mm2", kNewtonPerMm2PerTonnePerM2, 1 / kNewtonPerMm2PerTonnePerM2};
     case Quantity::kSpecificWeight: return {"kN/m3", kKilonewtonPerTonne, 1 / kKilonewtonPerTonne};
     default: return Classic(quantity);
   }
@@ -53,8 +52,8 @@ namespace {
 // Read and written by the GUI thread only.
 UnitSystem currentSystem = UnitSystem::kClassic;
 
-constexpr Quantity kUnitQuantities[] = {Quantity::kLength,  Quantity::kArea,   Quantity::kInertia,
-                                        Quantity::kModulus, Quantity::kWeight, Quantity::kStress,
+constexpr Quantity kUnitQuantities[] = {Quantity::kLength,        Quantity::kArea,   Quantity::kInertia,
+                                        Quantity::kModulus,       Quantity::kWeight, Quantity::kStress,
                                         Quantity::kSpecificWeight};
 }  // namespace
 

@@ -12,10 +12,10 @@
 
 #include "gui/qt_text.h"
 #include "model/shown_fields.h"
-#include "platform/ini_file.h"
-#include "platform/settings.h"
 #include "pages/catalogue_comparison_view.h"
 #include "pages/templates.h"
+#include "platform/ini_file.h"
+#include "platform/settings.h"
 #include "report/c_printf.h"
 
 namespace zq {
@@ -67,13 +67,8 @@ std::vector<std::string> FamiliesForType(int32_t tipo) {
 CatalogueDialog::CatalogueDialog(QWidget* parent, const std::vector<CatalogueProfile>& catalogue,
                                  std::vector<std::string> families, bool multiple, double pe,
                                  UnitSystem units)
-    : TemplateDialog(parent, CatalogueTemplate()),
-      catalogue_(catalogue),
-      families_(std::move(families)),
-      allFamilies_(families_.empty()),
-      multiple_(multiple),
-      pe_(pe),
-      units_(units) {
+    : TemplateDialog(parent, CatalogueTemplate()), catalogue_(catalogue), families_(std::move(families)),
+      allFamilies_(families_.empty()), multiple_(multiple), pe_(pe), units_(units) {
   if (allFamilies_) {
     // Every family with a shape, in the catalogue's order.
     for (const CatalogueProfile& p : catalogue_)
@@ -109,9 +104,8 @@ CatalogueDialog::CatalogueDialog(QWidget* parent, const std::vector<CataloguePro
   QWidget::setTabOrder(Control(kCatalogueSearchId), table_);
   QWidget::setTabOrder(table_, Control(1));
 
-  connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
-    Control(1)->setEnabled(!SelectedProfiles().empty());
-  });
+  connect(table_, &QTableWidget::itemSelectionChanged, this,
+          [this] { Control(1)->setEnabled(!SelectedProfiles().empty()); });
   connect(table_, &QTableWidget::currentCellChanged, this, [this] { CurrentChanged(); });
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this] {
     if (!SelectedProfiles().empty()) accept();
@@ -136,7 +130,8 @@ void CatalogueDialog::SetupWindow() {
 
 void CatalogueDialog::FollowTypedFamily() {
   auto* combo = Control<QComboBox>(kCatalogueFamilyId);
-  const QString first = Control<QLineEdit>(kCatalogueSearchId)->text().section(' ', 0, 0, QString::SectionSkipEmpty);
+  const QString first =
+      Control<QLineEdit>(kCatalogueSearchId)->text().section(' ', 0, 0, QString::SectionSkipEmpty);
   if (first.isEmpty() || combo->currentData().toString().isEmpty()) return;  // "Todas" finds every family
   for (int i = 0; i < combo->count(); ++i) {
     const QString family = combo->itemData(i).toString();
@@ -170,14 +165,16 @@ void CatalogueDialog::Refill() {
     for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column) {
       const TableColumn& c = kColumns[column];
       const auto value = p.*c.field;
-      const double shown = value ? *value * c.storedPerCatalogue * UnitFor(c.quantity, units_).shownPerStored : 0;
+      const double shown =
+          value ? *value * c.storedPerCatalogue * UnitFor(c.quantity, units_).shownPerStored : 0;
       table_->setItem(row, column + 1,
                       Cell(value ? QString::fromStdString(FormatInCLocale("%lg", shown)) : QString(), true));
     }
   }
   int current = -1;
   for (int row = 0; row < static_cast<int>(shown_.size()); ++row) {
-    if (std::find(selected.begin(), selected.end(), shown_[static_cast<size_t>(row)]) == selected.end()) continue;
+    if (std::find(selected.begin(), selected.end(), shown_[static_cast<size_t>(row)]) == selected.end())
+      continue;
     if (current < 0) current = row;
     table_->selectionModel()->select(table_->model()->index(row, 0),
                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -188,7 +185,8 @@ void CatalogueDialog::Refill() {
     table_->selectRow(0);
   }
   if (current >= 0)
-    table_->selectionModel()->setCurrentIndex(table_->model()->index(current, 0), QItemSelectionModel::NoUpdate);
+    table_->selectionModel()->setCurrentIndex(table_->model()->index(current, 0),
+                                              QItemSelectionModel::NoUpdate);
   Control(1)->setEnabled(!SelectedProfiles().empty());
   CurrentChanged();
 }
@@ -206,7 +204,8 @@ std::vector<const CatalogueProfile*> CatalogueDialog::SelectedProfiles() const {
   std::vector<const CatalogueProfile*> selected;
   if (!table_->selectionModel()) return selected;
   for (int row = 0; row < static_cast<int>(shown_.size()); ++row)
-    if (table_->selectionModel()->isRowSelected(row, {})) selected.push_back(shown_[static_cast<size_t>(row)]);
+    if (table_->selectionModel()->isRowSelected(row, {}))
+      selected.push_back(shown_[static_cast<size_t>(row)]);
   return selected;
 }
 

@@ -21,8 +21,8 @@ namespace zq {
 // Control ids of the dialog.
 inline constexpr int kCatalogueFamilyId = 5330;
 inline constexpr int kCatalogueSearchId = 5331;
-inline constexpr int kCatalogueTableId = 5332;      // the profiles (a table inside it)
-inline constexpr int kCatalogueComparisonId = 5333; // the comparison (a table inside it)
+inline constexpr int kCatalogueTableId = 5332;       // the profiles (a table inside it)
+inline constexpr int kCatalogueComparisonId = 5333;  // the comparison (a table inside it)
 inline constexpr int kCatalogueReasonId = 5334;
 
 // The settings of the dialog (Windows-1252 names).
@@ -69,7 +69,7 @@ class CatalogueDialog : public TemplateDialog {
   double pe_;
   UnitSystem units_;
   QTableWidget* table_ = nullptr;
-  std::vector<const CatalogueProfile*> shown_;   // row -> profile
+  std::vector<const CatalogueProfile*> shown_;  // row -> profile
   std::vector<const CatalogueProfile*> chosen_;
 };
 
@@ -82,6 +82,7 @@ std::vector<std::string> FamiliesForType(int32_t tipo);
 // family's shape type, the series' specific weight, the series name). True
 // when sections were added (Modificada set, the last one selected).
 bool AddFromCatalogue(QWidget* parent, TSerie& serie, const std::string& serieName,
-                      const std::vector<CatalogueProfile>& catalogue, UnitSystem units = UnitSystem::kClassic);
+                      const std::vector<CatalogueProfile>& catalogue,
+                      UnitSystem units = UnitSystem::kClassic);
 
 }  // namespace zq

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include <string>
 
 #include "pages/catalogue_dialog.h"
@@ -33,3 +35,4 @@ const DialogTemplate& CatalogueTemplate() {
 }
 
 }  // namespace zq
+// clang-format on

@@ -46,8 +46,7 @@ void TMaterialPage::ShowMaterial() {
   {
     // Selecting the entry here is not a choice of the user.
     const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(working_.Tipo >= 0 && working_.Tipo < kMaterialTypeCount
-                               ? working_.Tipo : -1);
+    combo->setCurrentIndex(working_.Tipo >= 0 && working_.Tipo < kMaterialTypeCount ? working_.Tipo : -1);
   }
   SetEditText(Control<QLineEdit>(5102), FromCp1252(working_.NombreText()));
   for (const MaterialEdit& edit : kMaterialEdits) {

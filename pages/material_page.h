@@ -31,7 +31,7 @@ class TMaterialPage : public PropertyPage {
 
   TMaterial& working_;
   const UnitSystem units_ = CurrentUnitSystem();  // the units of its edits and labels
-  ExactEdits edits_;  // the number edits
+  ExactEdits edits_;                              // the number edits
 };
 
 }  // namespace zq

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "pages/templates.h"
 
 namespace zq {
@@ -42,3 +44,4 @@ const DialogTemplate& MaterialTemplate() {
 }
 
 }  // namespace zq
+// clang-format on

@@ -30,28 +30,50 @@ constexpr MaterialValue Value(int id, double TMaterial::*field) {
 }  // namespace
 
 constinit const std::array<SeccionEdit, 8> kDimensionEdits = {{
-    Edit(5005, &TSeccion::a), Edit(5006, &TSeccion::b), Edit(5007, &TSeccion::c),
-    Edit(5008, &TSeccion::d), Edit(5009, &TSeccion::e), Edit(5010, &TSeccion::f),
-    Edit(5011, &TSeccion::g), Edit(5012, &TSeccion::h),
+    Edit(5005, &TSeccion::a),
+    Edit(5006, &TSeccion::b),
+    Edit(5007, &TSeccion::c),
+    Edit(5008, &TSeccion::d),
+    Edit(5009, &TSeccion::e),
+    Edit(5010, &TSeccion::f),
+    Edit(5011, &TSeccion::g),
+    Edit(5012, &TSeccion::h),
 }};
 
 constinit const std::array<SeccionEdit, 10> kTermEdits = {{
-    Edit(5013, &TSeccion::A),  Edit(5014, &TSeccion::Avy), Edit(5015, &TSeccion::Avz),
-    Edit(5016, &TSeccion::It), Edit(5017, &TSeccion::Iy),  Edit(5018, &TSeccion::Iz),
-    Edit(5019, &TSeccion::Wt), Edit(5020, &TSeccion::Wy),  Edit(5021, &TSeccion::Wz),
+    Edit(5013, &TSeccion::A),
+    Edit(5014, &TSeccion::Avy),
+    Edit(5015, &TSeccion::Avz),
+    Edit(5016, &TSeccion::It),
+    Edit(5017, &TSeccion::Iy),
+    Edit(5018, &TSeccion::Iz),
+    Edit(5019, &TSeccion::Wt),
+    Edit(5020, &TSeccion::Wy),
+    Edit(5021, &TSeccion::Wz),
     Edit(5022, &TSeccion::p),
 }};
 
 constinit const std::array<MaterialEdit, 8> kMaterialEdits = {{
-    Edit(5104, &TMaterial::E),  Edit(5106, &TMaterial::Poisson), Edit(5107, &TMaterial::Pe),
-    Edit(5108, &TMaterial::at), Edit(5109, &TMaterial::fk),      Edit(5110, &TMaterial::ft),
-    Edit(5111, &TMaterial::ff), Edit(5112, &TMaterial::fv),
+    Edit(5104, &TMaterial::E),
+    Edit(5106, &TMaterial::Poisson),
+    Edit(5107, &TMaterial::Pe),
+    Edit(5108, &TMaterial::at),
+    Edit(5109, &TMaterial::fk),
+    Edit(5110, &TMaterial::ft),
+    Edit(5111, &TMaterial::ff),
+    Edit(5112, &TMaterial::fv),
 }};
 
 constinit const std::array<MaterialValue, 9> kLibraryValues = {{
-    Value(5104, &TMaterial::E),  Value(5105, &TMaterial::G),  Value(5106, &TMaterial::Poisson),
-    Value(5107, &TMaterial::Pe), Value(5108, &TMaterial::at), Value(5109, &TMaterial::fk),
-    Value(5110, &TMaterial::ft), Value(5111, &TMaterial::ff), Value(5112, &TMaterial::fv),
+    Value(5104, &TMaterial::E),
+    Value(5105, &TMaterial::G),
+    Value(5106, &TMaterial::Poisson),
+    Value(5107, &TMaterial::Pe),
+    Value(5108, &TMaterial::at),
+    Value(5109, &TMaterial::fk),
+    Value(5110, &TMaterial::ft),
+    Value(5111, &TMaterial::ff),
+    Value(5112, &TMaterial::fv),
 }};
 
 SeccionEdit InUnitSystem(const SeccionEdit& edit, UnitSystem system) {

@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
   QPainter p(&sheet);
   for (int t = 0; t < 14; ++t)
     p.drawPixmap(5 + (t % 7) * cell, 5 + (t / 7) * cell, zq::ShapePicture(t, ratio));
-  for (int t = 0; t < 9; ++t)
-    p.drawPixmap(5 + t * 50, 10 + cell * 2, zq::MaterialPicture(t, ratio));
+  for (int t = 0; t < 9; ++t) p.drawPixmap(5 + t * 50, 10 + cell * 2, zq::MaterialPicture(t, ratio));
   p.end();
   return sheet.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "pages/pictures.h"
 
 #include <QFont>
@@ -381,3 +383,4 @@ QPixmap PictureById(int id, qreal devicePixelRatio) {
 }
 
 }  // namespace zq
+// clang-format on

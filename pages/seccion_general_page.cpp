@@ -10,22 +10,16 @@
 #include "pages/edit_text.h"
 #include "pages/page_values.h"
 #include "pages/pictures.h"
-#include "pages/unit_labels.h"
 #include "pages/templates.h"
+#include "pages/unit_labels.h"
 
 namespace zq {
 
-TSeccionGeneralPage::TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe,
-                                         size_t count, bool recalculationOff,
-                                         TSeccion& working, QWidget* parent,
+TSeccionGeneralPage::TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count,
+                                         bool recalculationOff, TSeccion& working, QWidget* parent,
                                          CatalogueSource catalogue)
-    : PropertyPage(SeccionGeneralTemplate(), parent),
-      serieName_(std::move(serieName)),
-      tipo_(tipo),
-      pe_(pe),
-      count_(count),
-      recalculationOff_(recalculationOff),
-      working_(working),
+    : PropertyPage(SeccionGeneralTemplate(), parent), serieName_(std::move(serieName)), tipo_(tipo), pe_(pe),
+      count_(count), recalculationOff_(recalculationOff), working_(working),
       catalogue_(std::move(catalogue)) {}
 
 void TSeccionGeneralPage::SetupWindow() {
@@ -54,8 +48,7 @@ void TSeccionGeneralPage::SetupWindow() {
   Control<QLabel>(5004)->setText(FromCp1252(ShapeTypeName(working_.Tipo)));
 
   const std::string nombre(working_.NombreText());
-  SetEditText(Control<QLineEdit>(5002),
-              FromCp1252(nombre.empty() ? ProposedSectionName(count_) : nombre));
+  SetEditText(Control<QLineEdit>(5002), FromCp1252(nombre.empty() ? ProposedSectionName(count_) : nombre));
 
   for (int i = 0; i < 8; ++i) {
     const SeccionEdit dim = InUnitSystem(kDimensionEdits[i], units_);

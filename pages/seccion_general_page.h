@@ -27,9 +27,8 @@ class TSeccionGeneralPage : public PropertyPage {
   // the series holds now; recalculationOff turns live recalculation off.
   // catalogue gives the profile catalogue to the "Catálogo..." button, which
   // is greyed without one or for a type the catalogue has no profiles of.
-  TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count,
-                      bool recalculationOff, TSeccion& working, QWidget* parent = nullptr,
-                      CatalogueSource catalogue = {});
+  TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count, bool recalculationOff,
+                      TSeccion& working, QWidget* parent = nullptr, CatalogueSource catalogue = {});
 
  protected:
   void SetupWindow() override;

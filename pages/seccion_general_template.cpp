@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include <string>
 
 #include "pages/seccion_general_page.h"
@@ -72,3 +74,4 @@ const DialogTemplate& SeccionGeneralTemplate() {
 }
 
 }  // namespace zq
+// clang-format on

@@ -13,11 +13,8 @@
 
 namespace zq {
 
-TSeccionPage::TSeccionPage(std::string serieName, int32_t& tipo, bool& calculoAutomatico,
-                           QWidget* parent)
-    : PropertyPage(SeccionTemplate(), parent),
-      serieName_(std::move(serieName)),
-      tipo_(tipo),
+TSeccionPage::TSeccionPage(std::string serieName, int32_t& tipo, bool& calculoAutomatico, QWidget* parent)
+    : PropertyPage(SeccionTemplate(), parent), serieName_(std::move(serieName)), tipo_(tipo),
       calculoAutomatico_(calculoAutomatico) {}
 
 void TSeccionPage::SetupWindow() {
@@ -27,7 +24,8 @@ void TSeccionPage::SetupWindow() {
   // This platform's check mark takes more room than the one the layout was
   // made for: let the text run on towards the page's edge rather than clip.
   if (check->sizeHint().width() > check->width())
-    check->resize(std::min(check->sizeHint().width(), std::max(width(), minimumWidth()) - check->x()), check->height());
+    check->resize(std::min(check->sizeHint().width(), std::max(width(), minimumWidth()) - check->x()),
+                  check->height());
   for (int t = 0; t < kShapeTypeCount; ++t) Control<QLabel>(kShapePictureFirstId + t)->hide();
   ShowPicture(true);
   auto* combo = Control<QComboBox>(5004);
@@ -40,8 +38,7 @@ void TSeccionPage::SetupWindow() {
 void TSeccionPage::ShowPicture(bool show) {
   if (tipo_ < 0 || tipo_ >= kShapeTypeCount) return;
   auto* picture = Control<QLabel>(kShapePictureFirstId + tipo_);
-  if (show && picture->pixmap().isNull())
-    picture->setPixmap(ShapePicture(tipo_, devicePixelRatioF()));
+  if (show && picture->pixmap().isNull()) picture->setPixmap(ShapePicture(tipo_, devicePixelRatioF()));
   picture->setVisible(show);
 }
 

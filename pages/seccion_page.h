@@ -14,8 +14,7 @@ class TSeccionPage : public PropertyPage {
   Q_OBJECT
  public:
   // serieName is Windows-1252.
-  TSeccionPage(std::string serieName, int32_t& tipo, bool& calculoAutomatico,
-               QWidget* parent = nullptr);
+  TSeccionPage(std::string serieName, int32_t& tipo, bool& calculoAutomatico, QWidget* parent = nullptr);
 
  protected:
   void SetupWindow() override;

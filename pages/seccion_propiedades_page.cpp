@@ -16,9 +16,7 @@ namespace zq {
 
 TSeccionPropiedadesPage::TSeccionPropiedadesPage(const TSeccion& working, QWidget* parent,
                                                  CatalogueSource catalogue, UnitSystem units)
-    : PropertyPage(SeccionPropiedadesTemplate(), parent),
-      working_(working),
-      catalogue_(std::move(catalogue)),
+    : PropertyPage(SeccionPropiedadesTemplate(), parent), working_(working), catalogue_(std::move(catalogue)),
       units_(units) {}
 
 void TSeccionPropiedadesPage::SetupWindow() {
@@ -34,7 +32,8 @@ void TSeccionPropiedadesPage::SetupWindow() {
   auto* comparisonFrame = Control<QLabel>(kPropiedadesComparisonId);
   auto* comparisonLayout = new QVBoxLayout(comparisonFrame);
   comparisonLayout->setContentsMargins(0, 0, 0, 0);
-  auto* comparison = new CatalogueComparisonView(Control<QLabel>(kPropiedadesReasonId), units_, comparisonFrame);
+  auto* comparison =
+      new CatalogueComparisonView(Control<QLabel>(kPropiedadesReasonId), units_, comparisonFrame);
   comparison->setObjectName(QStringLiteral("CatalogueComparison"));
   comparisonLayout->addWidget(comparison);
   Refresh();

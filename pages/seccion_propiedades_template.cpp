@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include <string>
 #include <vector>
 
@@ -42,3 +44,4 @@ const DialogTemplate& SeccionPropiedadesTemplate() {
 }
 
 }  // namespace zq
+// clang-format on

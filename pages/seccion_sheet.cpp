@@ -3,14 +3,14 @@
 
 #include "gui/property_sheet.h"
 #include "gui/qt_text.h"
-#include "pages/seccion_general_page.h"
 #include "pages/program_catalogue.h"
+#include "pages/seccion_general_page.h"
 #include "pages/seccion_propiedades_page.h"
 
 namespace zq {
 
-bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
-                   bool fromExisting, bool replace, size_t position) {
+bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
+                   bool replace, size_t position) {
   if ((fromExisting || replace) && position >= serie.Secciones.Count()) return false;
   TSeccion working = fromExisting ? serie.Secciones[position] : TSeccion();
 
@@ -25,9 +25,8 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
   const bool recalculationOff = !(serie.CalculoAutomatico && !fromExisting);
 
   PropertySheet sheet(parent, caption);
-  sheet.AddPage(new TSeccionGeneralPage(serieName, serie.Tipo, serie.Material.Pe,
-                                        serie.Secciones.Count(), recalculationOff, working, nullptr,
-                                        ProgramCatalogue));
+  sheet.AddPage(new TSeccionGeneralPage(serieName, serie.Tipo, serie.Material.Pe, serie.Secciones.Count(),
+                                        recalculationOff, working, nullptr, ProgramCatalogue));
   // Reads the same working section, as the General page leaves it.
   sheet.AddPage(new TSeccionPropiedadesPage(working, nullptr, ProgramCatalogue, CatalogueUnits()));
   if (!sheet.Run()) return false;
@@ -45,14 +44,12 @@ bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName) {
 
 bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, false,
-                       static_cast<size_t>(serie.Seleccion));
+  return EditarSeccion(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion));
 }
 
 bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, true,
-                       static_cast<size_t>(serie.Seleccion));
+  return EditarSeccion(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion));
 }
 
 }  // namespace zq

@@ -16,8 +16,8 @@ namespace zq {
 // OK (else the working section is appended and selected). serieName is the
 // series name (Windows-1252). True when the sheet ended with OK and the
 // series changed (Modificada set).
-bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
-                   bool fromExisting, bool replace, size_t position);
+bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
+                   bool replace, size_t position);
 
 // The three commands. Copy and Edit act on the selected section and do
 // nothing when there is none. After a true result the caller refreshes its

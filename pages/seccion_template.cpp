@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "pages/templates.h"
 
 namespace zq {
@@ -26,3 +28,4 @@ const DialogTemplate& SeccionTemplate() {
 }
 
 }  // namespace zq
+// clang-format on

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "pages/templates.h"
 
 namespace zq {
@@ -16,3 +18,4 @@ const DialogTemplate& SerieEstadisticasTemplate() {
 }
 
 }  // namespace zq
+// clang-format on

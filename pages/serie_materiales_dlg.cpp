@@ -15,9 +15,7 @@ namespace zq {
 
 TSerieMaterialesDlg::TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title,
                                          const RecordList<TMaterial>& list)
-    : TemplateDialog(parent, SerieMaterialesTemplate()),
-      selected_(selected),
-      title_(std::move(title)),
+    : TemplateDialog(parent, SerieMaterialesTemplate()), selected_(selected), title_(std::move(title)),
       list_(list) {}
 
 void TSerieMaterialesDlg::SetupWindow() {
@@ -26,8 +24,7 @@ void TSerieMaterialesDlg::SetupWindow() {
   ShowSelectedMaterial();
   auto* combo = Control<QComboBox>(5100);
   for (const TMaterial& m : list_) combo->addItem(FromCp1252(LibraryEntryText(m)));
-  combo->setCurrentIndex(selected_ >= 0 && static_cast<size_t>(selected_) < list_.Count()
-                             ? selected_ : -1);
+  combo->setCurrentIndex(selected_ >= 0 && static_cast<size_t>(selected_) < list_.Count() ? selected_ : -1);
   connect(combo, &QComboBox::currentIndexChanged, this, &TSerieMaterialesDlg::SelectionChanged);
 }
 

@@ -17,8 +17,7 @@ class TSerieMaterialesDlg : public TemplateDialog {
  public:
   // selected is read at opening and follows every selection; title is the
   // library's file title without its extension (UTF-8).
-  TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title,
-                      const RecordList<TMaterial>& list);
+  TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title, const RecordList<TMaterial>& list);
 
  protected:
   void SetupWindow() override;

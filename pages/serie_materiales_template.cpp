@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "pages/templates.h"
 
 namespace zq {
@@ -36,3 +38,4 @@ const DialogTemplate& SerieMaterialesTemplate() {
 }
 
 }  // namespace zq
+// clang-format on

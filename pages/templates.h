@@ -6,12 +6,12 @@
 // its class.
 namespace zq {
 
-const DialogTemplate& SeccionGeneralTemplate();     // "SECCIONGENERAL", the section page
-const DialogTemplate& SeccionTemplate();            // "SECCION", series type and flag
-const DialogTemplate& MaterialTemplate();           // "MATERIAL", the series material
-const DialogTemplate& SerieEstadisticasTemplate();  // "SERIEESTADISTICAS"
-const DialogTemplate& SerieMaterialesTemplate();    // "SERIEMATERIALES", library pick
-const DialogTemplate& SeccionPropiedadesTemplate(); // "SECCIONPROPIEDADES", values and drawing
-const DialogTemplate& CatalogueTemplate();          // "CATALOGO", the profile catalogue
+const DialogTemplate& SeccionGeneralTemplate();      // "SECCIONGENERAL", the section page
+const DialogTemplate& SeccionTemplate();             // "SECCION", series type and flag
+const DialogTemplate& MaterialTemplate();            // "MATERIAL", the series material
+const DialogTemplate& SerieEstadisticasTemplate();   // "SERIEESTADISTICAS"
+const DialogTemplate& SerieMaterialesTemplate();     // "SERIEMATERIALES", library pick
+const DialogTemplate& SeccionPropiedadesTemplate();  // "SECCIONPROPIEDADES", values and drawing
+const DialogTemplate& CatalogueTemplate();           // "CATALOGO", the profile catalogue
 
 }  // namespace zq

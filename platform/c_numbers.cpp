@@ -9,16 +9,14 @@ namespace zq {
 
 std::string FormatG(double value, int precision) {
   char buf[512];
-  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general,
-                         precision);
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
   return std::string(buf, r.ptr);
 }
 
 std::string FormatFixed(double value, int decimals) {
   // Fixed notation of a huge double needs up to 309 digits before the point.
   char buf[400];
-  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
-                         decimals);
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
   if (r.ec != std::errc()) return FormatG(value, 6);
   return std::string(buf, r.ptr);
 }

@@ -26,8 +26,10 @@ void AppendCollationKey(std::string_view name, std::string& out) {
   thread_local std::string utf8;
   bool ascii = true;
   for (unsigned char c : name) ascii = ascii && c < 0x80;
-  if (ascii) utf8.assign(name);
-  else utf8 = Cp1252ToUtf8(name);
+  if (ascii)
+    utf8.assign(name);
+  else
+    utf8 = Cp1252ToUtf8(name);
   // Keys run to several bytes per character; one call is usually enough.
   const size_t start = out.size();
   size_t room = utf8.size() * 8 + 32;
@@ -127,8 +129,10 @@ NaturalKeys::NaturalKeys(std::span<const std::string_view> names) {
     const std::string_view name = names[n];
     for (size_t at = 0; at < name.size();) {
       const std::string_view run = RunAt(name, at);
-      if (IsDigit(run.front())) AppendDigitRun(run, bytes_);
-      else AppendTextRun(rank[runIds[nextText++]], bytes_);
+      if (IsDigit(run.front()))
+        AppendDigitRun(run, bytes_);
+      else
+        AppendTextRun(rank[runIds[nextText++]], bytes_);
       at += run.size();
     }
   }

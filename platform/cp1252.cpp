@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "platform/cp1252.h"
 
 #include <cstdint>
@@ -84,3 +86,4 @@ std::string CutUtf8(std::string text, size_t max) {
 }
 
 }  // namespace zq
+// clang-format on

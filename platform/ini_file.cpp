@@ -77,8 +77,7 @@ bool KeyLine(std::string_view line, std::string_view& key, std::string_view& val
   return true;
 }
 
-bool FindValue(const std::string& file, std::string_view section, std::string_view key,
-               std::string& value) {
+bool FindValue(const std::string& file, std::string_view section, std::string_view key, std::string& value) {
   std::string text;
   if (!ReadSettingsText(file, text)) return false;
   auto found = FindProfileValue(text, section, key);
@@ -89,17 +88,15 @@ bool FindValue(const std::string& file, std::string_view section, std::string_vi
 
 }  // namespace
 
-std::string ReadProfileString(const std::string& file, std::string_view section,
-                              std::string_view key, std::string_view fallback,
-                              size_t maxChars) {
+std::string ReadProfileString(const std::string& file, std::string_view section, std::string_view key,
+                              std::string_view fallback, size_t maxChars) {
   std::string value;
   if (!FindValue(file, section, key, value)) value.assign(fallback);
   if (value.size() > maxChars) value.resize(maxChars);
   return value;
 }
 
-int ReadProfileInt(const std::string& file, std::string_view section, std::string_view key,
-                   int fallback) {
+int ReadProfileInt(const std::string& file, std::string_view section, std::string_view key, int fallback) {
   std::string value;
   if (!FindValue(file, section, key, value)) return fallback;
   size_t i = 0;
@@ -108,13 +105,16 @@ int ReadProfileInt(const std::string& file, std::string_view section, std::strin
   long long n = 0;
   for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
     n = n * 10 + (value[i] - '0');
-    if (n > INT_MAX) { n = INT_MAX; break; }
+    if (n > INT_MAX) {
+      n = INT_MAX;
+      break;
+    }
   }
   return static_cast<int>(negative ? -n : n);
 }
 
-bool WriteProfileString(const std::string& file, std::string_view section,
-                        std::string_view key, std::string_view value) {
+bool WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
+                        std::string_view value) {
   std::string text;
   if (!ReadSettingsText(file, text)) return false;
   text = SetProfileValue(text, section, key, value);

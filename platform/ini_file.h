@@ -17,21 +17,19 @@ inline constexpr size_t kMaxSettingsBytes = size_t{1} << 20;
 
 // The value of section/key, cut to maxChars characters; fallback when the
 // file, the section or the key is missing.
-std::string ReadProfileString(const std::string& file, std::string_view section,
-                              std::string_view key, std::string_view fallback,
-                              size_t maxChars = 511);
+std::string ReadProfileString(const std::string& file, std::string_view section, std::string_view key,
+                              std::string_view fallback, size_t maxChars = 511);
 
 // The leading decimal integer of the value (0 when it has none); fallback
 // when the key is missing.
-int ReadProfileInt(const std::string& file, std::string_view section,
-                   std::string_view key, int fallback);
+int ReadProfileInt(const std::string& file, std::string_view section, std::string_view key, int fallback);
 
 // Sets section/key to value, creating the file, the section or the key as
 // needed and keeping every other line. Returns false when the file could not
 // be read or written, or is not one that is read; the old file then stays as
 // it was.
-bool WriteProfileString(const std::string& file, std::string_view section,
-                        std::string_view key, std::string_view value);
+bool WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
+                        std::string_view value);
 
 // The same over the text of a settings file in memory: the raw value of
 // section/key (quotes around it dropped), nothing when it is missing.

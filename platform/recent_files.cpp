@@ -63,8 +63,7 @@ bool RecentFiles::SameName(const std::string& a, const std::string& b) {
 }
 
 bool RecentFiles::Add(const std::string& fileName) const {
-  if (fileName.empty() || fileName.size() > kMaxChars ||
-      fileName.find_first_of("\r\n") != std::string::npos)
+  if (fileName.empty() || fileName.size() > kMaxChars || fileName.find_first_of("\r\n") != std::string::npos)
     return false;
   std::vector<std::string> entries = Entries();
   for (size_t i = 0; i < entries.size(); ++i) {

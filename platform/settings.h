@@ -34,9 +34,9 @@ struct Settings {
   std::string SeriesDir;     // initial directory of the series file dialogs
   std::string MaterialsDir;  // initial directory of the materials dialog
   bool ToolbarVisible = true;
-  std::string WebProduct;    // the product's web page (empty: opens nothing)
-  std::string WebMaker;      // the maker's web site (empty: opens nothing)
-  long Units = 0;            // the unit system shown: 0 classic, 1 Eurocode
+  std::string WebProduct;  // the product's web page (empty: opens nothing)
+  std::string WebMaker;    // the maker's web site (empty: opens nothing)
+  long Units = 0;          // the unit system shown: 0 classic, 1 Eurocode
 };
 
 // The program's data directory, ending with "/": the installed

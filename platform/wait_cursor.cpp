@@ -5,12 +5,22 @@
 
 namespace zq {
 namespace {
-std::function<void()>& BeginHook() { static std::function<void()> f; return f; }
-std::function<void()>& EndHook() { static std::function<void()> f; return f; }
+std::function<void()>& BeginHook() {
+  static std::function<void()> f;
+  return f;
+}
+std::function<void()>& EndHook() {
+  static std::function<void()> f;
+  return f;
+}
 }  // namespace
 
-WaitCursor::WaitCursor() { if (BeginHook()) BeginHook()(); }
-WaitCursor::~WaitCursor() { if (EndHook()) EndHook()(); }
+WaitCursor::WaitCursor() {
+  if (BeginHook()) BeginHook()();
+}
+WaitCursor::~WaitCursor() {
+  if (EndHook()) EndHook()();
+}
 
 void WaitCursor::SetHooks(std::function<void()> begin, std::function<void()> end) {
   BeginHook() = std::move(begin);

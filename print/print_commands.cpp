@@ -19,8 +19,8 @@
 #include "platform/settings.h"
 #include "print/app_printer.h"
 #include "print/rango_dlg.h"
-#include "report_qt/report_painter.h"
 #include "report/report_printout.h"
+#include "report_qt/report_painter.h"
 
 namespace zq {
 
@@ -80,8 +80,7 @@ void RunPageSetup(QWidget* window) {
 
 namespace {
 
-ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& job,
-                       ReportPageArea& area) {
+ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, ReportPageArea& area) {
   const PageMargins margins = MarginsOf(printer.pageLayout());
   printer.setFullPage(true);
   area = PageAreaOf(printer.pageLayout());
@@ -102,8 +101,8 @@ void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job)
   painter.end();
 }
 
-std::vector<ReportPage> PagesInPrintOrder(const std::vector<ReportPage>& pages, int copies,
-                                          bool collate, bool lastFirst) {
+std::vector<ReportPage> PagesInPrintOrder(const std::vector<ReportPage>& pages, int copies, bool collate,
+                                          bool lastFirst) {
   std::vector<ReportPage> order(pages);
   if (lastFirst) std::reverse(order.begin(), order.end());
   copies = std::max(1, copies);
@@ -155,8 +154,8 @@ bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& 
 QString SeriesPdfName(const SeriesDocument& doc) {
   std::string name = doc.FileName;
   const size_t slash = name.find_last_of("/\\");
-  std::string folder = slash == std::string::npos ? SharedAppData().settings.SeriesDir
-                                                  : name.substr(0, slash + 1);
+  std::string folder =
+      slash == std::string::npos ? SharedAppData().settings.SeriesDir : name.substr(0, slash + 1);
   std::string title = slash == std::string::npos ? name : name.substr(slash + 1);
   const size_t dot = title.rfind('.');
   if (dot != std::string::npos && dot > 0) title.resize(dot);

@@ -25,8 +25,7 @@ bool PrintEnabled(const SeriesDocument& doc);
 void RunPageSetup(QWidget* window);
 // Asks for the range, shows the print dialog and prints every page of the
 // report of that kind (the series report or the section sheets).
-void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job,
-              int32_t kind = kReportSecciones);
+void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_t kind = kReportSecciones);
 // Asks for the range and shows the pages as they will be printed.
 void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job,
                      int32_t kind = kReportSecciones);
@@ -43,8 +42,8 @@ bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& 
 
 // The pages as a pile of copies: last page first when asked, the copies
 // whole one after another (collated) or each page repeated.
-std::vector<ReportPage> PagesInPrintOrder(const std::vector<ReportPage>& pages, int copies,
-                                          bool collate, bool lastFirst);
+std::vector<ReportPage> PagesInPrintOrder(const std::vector<ReportPage>& pages, int copies, bool collate,
+                                          bool lastFirst);
 
 // The PDF a series prints to: its file's name with ".pdf" in its folder (an
 // untitled series: in the series directory).

@@ -14,16 +14,11 @@
 
 namespace zq {
 
-TZenquilRangoDlg::TZenquilRangoDlg(QWidget* parent, uint32_t& first, uint32_t& last,
-                                   uint32_t& maximum, std::string caption,
-                                   std::string labelFirst, std::string labelLast, bool lockLast)
-    : TemplateDialog(parent, RangoTemplate()),
-      first_(first),
-      last_(last),
-      maximum_(maximum),
-      caption_(std::move(caption)),
-      labelFirst_(std::move(labelFirst)),
-      labelLast_(std::move(labelLast)),
+TZenquilRangoDlg::TZenquilRangoDlg(QWidget* parent, uint32_t& first, uint32_t& last, uint32_t& maximum,
+                                   std::string caption, std::string labelFirst, std::string labelLast,
+                                   bool lockLast)
+    : TemplateDialog(parent, RangoTemplate()), first_(first), last_(last), maximum_(maximum),
+      caption_(std::move(caption)), labelFirst_(std::move(labelFirst)), labelLast_(std::move(labelLast)),
       lockLast_(lockLast) {
   setWindowTitle(FromCp1252(caption_));
 }
@@ -33,8 +28,7 @@ void TZenquilRangoDlg::SetupWindow() {
   Control<QLabel>(kRangoLabelFirst)->setText(FromCp1252(labelFirst_));
   Control<QLabel>(kRangoLabelLast)->setText(FromCp1252(labelLast_));
   // Shown as signed decimal numbers, counted from 1.
-  Control<QLineEdit>(kRangoEditFirst)
-      ->setText(QString::number(static_cast<int32_t>(first_ + 1u)));
+  Control<QLineEdit>(kRangoEditFirst)->setText(QString::number(static_cast<int32_t>(first_ + 1u)));
   Control<QLineEdit>(kRangoEditLast)->setText(QString::number(static_cast<int32_t>(last_ + 1u)));
   if (lockLast_) {
     Control<QLabel>(kRangoLabelLast)->setEnabled(false);
@@ -44,10 +38,8 @@ void TZenquilRangoDlg::SetupWindow() {
 
 void TZenquilRangoDlg::accept() {
   // The caller's variables are written before the test, as typed minus 1.
-  first_ = static_cast<uint32_t>(
-               ReadRangeNumber(ToCp1252(Control<QLineEdit>(kRangoEditFirst)->text()))) - 1u;
-  last_ = static_cast<uint32_t>(
-              ReadRangeNumber(ToCp1252(Control<QLineEdit>(kRangoEditLast)->text()))) - 1u;
+  first_ = static_cast<uint32_t>(ReadRangeNumber(ToCp1252(Control<QLineEdit>(kRangoEditFirst)->text()))) - 1u;
+  last_ = static_cast<uint32_t>(ReadRangeNumber(ToCp1252(Control<QLineEdit>(kRangoEditLast)->text()))) - 1u;
   if (RangeIsPossible(first_, last_, maximum_)) {
     TemplateDialog::accept();
     return;
@@ -64,8 +56,8 @@ bool AskPrintRange(QWidget* window, size_t count, int32_t kind, ReportJob& job) 
     first = 0;
     last = static_cast<uint32_t>(count) - 1u;
     maximum = static_cast<uint32_t>(count) - 1u;
-    TZenquilRangoDlg dialog(window, first, last, maximum, caption, StringById(15057),
-                            StringById(15058), false);
+    TZenquilRangoDlg dialog(window, first, last, maximum, caption, StringById(15057), StringById(15058),
+                            false);
     if (!dialog.Run()) return false;
     job.ReportCursor = static_cast<int32_t>(first);
   }

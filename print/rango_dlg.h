@@ -17,9 +17,8 @@ class TZenquilRangoDlg : public TemplateDialog {
  public:
   // first, last and maximum are the caller's indexes from 0; the caption and
   // labels are Windows-1252; lockLast disables the field of the last element.
-  TZenquilRangoDlg(QWidget* parent, uint32_t& first, uint32_t& last, uint32_t& maximum,
-                   std::string caption, std::string labelFirst, std::string labelLast,
-                   bool lockLast);
+  TZenquilRangoDlg(QWidget* parent, uint32_t& first, uint32_t& last, uint32_t& maximum, std::string caption,
+                   std::string labelFirst, std::string labelLast, bool lockLast);
 
   // Reads both edits into the caller's variables, then closes when the range
   // is possible; otherwise reports "Rango imposible." and stays open.

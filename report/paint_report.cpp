@@ -40,8 +40,8 @@ std::array<double, 4> ReportValues(const TSeccion& s, ReportLine line, UnitSyste
 
 ReportPageArea A4PageArea() {
   // 210 x 297 mm at 96 per inch, rounded to whole logical units.
-  return {static_cast<int>(std::lround(210 / 25.4 * 96)),
-          static_cast<int>(std::lround(297 / 25.4 * 96)), 210, 297};
+  return {static_cast<int>(std::lround(210 / 25.4 * 96)), static_cast<int>(std::lround(297 / 25.4 * 96)), 210,
+          297};
 }
 
 std::string SectionLineX(const TSeccion& s, UnitSystem units) {
@@ -62,9 +62,8 @@ std::string SectionLineZ(const TSeccion& s, UnitSystem units) {
   return FormatInCLocale(StringById(15082).c_str(), v[0], v[1], v[2]);
 }
 
-ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
-                        const ReportContent& content, const ReportDate& date, ReportJob& job,
-                        ReportPageRange& pages) {
+ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, const ReportContent& content,
+                        const ReportDate& date, ReportJob& job, ReportPageRange& pages) {
   ReportFrame frame;
   const int H = area.Height;
   const int W = area.Width;
@@ -84,19 +83,16 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
     frame.Left = TruncToInt((content.Margins.Left / 100) * hu);
     frame.Top = TruncToInt((content.Margins.Top / 100) * vu);
     const int bottom = TruncToInt((content.Margins.Bottom / 100) * vu);
-    frame.Lines = static_cast<int>(
-        std::lround((static_cast<double>(H) - frame.Top - bottom) / lh));
+    frame.Lines = static_cast<int>(std::lround((static_cast<double>(H) - frame.Top - bottom) / lh));
   }
   const int L = frame.Lines;
   const int left = frame.Left;
   const int top = frame.Top;
 
   if (L > 0) {
-    const std::string dateText =
-        FormatInCLocale(StringById(11300).c_str(), date.Day, date.Month, date.Year);
+    const std::string dateText = FormatInCLocale(StringById(11300).c_str(), date.Day, date.Month, date.Year);
     const AppInfoRecord& info = AppInfo();
-    const std::string title = FormatInCLocale("%s %s %s", info.ProgramName, info.Version,
-                                              info.VersionSuffix);
+    const std::string title = FormatInCLocale("%s %s %s", info.ProgramName, info.Version, info.VersionSuffix);
     const bool secciones = job.ReportKind == kReportSecciones;
     const std::string heading = secciones ? StringById(15051) : std::string();
     const std::string columns = secciones ? InUnits(StringById(15079), content.Units) : std::string();
@@ -105,18 +101,15 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
     // Fewer lines than the heading and one item: a page with the heading
     // alone, and the job ends with it.
     frame.Body = std::max(0, (L - kHeadingLines) / linesPerItem * linesPerItem);
-    const int64_t count =
-        static_cast<int64_t>(job.RangeLast) - static_cast<int64_t>(job.RangeFirst) + 1;
+    const int64_t count = static_cast<int64_t>(job.RangeLast) - static_cast<int64_t>(job.RangeFirst) + 1;
     int64_t total = 1;
-    if (frame.Body > 0 && count > 0)
-      total = (linesPerItem * count + frame.Body - 1) / frame.Body;
+    if (frame.Body > 0 && count > 0) total = (linesPerItem * count + frame.Body - 1) / frame.Body;
     pages.FirstPage = 1;
     pages.LastPage = static_cast<int>(std::clamp<int64_t>(total, 1, 1000000000));
 
     const int from = pages.FromPage == -1 ? 1 : pages.FromPage;
     const int to = pages.ToPage == -1 ? 1 : pages.ToPage;
-    const uint32_t sectionCount =
-        content.Secciones ? static_cast<uint32_t>(content.Secciones->Count()) : 0;
+    const uint32_t sectionCount = content.Secciones ? static_cast<uint32_t>(content.Secciones->Count()) : 0;
     for (int n = from; n <= to; ++n) {
       uint32_t i = static_cast<uint32_t>(job.ReportCursor);
       auto lineY = [&](int k) { return top + k * lh; };
@@ -124,11 +117,10 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
       surface.DrawText(left, lineY(0), normal, dateText);
       surface.DrawText(Centred(left, title, cw), lineY(0), bold, title);
       const std::string pageText = FormatInCLocale(StringById(11301).c_str(), n);
-      surface.DrawText(left + TruncToInt((kColumns - static_cast<double>(pageText.size())) * cw),
-                       lineY(0), normal, pageText);
+      surface.DrawText(left + TruncToInt((kColumns - static_cast<double>(pageText.size())) * cw), lineY(0),
+                       normal, pageText);
       if (!heading.empty()) surface.DrawText(Centred(left, heading, cw), lineY(2), bold, heading);
-      surface.DrawText(Centred(left, content.FileTitle, cw), lineY(3), normal,
-                       content.FileTitle);
+      surface.DrawText(Centred(left, content.FileTitle, cw), lineY(3), normal, content.FileTitle);
       if (!columns.empty()) {
         surface.DrawText(left, lineY(5), bold, columns);
         surface.DrawText(left, lineY(6), bold, StringById(11302));

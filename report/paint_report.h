@@ -55,7 +55,7 @@ struct ReportContent {
   const RecordList<TSeccion>* Secciones = nullptr;
   std::string FileTitle;  // Windows-1252, without directory and extension
   PageMargins Margins;
-  std::string Material;   // the series material's name (Windows-1252), for the section sheets
+  std::string Material;  // the series material's name (Windows-1252), for the section sheets
   UnitSystem Units = CurrentUnitSystem();  // the units of the values and headers
 };
 
@@ -70,9 +70,8 @@ struct ReportFrame {
 
 // Lays out and draws the requested pages, advancing job.ReportCursor, and
 // updates the document's page range (the last page once the range is done).
-ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area,
-                        const ReportContent& content, const ReportDate& date, ReportJob& job,
-                        ReportPageRange& pages);
+ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, const ReportContent& content,
+                        const ReportDate& date, ReportJob& job, ReportPageRange& pages);
 
 // The three lines of a section (Windows-1252).
 std::string SectionLineX(const TSeccion& s, UnitSystem units = UnitSystem::kClassic);

@@ -10,9 +10,9 @@ namespace zq {
 
 // One piece of text drawn on a page.
 struct TextPrimitive {
-  int X = 0, Y = 0;    // logical units, top-left corner
+  int X = 0, Y = 0;  // logical units, top-left corner
   ReportFont Font;
-  std::string Text;    // Windows-1252
+  std::string Text;  // Windows-1252
 
   friend bool operator==(const TextPrimitive&, const TextPrimitive&) = default;
 };

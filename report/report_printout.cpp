@@ -18,8 +18,8 @@ std::string ReportFileTitle(const SeriesDocument& doc) {
   return SeriesNameOf(doc.Caption.empty() ? doc.FileName : doc.Caption);
 }
 
-TApxPrintout::TApxPrintout(const ReportPageArea& area, const ReportContent& content,
-                           ReportJob& job, ReportClock clock)
+TApxPrintout::TApxPrintout(const ReportPageArea& area, const ReportContent& content, ReportJob& job,
+                           ReportClock clock)
     : area_(area), content_(content), job_(job), clock_(std::move(clock)) {}
 
 void TApxPrintout::BeginPrinting() {
@@ -28,26 +28,23 @@ void TApxPrintout::BeginPrinting() {
   pages_.LastPage = 1;
 }
 
-bool TApxPrintout::HasPage(int n) const {
-  return pages_.FirstPage <= n && n <= pages_.LastPage;
-}
+bool TApxPrintout::HasPage(int n) const { return pages_.FirstPage <= n && n <= pages_.LastPage; }
 
 ReportFrame TApxPrintout::PrintPage(int n, ReportSurface& surface) {
   const ReportPageRange saved = pages_;
   pages_.FromPage = n;
   pages_.ToPage = n;
   const ReportDate date = clock_ ? clock_() : UtcToday();
-  const ReportFrame frame =
-      job_.ReportKind == kReportFichas
-          ? PaintSectionSheets(surface, area_, content_, date, job_, pages_)
-          : PaintReport(surface, area_, content_, date, job_, pages_);
+  const ReportFrame frame = job_.ReportKind == kReportFichas
+                                ? PaintSectionSheets(surface, area_, content_, date, job_, pages_)
+                                : PaintReport(surface, area_, content_, date, job_, pages_);
   pages_.FromPage = saved.FromPage;
   pages_.ToPage = saved.ToPage;
   return frame;
 }
 
-ReportLayout LayoutReport(const ReportPageArea& area, const ReportContent& content,
-                          ReportJob& job, const FontMetrics& metrics, ReportClock clock) {
+ReportLayout LayoutReport(const ReportPageArea& area, const ReportContent& content, ReportJob& job,
+                          const FontMetrics& metrics, ReportClock clock) {
   TApxPrintout printout(area, content, job, std::move(clock));
   RecordingSurface surface(metrics);
   ReportLayout layout;

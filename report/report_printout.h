@@ -52,8 +52,7 @@ struct ReportLayout {
   std::vector<ReportPage> Pages;
   ReportFrame Frame;  // of the last page drawn
 };
-ReportLayout LayoutReport(const ReportPageArea& area, const ReportContent& content,
-                          ReportJob& job, const FontMetrics& metrics = kReportFontMetrics,
-                          ReportClock clock = UtcToday);
+ReportLayout LayoutReport(const ReportPageArea& area, const ReportContent& content, ReportJob& job,
+                          const FontMetrics& metrics = kReportFontMetrics, ReportClock clock = UtcToday);
 
 }  // namespace zq

@@ -131,7 +131,8 @@ bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const Drawing
         if (uy < 0) t = std::min(t, (frameTop - g.Y) / uy);
         return std::max(0.0, t);
       };
-      for (const auto& [angle, name] : {std::pair{p->alfa, "u"}, std::pair{p->alfa + std::numbers::pi / 2, "v"}}) {
+      for (const auto& [angle, name] :
+           {std::pair{p->alfa, "u"}, std::pair{p->alfa + std::numbers::pi / 2, "v"}}) {
         // Page y runs downwards: counter-clockwise on the section is clockwise here.
         const double ux = std::cos(angle), uy = -std::sin(angle);
         const double ahead = reach(ux, uy), behind = reach(-ux, -uy);

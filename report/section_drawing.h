@@ -25,7 +25,6 @@ ReportFont DrawingFont();
 // shape, sizes out of range) or the box leaves no room for it. The total
 // width and height are written in the length unit of a unit system.
 bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box,
-                        const ReportFont& font = DrawingFont(),
-                        UnitSystem units = CurrentUnitSystem());
+                        const ReportFont& font = DrawingFont(), UnitSystem units = CurrentUnitSystem());
 
 }  // namespace zq

@@ -33,8 +33,8 @@ std::string ValueLine(const std::string& label, const std::string& value) {
 
 std::string Shown(double v) { return FormatInCLocale("%.6lg", v); }
 
-void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& content, int left,
-               int top, int lh, double cw, int lines, const ReportFont& normal, const ReportFont& bold) {
+void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& content, int left, int top,
+               int lh, double cw, int lines, const ReportFont& normal, const ReportFont& bold) {
   auto lineY = [&](int k) { return top + k * lh; };
   // Lines past the body of the page are left out rather than printed in the margin.
   auto put = [&](int x, int k, const ReportFont& font, const std::string& text) {
@@ -49,8 +49,9 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   const int drawingLines = lines - kHeadingLines - kValueLines;
   int k = kHeadingLines;
   if (drawingLines > 2) {
-    DrawSectionToScale(surface, s, {static_cast<double>(left), static_cast<double>(lineY(k)),
-                                    kColumns * cw, static_cast<double>((drawingLines - 1) * lh)},
+    DrawSectionToScale(surface, s,
+                       {static_cast<double>(left), static_cast<double>(lineY(k)), kColumns * cw,
+                        static_cast<double>((drawingLines - 1) * lh)},
                        DrawingFont(), content.Units);
     k += drawingLines;
   }
@@ -86,15 +87,15 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
     const std::string text = value ? Shown(ShownPropertyValue(*value, field.unit, units)) : std::string();
     put(left + ToUnits((i / perColumn) * kColumnChars * cw), k + 1 + i % perColumn, normal,
-                     ValueLine(PropertyLabel(field, content.Units), text));
+        ValueLine(PropertyLabel(field, content.Units), text));
   }
 }
 
 }  // namespace
 
 ReportFrame PaintSectionSheets(ReportSurface& surface, const ReportPageArea& area,
-                               const ReportContent& content, const ReportDate& date,
-                               ReportJob& job, ReportPageRange& pages) {
+                               const ReportContent& content, const ReportDate& date, ReportJob& job,
+                               ReportPageRange& pages) {
   ReportFrame frame;
   const ReportFont normal = ReportNormalFont();
   const ReportFont bold = ReportBoldFont();

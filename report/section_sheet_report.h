@@ -16,7 +16,7 @@ inline constexpr int32_t kReportFichas = 1301;
 // advancing the cursor, and updates the document's page range as PaintReport
 // does: one page per section of the range, at least one.
 ReportFrame PaintSectionSheets(ReportSurface& surface, const ReportPageArea& area,
-                               const ReportContent& content, const ReportDate& date,
-                               ReportJob& job, ReportPageRange& pages);
+                               const ReportContent& content, const ReportDate& date, ReportJob& job,
+                               ReportPageRange& pages);
 
 }  // namespace zq

@@ -43,12 +43,11 @@ ReportPageArea PageAreaOf(const QPageLayout& layout) {
 PageMargins MarginsOf(const QPageLayout& layout) {
   const QMarginsF m = layout.margins(QPageLayout::Millimeter);
   auto hundredths = [](qreal v) { return static_cast<int32_t>(std::lround(v * 100)); };
-  return {hundredths(m.left()), hundredths(m.top()), hundredths(m.right()),
-          hundredths(m.bottom())};
+  return {hundredths(m.left()), hundredths(m.top()), hundredths(m.right()), hundredths(m.bottom())};
 }
 
-void PaintReportPages(QPainter& painter, QPagedPaintDevice& device,
-                      const std::vector<ReportPage>& pages, const ReportPageArea& area) {
+void PaintReportPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<ReportPage>& pages,
+                      const ReportPageArea& area) {
   bool first = true;
   for (const ReportPage& page : pages) {
     if (!first) device.newPage();

@@ -30,7 +30,7 @@ PageMargins MarginsOf(const QPageLayout& layout);
 
 // Paints the pages one per device page: the logical page is mapped onto the
 // whole sheet. The painter must be active on the device.
-void PaintReportPages(QPainter& painter, QPagedPaintDevice& device,
-                      const std::vector<ReportPage>& pages, const ReportPageArea& area);
+void PaintReportPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<ReportPage>& pages,
+                      const ReportPageArea& area);
 
 }  // namespace zq

@@ -17,8 +17,7 @@
 
 namespace zq {
 
-bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path,
-                    ReportClock clock) {
+bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path, ReportClock clock) {
   const PageMargins margins;  // 25 mm all round
   // Full sheet: the report applies the margins itself.
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
@@ -69,8 +68,7 @@ bool WithoutDisplay(const std::function<bool()>& work) {
   return work();
 }
 
-bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job,
-                                  const std::string& path) {
+bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job, const std::string& path) {
   return WithoutDisplay([&] { return WriteReportPdf(doc, job, path); });
 }
 

@@ -24,7 +24,6 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
 // already, work just runs.
 bool WithoutDisplay(const std::function<bool()>& work);
 
-bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job,
-                                  const std::string& path);
+bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job, const std::string& path);
 
 }  // namespace zq

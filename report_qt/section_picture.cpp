@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "report_qt/painter_surface.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/safe_write.h"
 #include "report/section_drawing.h"
+#include "report_qt/painter_surface.h"
 
 namespace zq {
 
@@ -27,7 +27,8 @@ bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rec
 
 DrawingFileFormat DrawingFormatOf(const std::string& path) {
   const size_t dot = path.rfind('.');
-  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return DrawingFileFormat::kUnknown;
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
+    return DrawingFileFormat::kUnknown;
   std::string ext = path.substr(dot + 1);
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   if (ext == "svg") return DrawingFileFormat::kSvg;
@@ -67,7 +68,8 @@ bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
     if (!image.save(&buffer, "PNG")) bytes.clear();
   }
   if (!drawn) {
-    MessageById(MessageId::kCannotDraw, std::string(s.SerieText()) + " " + std::string(s.NombreText()), kFlagsStop);
+    MessageById(MessageId::kCannotDraw, std::string(s.SerieText()) + " " + std::string(s.NombreText()),
+                kFlagsStop);
     return false;
   }
   if (bytes.isEmpty() ||

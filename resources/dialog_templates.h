@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #pragma once
 #include <vector>
 
@@ -40,3 +42,4 @@ struct DialogTemplate {
 };
 
 }  // namespace zq
+// clang-format on

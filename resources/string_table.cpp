@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -294,3 +296,4 @@ const std::string& StringById(int id) {
 bool HasString(int id) { return Find(id) != std::size(kStrings); }
 
 }  // namespace zq
+// clang-format on

@@ -79,8 +79,9 @@ void SeriesListView::setModel(QAbstractItemModel* model) {
   for (int c = 1; c < model->columnCount(); ++c) frozen_->setColumnHidden(c, true);
   reset_ = connect(model, &QAbstractItemModel::modelReset, this,
                    [this] { FitColumns(0, this->model()->rowCount(), false); });
-  inserted_ = connect(model, &QAbstractItemModel::rowsInserted, this,
-                      [this](const QModelIndex&, int first, int last) { FitColumns(first, last + 1, false); });
+  inserted_ =
+      connect(model, &QAbstractItemModel::rowsInserted, this,
+              [this](const QModelIndex&, int first, int last) { FitColumns(first, last + 1, false); });
   FitColumns(0, model->rowCount(), true);
 }
 
@@ -96,7 +97,8 @@ void SeriesListView::FitColumns(int first, int last, bool starting) {
     int width = starting ? std::max(ColumnWidth(c), header->sectionSizeHint(c)) : columnWidth(c);
     if (c < kListColumns)
       for (const size_t row : rows[static_cast<size_t>(c)])
-        width = std::max(width, itemDelegate()->sizeHint(option, model()->index(static_cast<int>(row), c)).width());
+        width = std::max(width,
+                         itemDelegate()->sizeHint(option, model()->index(static_cast<int>(row), c)).width());
     if (width != columnWidth(c)) header->resizeSection(c, width);
   }
 }

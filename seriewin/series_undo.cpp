@@ -20,12 +20,8 @@ namespace {
 class Step : public QUndoCommand {
  public:
   Step(TSerie& serie, CommandId command, const SeriesMark& before)
-      : serie_(serie),
-        command_(command),
-        seleccionBefore_(before.seleccion),
-        seleccionAfter_(serie.Seleccion),
-        countBefore_(before.count),
-        countAfter_(serie.Secciones.Count()) {}
+      : serie_(serie), command_(command), seleccionBefore_(before.seleccion),
+        seleccionAfter_(serie.Seleccion), countBefore_(before.count), countAfter_(serie.Secciones.Count()) {}
 
   CommandId Command() const { return command_; }
   bool CanUndo() const { return serie_.Secciones.Count() == countAfter_; }
@@ -62,13 +58,10 @@ class Step : public QUndoCommand {
 // redo exchange it with the series' own.
 class ChangeStep : public Step {
  public:
-  ChangeStep(TSerie& serie, CommandId command, const SeriesMark& before, std::vector<ReplacedSeccion> replaced)
-      : Step(serie, command, before),
-        tipo_(before.tipo),
-        calculoAutomatico_(before.calculoAutomatico),
-        material_(before.material),
-        replaced_(std::move(replaced)),
-        base_(before.count) {}
+  ChangeStep(TSerie& serie, CommandId command, const SeriesMark& before,
+             std::vector<ReplacedSeccion> replaced)
+      : Step(serie, command, before), tipo_(before.tipo), calculoAutomatico_(before.calculoAutomatico),
+        material_(before.material), replaced_(std::move(replaced)), base_(before.count) {}
 
  protected:
   void Apply() override {
@@ -96,15 +89,16 @@ class ChangeStep : public Step {
   bool calculoAutomatico_;
   TMaterial material_;
   std::vector<ReplacedSeccion> replaced_;
-  size_t base_;                     // sections before the appended ones
-  RecordList<TSeccion> appended_;   // held while undone
+  size_t base_;                    // sections before the appended ones
+  RecordList<TSeccion> appended_;  // held while undone
 };
 
 // One section removed at a position.
 class RemoveStep : public Step {
  public:
   RemoveStep(TSerie& serie, const SeriesMark& before)
-      : Step(serie, CommandId::kRemoveSection, before), position_(static_cast<size_t>(before.seleccion)), record_(before.selected) {}
+      : Step(serie, CommandId::kRemoveSection, before), position_(static_cast<size_t>(before.seleccion)),
+        record_(before.selected) {}
 
  protected:
   void Apply() override {
@@ -183,8 +177,10 @@ SeriesUndo::SeriesUndo(TSerie& serie, QObject* parent) : QObject(parent), serie_
 SeriesUndo::~SeriesUndo() = default;
 
 void SeriesUndo::AnswerCommands(CommandTarget& target) {
-  target.OnCommand(CommandId::kUndo, [this] { Undo(); }, [this](CommandState& s) { s.enabled = stack_.canUndo(); });
-  target.OnCommand(CommandId::kRedo, [this] { Redo(); }, [this](CommandState& s) { s.enabled = stack_.canRedo(); });
+  target.OnCommand(
+      CommandId::kUndo, [this] { Undo(); }, [this](CommandState& s) { s.enabled = stack_.canUndo(); });
+  target.OnCommand(
+      CommandId::kRedo, [this] { Redo(); }, [this](CommandState& s) { s.enabled = stack_.canRedo(); });
 }
 
 SeriesMark SeriesUndo::Mark(bool wholeList) const {
@@ -219,12 +215,14 @@ void SeriesUndo::PushChange(CommandId command, const SeriesMark& before) {
   PushReplaced(command, before, std::move(replaced));
 }
 
-void SeriesUndo::PushReplaced(CommandId command, const SeriesMark& before, std::vector<ReplacedSeccion> replaced) {
+void SeriesUndo::PushReplaced(CommandId command, const SeriesMark& before,
+                              std::vector<ReplacedSeccion> replaced) {
   if (serie_.Secciones.Count() < before.count) {
     Forget();
     return;
   }
-  const bool properties = serie_.Tipo != before.tipo || serie_.CalculoAutomatico != before.calculoAutomatico ||
+  const bool properties = serie_.Tipo != before.tipo ||
+                          serie_.CalculoAutomatico != before.calculoAutomatico ||
                           !SameMaterial(serie_.Material, before.material);
   if (replaced.empty() && !properties && serie_.Secciones.Count() == before.count) {
     // Nothing to save that was not there before.
@@ -310,7 +308,9 @@ void FollowUndoTexts(QMenu* menu, QAction* undo, QAction* redo, std::function<co
                      std::function<QString(CommandId)> commandText) {
   const auto update = [=, undoPattern = undo->text(), redoPattern = redo->text()] {
     const SeriesUndo* history = active ? active() : nullptr;
-    const auto text = [&](std::optional<CommandId> command) { return command ? commandText(*command) : QString(); };
+    const auto text = [&](std::optional<CommandId> command) {
+      return command ? commandText(*command) : QString();
+    };
     undo->setText(Named(undoPattern, history ? text(history->UndoCommand()) : QString()));
     redo->setText(Named(redoPattern, history ? text(history->RedoCommand()) : QString()));
   };

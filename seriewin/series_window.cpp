@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "seriewin/series_window.h"
 
 #include <QClipboard>
@@ -248,3 +250,4 @@ void SeriesWindow::CopyTable() {
 }
 
 }  // namespace zq
+// clang-format on

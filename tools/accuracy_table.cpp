@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     terms += std::string("| ") + name + " | " + Cell(s.A / zq::kFactorArea, c->A_cm2) + " | " +
              Cell(s.Iy / zq::kFactorInertia, c->Iy_cm4) + " | " + Cell(s.Iz / zq::kFactorInertia, c->Iz_cm4) +
              " | " + Cell(s.Wy / zq::kFactorModulus, c->Wely_cm3) + " | " +
-             Cell(s.Wz / zq::kFactorModulus, c->Welz_cm3) + " | " + Cell(s.It / zq::kFactorInertia, c->It_cm4) +
-             " |\n";
+             Cell(s.Wz / zq::kFactorModulus, c->Welz_cm3) + " | " +
+             Cell(s.It / zq::kFactorInertia, c->It_cm4) + " |\n";
     std::optional<double> iw;
     if (p->Iw) iw = zq::ShownPropertyValue(*p->Iw, zq::PropertyUnit::kWarping);
     properties += std::string("| ") + name + " | " + Cell(p->Wply / zq::kFactorModulus, c->Wply_cm3) + " | " +

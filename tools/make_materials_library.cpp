@@ -58,9 +58,8 @@ TMaterial Make(const Entry& e) {
   // Without a value of its own, G follows E and Poisson the way the material
   // page derives it.
   const double G = e.G_MPa > 0 ? e.G_MPa * kMPaToTonnesPerM2 : E / ((1 + e.poisson) * 2);
-  return TMaterial(e.name, e.tipo, E, G, e.poisson, e.density_kg_m3 / 1000.0, e.at,
-                   e.fk * kMPaToTonnesPerM2, e.ft * kMPaToTonnesPerM2, e.ff * kMPaToTonnesPerM2,
-                   e.fv * kMPaToTonnesPerM2);
+  return TMaterial(e.name, e.tipo, E, G, e.poisson, e.density_kg_m3 / 1000.0, e.at, e.fk * kMPaToTonnesPerM2,
+                   e.ft * kMPaToTonnesPerM2, e.ff * kMPaToTonnesPerM2, e.fv * kMPaToTonnesPerM2);
 }
 
 }  // namespace
@@ -70,7 +69,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: zenquil-make-materials OUT.mvx\n");
     return 2;
   }
-  std::string bytes("Morvex\0" "2.10\0", 12);
+  std::string bytes(
+      "Morvex\0"
+      "2.10\0",
+      12);
   // The classic Spanish steels first: A42 exactly as a new series holds it.
   std::vector<TMaterial> materials = {
       zq::DefaultMaterial(),

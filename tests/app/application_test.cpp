@@ -66,9 +66,11 @@ TEST_F(AppTest, AToolbarHiddenByTheUserIsStoredOnlyOnceItsMenuWasShown) {
 }
 
 TEST_F(AppTest, AJunkSettingsFileGivesDefaultsAndCutsOverlongValues) {
-  test::WriteAll("Zenquil.ini", "\x01\x02 basura\r\n=\r\n[Archivos\r\n[Archivos]\r\nPrograma=" +
-                                    std::string(3000, 'p') + "\r\nMateriales\r\n[Barras de herramientas]\r\n"
-                                    "Est\xE1ndar=s\xED\r\n[MRU]\r\nMRU0=" + std::string(600, 'm') + "\r\n");
+  test::WriteAll("Zenquil.ini",
+                 "\x01\x02 basura\r\n=\r\n[Archivos\r\n[Archivos]\r\nPrograma=" + std::string(3000, 'p') +
+                     "\r\nMateriales\r\n[Barras de herramientas]\r\n"
+                     "Est\xE1ndar=s\xED\r\n[MRU]\r\nMRU0=" +
+                     std::string(600, 'm') + "\r\n");
   Start();
   const Settings& s = app->Data().settings;
   EXPECT_EQ(s.ProgramDir, std::string(511, 'p'));

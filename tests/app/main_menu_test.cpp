@@ -32,8 +32,10 @@ TEST_F(AppTest, UndoAndRedoNameTheirCommandAndActOnTheActiveSeries) {
   EXPECT_EQ(items.back(), r.Action(CommandId::kRedo));
   EXPECT_EQ(r.Action(CommandId::kUndo)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
   EXPECT_EQ(r.Action(CommandId::kRedo)->shortcuts(),
-            (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
-  EXPECT_EQ(r.Action(CommandId::kUndo)->statusTip(), QStringLiteral("Deshace el \u00FAltimo cambio de la serie de secciones."));
+            (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                 QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+  EXPECT_EQ(r.Action(CommandId::kUndo)->statusTip(),
+            QStringLiteral("Deshace el \u00FAltimo cambio de la serie de secciones."));
   emit sections->aboutToShow();
   EXPECT_EQ(r.Action(CommandId::kUndo)->text(), QStringLiteral("&Deshacer\tCtrl+Z"));
   EXPECT_FALSE(r.Action(CommandId::kUndo)->isEnabled());
@@ -87,7 +89,8 @@ TEST_F(AppTest, AddFromCatalogueFollowsAddAndIsOneStep) {
   EXPECT_EQ(w->Model()->rowCount(), 3);
   EXPECT_TRUE(w->Document().Serie.Modificada);
   emit sections->aboutToShow();
-  EXPECT_EQ(r.Action(CommandId::kUndo)->text(), QStringLiteral("&Deshacer Agregar del cat\u00E1logo\tCtrl+Z"));
+  EXPECT_EQ(r.Action(CommandId::kUndo)->text(),
+            QStringLiteral("&Deshacer Agregar del cat\u00E1logo\tCtrl+Z"));
   r.Action(CommandId::kUndo)->trigger();
   EXPECT_EQ(w->Model()->rowCount(), 1);
   EXPECT_FALSE(w->Document().Serie.Modificada);

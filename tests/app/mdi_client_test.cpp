@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QDropEvent>
 #include <fstream>
 
 #include "app/main_frame.h"
@@ -62,8 +62,13 @@ TEST_F(AppTest, AFileTooLargeForMemoryIsReportedAndTheOtherWindowsKeepTheirChang
   ASSERT_NE(mine, nullptr);
   mine->Remove();  // an unsaved change
   const std::string huge = temp.File("Enorme.zql");
-  const std::string head = Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {})
-                               .U32(static_cast<uint32_t>((test::kHugeFileSize - 124) / 206)).str();
+  const std::string head = Bytes()
+                               .NativeHeader()
+                               .I32(5)
+                               .U8(1)
+                               .Material("A42", 1, {})
+                               .U32(static_cast<uint32_t>((test::kHugeFileSize - 124) / 206))
+                               .str();
   if (!test::MakeSparseFile(huge, head)) GTEST_SKIP() << "this file system holds no 100 GB file";
   {
     const test::AddressSpaceCap cap;
@@ -149,7 +154,8 @@ TEST_F(AppTest, ADropOfThreeFilesOpensTheGoodOnesInOrderOnFrameOrClientArea) {
     for (SeriesWindow* w : app->Client()->SeriesWindows()) w->CloseAnswered();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(a)), QUrl::fromLocalFile(QString::fromStdString(b)),
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(a)),
+                  QUrl::fromLocalFile(QString::fromStdString(b)),
                   QUrl::fromLocalFile(QString::fromStdString(c))});
     // As the platform delivers a drop: the enter, then the drop itself.
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);

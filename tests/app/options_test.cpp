@@ -13,10 +13,10 @@
 #include "app/main_frame.h"
 #include "app/mdi_client.h"
 #include "model/unit_system.h"
-#include "seriewin/series_list_model.h"
-#include "seriewin/series_window.h"
 #include "platform/ini_file.h"
 #include "platform/settings.h"
+#include "seriewin/series_list_model.h"
+#include "seriewin/series_window.h"
 #include "tests/app/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 

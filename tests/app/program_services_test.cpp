@@ -16,18 +16,18 @@
 #include "pages/catalogue_dialog.h"
 #include "pages/program_catalogue.h"
 #include "pages/seccion_general_page.h"
-#include "seriewin/series_undo.h"
-#include "tests/support/message_recorder.h"
-#include "tests/support/temp_dir.h"
 #include "platform/messages.h"
 #include "print/rango_template.h"
 #include "resources/string_table.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
+#include "seriewin/series_undo.h"
 #include "seriewin/series_window.h"
 #include "tests/app/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/pages/page_test_helpers.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/temp_dir.h"
 
 namespace zq {
 namespace {
@@ -84,9 +84,7 @@ TEST_F(SeriesWindowPages, AddCopyAndEditLandInTheSeriesAndItsList) {
   EXPECT_EQ(SelectedRow(w), 0);
 
   {
-    ModalCloser sheet(kIdOk, [](QWidget* s) {
-      TypeInto(ControlById<QLineEdit>(s, 5002), "copia");
-    });
+    ModalCloser sheet(kIdOk, [](QWidget* s) { TypeInto(ControlById<QLineEdit>(s, 5002), "copia"); });
     EXPECT_TRUE(w.DoCommand(kCopySection));
   }
   ASSERT_EQ(w.Model()->rowCount(), 2);
@@ -111,18 +109,15 @@ TEST_F(SeriesWindowPages, PropertiesApplyOnlyOnOk) {
   auto window = Window("Sec1.zql");
   SeriesWindow& w = *window;
   {
-    ModalCloser sheet(kIdCancel, [](QWidget* s) {
-      ControlById<QComboBox>(s, 5004)->setCurrentIndex(kCircular);
-    });
+    ModalCloser sheet(kIdCancel,
+                      [](QWidget* s) { ControlById<QComboBox>(s, 5004)->setCurrentIndex(kCircular); });
     EXPECT_TRUE(w.DoCommand(kProperties));
     EXPECT_EQ(sheet.Title(), "Sec1");
   }
   EXPECT_EQ(w.Document().Serie.Tipo, kSeccionI);
   EXPECT_FALSE(w.Document().Serie.Modificada);
   {
-    ModalCloser sheet(kIdOk, [](QWidget* s) {
-      ControlById<QComboBox>(s, 5004)->setCurrentIndex(kCircular);
-    });
+    ModalCloser sheet(kIdOk, [](QWidget* s) { ControlById<QComboBox>(s, 5004)->setCurrentIndex(kCircular); });
     EXPECT_TRUE(w.DoCommand(kProperties));
   }
   EXPECT_EQ(w.Document().Serie.Tipo, kCircular);

@@ -36,7 +36,7 @@ TEST_P(FitOnScreensTest, TheWindowEndsFullyOnOneScreen) {
   EXPECT_EQ(FitOnScreens(c.rect, c.screens), c.fitted);
 }
 
-const QRect kLeft(0, 0, 1920, 1050);      // a task bar takes 30 at the bottom
+const QRect kLeft(0, 0, 1920, 1050);  // a task bar takes 30 at the bottom
 const QRect kRight(1920, 0, 1280, 1024);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"PartlyRightMovesBack", {1500, 100, 800, 600}, {kLeft}, {1120, 100, 800, 600}},
         FitCase{"AboveAndLeftMovesDown", {-300, -50, 800, 600}, {kLeft}, {0, 0, 800, 600}},
         FitCase{"UnderTheTaskBar", {100, 800, 800, 600}, {kLeft}, {100, 450, 800, 600}},
-        FitCase{"OffEveryScreenGoesToTheFirst", {5000, 3000, 800, 600}, {kLeft, kRight}, {1120, 450, 800, 600}},
+        FitCase{
+            "OffEveryScreenGoesToTheFirst", {5000, 3000, 800, 600}, {kLeft, kRight}, {1120, 450, 800, 600}},
         FitCase{"LargerThanTheScreenShrinks", {-10, -10, 4000, 3000}, {kLeft}, kLeft},
         FitCase{"OnTheSecondScreenStays", {2000, 100, 800, 600}, {kLeft, kRight}, {2000, 100, 800, 600}},
         FitCase{"MostlyOnTheSecondGoesThere", {1800, 100, 800, 600}, {kLeft, kRight}, {1920, 100, 800, 600}},

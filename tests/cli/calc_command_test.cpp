@@ -45,8 +45,8 @@ TEST(CliCalc, PrintsTheTermsAndPropertiesOfAnISectionWithThePageLabels) {
             "Wely inf (cm\u00B3): 209.827\n"
             "Welz izq (cm\u00B3): 33.3981\n"
             "Welz der (cm\u00B3): 33.3981\n"
-            "Wply (cm\u00B3): 238.6\n"   // 10*1*19 + 0.6*18*18/4
-            "Wplz (cm\u00B3): 51.62\n"   // 2*1*10*10/4 + 18*0.6*0.6/4
+            "Wply (cm\u00B3): 238.6\n"  // 10*1*19 + 0.6*18*18/4
+            "Wplz (cm\u00B3): 51.62\n"  // 2*1*10*10/4 + 18*0.6*0.6/4
             "Iyz (cm4): 0\n"
             "Iu (cm4): 2098.27\n"
             "Iv (cm4): 166.991\n"
@@ -77,9 +77,9 @@ TEST(CliCalc, JsonHoldsEverySectionFieldInStoredUnits) {
   const std::string& j = r.out;
   // Keys in record order, then the properties as the one nested object.
   size_t last = 0;
-  for (const char* key : {"Tipo", "a", "b", "c", "d", "e", "f", "g", "h", "A", "Avy", "Avz", "It",
-                          "Iy", "Iz", "Wt", "Wy", "Wz", "p", "yG", "zG", "Serie", "Nombre",
-                          "propiedades"}) {
+  for (const char* key :
+       {"Tipo", "a",  "b",  "c",  "d",  "e",  "f", "g",  "h",  "A",     "Avy",    "Avz",
+        "It",   "Iy", "Iz", "Wt", "Wy", "Wz", "p", "yG", "zG", "Serie", "Nombre", "propiedades"}) {
     const size_t at = j.find("\"" + std::string(key) + "\": ");
     ASSERT_NE(at, std::string::npos) << key;
     EXPECT_GT(at, last) << key;
@@ -105,8 +105,8 @@ TEST(CliCalc, JsonPropertiesAreInStoredUnitsAndNullWhereAbsent) {
   ASSERT_EQ(angle.exitCode, 0) << angle.err;
   const std::string props = angle.out.substr(angle.out.find("\"propiedades\""));
   size_t last = 0;
-  for (const char* key : {"yG", "zG", "Wely_sup", "Wely_inf", "Welz_izq", "Welz_der", "Wply", "Wplz",
-                          "Iyz", "Iu", "Iv", "alfa", "iy", "iz", "iu", "iv", "yS", "zS", "Iw"}) {
+  for (const char* key : {"yG", "zG", "Wely_sup", "Wely_inf", "Welz_izq", "Welz_der", "Wply", "Wplz", "Iyz",
+                          "Iu", "Iv", "alfa", "iy", "iz", "iu", "iv", "yS", "zS", "Iw"}) {
     const size_t at = props.find("\"" + std::string(key) + "\": ");
     ASSERT_NE(at, std::string::npos) << key;
     EXPECT_GT(at, last) << key;
@@ -118,10 +118,10 @@ TEST(CliCalc, JsonPropertiesAreInStoredUnitsAndNullWhereAbsent) {
   EXPECT_EQ(JsonValue(props, "Iw"), 0);
 
   // The stored centroid given on the command line does not move them.
-  const CliResult given = RunCli({"calc", "--type", "3", "--dims", "10,10,1,1", "--centroid", "0,0", "--json"});
+  const CliResult given =
+      RunCli({"calc", "--type", "3", "--dims", "10,10,1,1", "--centroid", "0,0", "--json"});
   EXPECT_EQ(JsonValue(given.out, "yG"), 0);
-  EXPECT_EQ(JsonValue(given.out.substr(given.out.find("\"propiedades\"")), "yG"),
-            JsonValue(props, "yG"));
+  EXPECT_EQ(JsonValue(given.out.substr(given.out.find("\"propiedades\"")), "yG"), JsonValue(props, "yG"));
 
   const CliResult pair = RunCli({"calc", "--type", "11", "--dims", "10,30,2,1,2", "--json"});
   EXPECT_NE(pair.out.find("\"Iw\": null\n"), std::string::npos) << pair.out;
@@ -142,7 +142,8 @@ TEST(CliCalc, AGivenCentroidIsUsedAsStored) {
   const CliResult computed = RunCli({"calc", "--type", "2", "--dims", "20,30,2,1"});
   EXPECT_NE(computed.out.find("Wy (cm\u00B3): 243.107\n"), std::string::npos) << computed.out;
 
-  const CliResult json = RunCli({"calc", "--type", "2", "--dims", "20,30,2,1", "--centroid", "-1.5,2e1", "--json"});
+  const CliResult json =
+      RunCli({"calc", "--type", "2", "--dims", "20,30,2,1", "--centroid", "-1.5,2e1", "--json"});
   EXPECT_EQ(JsonValue(json.out, "yG"), -1.5 * 0.01);
   EXPECT_EQ(JsonValue(json.out, "zG"), 20 * 0.01);
 }
@@ -153,7 +154,8 @@ TEST(CliCalc, SaysOnStandardErrorWhyTheTermsAreZero) {
     const char* why;  // UTF-8, empty: nothing to say
   } cases[] = {
       {{"calc", "--type", "4", "--dims", "20,30,15.1,10"},
-       "Los t\u00E9rminos son 0: 2\u00B7" "c debe ser menor o igual que b.\n"},
+       "Los t\u00E9rminos son 0: 2\u00B7"
+       "c debe ser menor o igual que b.\n"},
       {{"calc", "--type", "5", "--dims", "10,20,0,0.6", "--json"},
        "Los t\u00E9rminos son 0: c debe ser mayor que 0.\n"},
       {{"calc", "--type", "0", "--dims", "10,20"},
@@ -217,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NineDimensions", {"calc", "--type", "0", "--dims", "1,2,3,4,5,6,7,8,9"}},
         UsageCase{"OneCentroidCoordinate", {"calc", "--type", "1", "--dims", "1,2", "--centroid", "1"}},
         UsageCase{"MissingValue", {"calc", "--type", "1", "--dims"}},
-        UsageCase{"UnknownCommand", {"calcular"}},
-        UsageCase{"NoCommand", {}}),
+        UsageCase{"UnknownCommand", {"calcular"}}, UsageCase{"NoCommand", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

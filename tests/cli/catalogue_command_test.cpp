@@ -35,21 +35,29 @@ void UseCatalogue(const TempDir& dir, const std::string& csv) {
   WriteProfileString(kSettingsFile, kSectionFiles, kKeyProgram, dir.Path() + "/");
 }
 
-const std::string kSkipped = "Se han omitido las filas incorrectas del cat\u00E1logo de perfiles (l\u00EDneas 4).\n";
+const std::string kSkipped =
+    "Se han omitido las filas incorrectas del cat\u00E1logo de perfiles (l\u00EDneas 4).\n";
 
 TEST(CliCatalogue, ListsTheShippedCatalogueFilteredByFamilyAndSearch) {
   TempDir dir;  // no settings: the program's own data directory
   const CliResult r = RunCli({"catalogue", "HEA", "--search", "hea 2"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out,
-            "family\tname\th_mm\tb_mm\ttw_mm\ttf_mm\tr_mm\tA_cm2\tIy_cm4\tIz_cm4\tWely_cm3\tWelz_cm3\t"
-            "It_cm4\tmass_kg_m\tWply_cm3\tWplz_cm3\tiy_cm\tiz_cm\tIw_cm6\n"
-            "HEA\tHEA 200\t190\t200\t6.5\t10\t18\t53.8\t3692\t1336\t388.6\t133.6\t20.98\t42.3\t429.5\t203.8\t8.28\t4.98\t\n"
-            "HEA\tHEA 220\t210\t220\t7\t11\t18\t64.3\t5410\t1955\t515.2\t177.7\t28.46\t50.5\t568.5\t270.6\t9.17\t5.51\t\n"
-            "HEA\tHEA 240\t230\t240\t7.5\t12\t21\t76.8\t7763\t2769\t675.1\t230.7\t41.55\t60.3\t744.6\t351.7\t10.05\t6\t\n"
-            "HEA\tHEA 260\t250\t260\t7.5\t12.5\t24\t86.8\t10450\t3668\t836.4\t282.1\t52.37\t68.2\t919.8\t430.2\t10.97\t6.5\t\n"
-            "HEA\tHEA 280\t270\t280\t8\t13\t24\t97.3\t13670\t4763\t1013\t340.2\t62.1\t76.4\t1112\t518.1\t11.86\t7\t\n");
+  EXPECT_EQ(
+      r.out,
+      "family\tname\th_mm\tb_mm\ttw_mm\ttf_mm\tr_mm\tA_cm2\tIy_cm4\tIz_cm4\tWely_cm3\tWelz_cm3\t"
+      "It_cm4\tmass_kg_m\tWply_cm3\tWplz_cm3\tiy_cm\tiz_cm\tIw_cm6\n"
+      "HEA\tHEA "
+      "200\t190\t200\t6.5\t10\t18\t53.8\t3692\t1336\t388.6\t133.6\t20.98\t42.3\t429.5\t203.8\t8.28\t4.98\t\n"
+      "HEA\tHEA "
+      "220\t210\t220\t7\t11\t18\t64.3\t5410\t1955\t515.2\t177.7\t28.46\t50.5\t568.5\t270.6\t9.17\t5.51\t\n"
+      "HEA\tHEA "
+      "240\t230\t240\t7.5\t12\t21\t76.8\t7763\t2769\t675.1\t230.7\t41.55\t60.3\t744.6\t351.7\t10.05\t6\t\n"
+      "HEA\tHEA "
+      "260\t250\t260\t7.5\t12.5\t24\t86.8\t10450\t3668\t836.4\t282.1\t52.37\t68.2\t919.8\t430.2\t10.97\t6."
+      "5\t\n"
+      "HEA\tHEA "
+      "280\t270\t280\t8\t13\t24\t97.3\t13670\t4763\t1013\t340.2\t62.1\t76.4\t1112\t518.1\t11.86\t7\t\n");
   const CliResult all = RunCli({"catalogue"});
   EXPECT_EQ(all.exitCode, 0);
   EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 660);
@@ -61,12 +69,13 @@ TEST(CliCatalogue, JsonKeysAreTheColumnsWithNullForAnAbsentValue) {
   const CliResult r = RunCli({"catalogue", "--json", "--search", "l"});
   EXPECT_EQ(r.exitCode, 0);  // the skipped row is reported, nothing failed
   EXPECT_EQ(r.err, kSkipped);
-  EXPECT_EQ(r.out,
-            "[\n  {\n    \"family\": \"L\",\n    \"name\": \"L 100x10\",\n    \"h_mm\": 100,\n"
-            "    \"b_mm\": 100,\n    \"tw_mm\": 10,\n    \"tf_mm\": 10,\n    \"r_mm\": 12,\n"
-            "    \"A_cm2\": 19.2,\n    \"Iy_cm4\": 176.7,\n    \"Iz_cm4\": 176.7,\n    \"Wely_cm3\": 24.62,\n"
-            "    \"Welz_cm3\": 24.62,\n    \"It_cm4\": null,\n    \"mass_kg_m\": 15,\n    \"Wply_cm3\": null,\n"
-            "    \"Wplz_cm3\": null,\n    \"iy_cm\": 3.04,\n    \"iz_cm\": 3.04,\n    \"Iw_cm6\": null\n  }\n]\n");
+  EXPECT_EQ(
+      r.out,
+      "[\n  {\n    \"family\": \"L\",\n    \"name\": \"L 100x10\",\n    \"h_mm\": 100,\n"
+      "    \"b_mm\": 100,\n    \"tw_mm\": 10,\n    \"tf_mm\": 10,\n    \"r_mm\": 12,\n"
+      "    \"A_cm2\": 19.2,\n    \"Iy_cm4\": 176.7,\n    \"Iz_cm4\": 176.7,\n    \"Wely_cm3\": 24.62,\n"
+      "    \"Welz_cm3\": 24.62,\n    \"It_cm4\": null,\n    \"mass_kg_m\": 15,\n    \"Wply_cm3\": null,\n"
+      "    \"Wplz_cm3\": null,\n    \"iy_cm\": 3.04,\n    \"iz_cm\": 3.04,\n    \"Iw_cm6\": null\n  }\n]\n");
   const CliResult none = RunCli({"catalogue", "ipe", "--json"});
   EXPECT_EQ(none.exitCode, 2);  // the only IPE row was skipped: no such family
   const CliResult empty = RunCli({"catalogue", "upn", "--json", "--search", "x"});
@@ -105,9 +114,8 @@ TEST(CliAddProfile, AppendsEachProfileWithItsShapeComputedAsTheSectionPageDoes) 
   TempDir dir;
   UseCatalogue(dir, kCatalogue);
   WriteAll(dir.File("base.zql"), BaseSeries());
-  const CliResult r =
-      RunCli({"add-profile", dir.File("base.zql"), "HEB 300", "chs 168.3x5", "UPN 200", "L 100x10", "-o",
-              dir.File("out.zql")});
+  const CliResult r = RunCli({"add-profile", dir.File("base.zql"), "HEB 300", "chs 168.3x5", "UPN 200",
+                              "L 100x10", "-o", dir.File("out.zql")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, kSkipped);
   MessageRecorder messages;
@@ -129,10 +137,10 @@ TEST(CliAddProfile, AppendsEachProfileWithItsShapeComputedAsTheSectionPageDoes) 
     EXPECT_EQ(got.NombreText(), want.NombreText());
     EXPECT_EQ(got.SerieText(), "out");
     EXPECT_EQ(got.Tipo, want.Tipo);
-    const std::pair<double, double> values[] = {
-        {got.a, want.a},   {got.b, want.b},   {got.c, want.c},   {got.d, want.d},   {got.A, want.A},
-        {got.Iy, want.Iy}, {got.Iz, want.Iz}, {got.It, want.It}, {got.Wy, want.Wy}, {got.p, want.p},
-        {got.yG, want.yG}, {got.zG, want.zG}};
+    const std::pair<double, double> values[] = {{got.a, want.a},   {got.b, want.b},   {got.c, want.c},
+                                                {got.d, want.d},   {got.A, want.A},   {got.Iy, want.Iy},
+                                                {got.Iz, want.Iz}, {got.It, want.It}, {got.Wy, want.Wy},
+                                                {got.p, want.p},   {got.yG, want.yG}, {got.zG, want.zG}};
     for (const auto& [g, w] : values) EXPECT_NEAR(g, w, 1e-12 * std::fabs(w) + 1e-18) << want.NombreText();
   }
   EXPECT_GT(doc.Serie.Secciones[4].yG, 0.02);  // the angle's centroid, found before its terms
@@ -154,7 +162,8 @@ TEST(CliAddProfile, AnUnknownNameIsWrongUsageAndWritesNothing) {
   }
   EXPECT_EQ(RunCli({"add-profile", dir.File("base.zql"), "-o", dir.File("out.zql")}).exitCode, 2);
   EXPECT_EQ(RunCli({"add-profile", dir.File("base.zql"), "HEB 300"}).exitCode, 2);
-  const CliResult missing = RunCli({"add-profile", dir.File("none.zql"), "HEB 300", "-o", dir.File("out.zql")});
+  const CliResult missing =
+      RunCli({"add-profile", dir.File("none.zql"), "HEB 300", "-o", dir.File("out.zql")});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_FALSE(std::filesystem::exists(dir.File("out.zql")));
 }
@@ -173,7 +182,8 @@ TEST(CliSort, SavesTheSeriesInNaturalOrder) {
   ASSERT_EQ(ReadNativeFile(doc, dir.File("sorted.zql")), ReadOutcome::kOk);
   std::vector<std::string> names;
   for (const TSeccion& s : doc.Serie.Secciones) names.emplace_back(s.NombreText());
-  EXPECT_EQ(names, (std::vector<std::string>{"\xC1ngulo 2", "IPE 80", "IPE 100", "IPE 120", "VA 600", "VA 1000"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"\xC1ngulo 2", "IPE 80", "IPE 100", "IPE 120", "VA 600", "VA 1000"}));
   EXPECT_EQ(doc.Serie.Secciones[0].SerieText(), "sorted");
 
   // A damaged file is not saved: what could be read is less than it holds.

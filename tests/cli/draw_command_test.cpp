@@ -91,7 +91,8 @@ TEST_F(CliDraw, ReportFichaGivesOnePagePerSection) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::string bytes = ReadAll(pdf);
   const std::regex page("/Type\\s*/Page[^s]");
-  const auto pages = std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator());
+  const auto pages =
+      std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator());
   EXPECT_EQ(pages, 3);
 }
 

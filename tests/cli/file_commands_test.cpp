@@ -29,7 +29,9 @@ std::string SeriesFile() {
       .U8(1)
       .Material("Acero espa\xF1ol", 1, {21000000, 8076920, 0.3, 7.85})
       .U32(2)
-      .Section("x", "Ca\xF1o 1", 5, {0.2, 0.3, 0.01, 0.006, 0, 0, 0, 0, 0.0068, 0.001, 0.002, 3e-9, 1.2345e-07, 4e-8, 5e-7, 6e-6, 7e-7, 0.05338})
+      .Section("x", "Ca\xF1o 1", 5,
+               {0.2, 0.3, 0.01, 0.006, 0, 0, 0, 0, 0.0068, 0.001, 0.002, 3e-9, 1.2345e-07, 4e-8, 5e-7, 6e-6,
+                7e-7, 0.05338})
       .Section("x", "2", 1, {0.1, 0.1})
       .str();
 }
@@ -128,14 +130,15 @@ TEST(CliShow, JsonHoldsStoredValuesAndUtf8Names) {
        {"\"title\": \"" + dir.File("S.zql") + "\"", std::string("\"Tipo\": 5"),
         std::string("\"CalculoAutomatico\": 1"), std::string("\"Nombre\": \"Acero espa\u00F1ol\""),
         std::string("\"Serie\": \"S\""), std::string("\"Nombre\": \"Ca\u00F1o 1\""),
-        std::string("\"Iy\": 1.2345e-07"), std::string("\"p\": 0.05338"),
-        std::string("\"Secciones\": [")})
+        std::string("\"Iy\": 1.2345e-07"), std::string("\"p\": 0.05338"), std::string("\"Secciones\": [")})
     EXPECT_NE(r.out.find(piece), std::string::npos) << piece << "\n" << r.out;
 }
 
 TEST(CliShow, FileThatDoesNotOpenExits1WithTheMessage) {
   TempDir dir;
-  WriteAll(dir.File("bad.zql"), "Zenquil\0" "9.99\0");
+  WriteAll(dir.File("bad.zql"),
+           "Zenquil\0"
+           "9.99\0");
   CliResult r = RunCli({"show", dir.File("none.zql")});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
@@ -158,9 +161,14 @@ TEST(CliShow, DamagedFileShowsWhatWasReadAndExits1) {
 TEST(CliShow, LegacyFileWithoutLibraryKeepsMaterialAndExits0) {
   TempDir dir;
   WriteProfileString(kSettingsFile, kSectionFiles, kKeyMaterials, dir.Path() + "/");
-  WriteAll(dir.File("old.zql"),
-           Bytes().NativeHeader("2.40").I32(0).I32(7).U32(1)
-               .Text("X", 10).Text("R 10", 24).F32s({5, 4.5, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  WriteAll(dir.File("old.zql"), Bytes()
+                                    .NativeHeader("2.40")
+                                    .I32(0)
+                                    .I32(7)
+                                    .U32(1)
+                                    .Text("X", 10)
+                                    .Text("R 10", 24)
+                                    .F32s({5, 4.5, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   const CliResult r = RunCli({"show", dir.File("old.zql")});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "No se puede abrir el archivo " + dir.File("Quidol106.mvx") + ".\n");
@@ -196,7 +204,8 @@ TEST(CliConvert, CsvInEitherUnitsAndBackToTheSameSections) {
 
   r = RunCli({"convert", "--units", "eurocodigo", dir.File("in.zql"), dir.File("Euro.csv")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(ReadAll(dir.File("Euro.csv")).find("\r\nCa\u00F1o 1,Secci\u00F3n I,200,300,10,6,"), std::string::npos);
+  EXPECT_NE(ReadAll(dir.File("Euro.csv")).find("\r\nCa\u00F1o 1,Secci\u00F3n I,200,300,10,6,"),
+            std::string::npos);
 
   r = RunCli({"show", dir.File("Euro.csv")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -288,8 +297,13 @@ TEST(CliFiles, FileLargerThanMemoryIsReported) {
   if (kSanitized) GTEST_SKIP() << "the sanitizer's allocator takes a failed allocation as a fault";
   TempDir dir;
   const std::string huge = dir.File("enorme.zql");
-  const std::string head = Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {})
-                               .U32(static_cast<uint32_t>((kHugeFileSize - 124) / 206)).str();
+  const std::string head = Bytes()
+                               .NativeHeader()
+                               .I32(5)
+                               .U8(1)
+                               .Material("A42", 1, {})
+                               .U32(static_cast<uint32_t>((kHugeFileSize - 124) / 206))
+                               .str();
   if (!MakeSparseFile(huge, head)) GTEST_SKIP() << "this file system holds no 100 GB file";
   const std::string out = dir.File("out.zql");
   const AddressSpaceCap cap;
@@ -315,12 +329,18 @@ TEST(CliConvert, SaveThatFailsExits1AndLeavesNothing) {
 TEST(CliImport, MergesEachFileInOrderThenSaves) {
   TempDir dir;
   WriteAll(dir.File("base.zql"), SeriesFile());
-  WriteAll(dir.File("more.zql"),
-           Bytes().NativeHeader().I32(5).U8(0).Material("m", 1, {}).U32(2)
-               .Section("", "dup", 5, {0.2, 0.3, 0.01, 0.006, 0, 0, 0, 0, 0.0068, 0.001, 0.002, 3e-9, 1.2345e-07, 4e-8, 5e-7, 6e-6, 7e-7, 0.05338})
-               .Section("", "nueva", 5, {0.4}));
-  const CliResult r = RunCli({"import", dir.File("base.zql"), dir.File("more.zql"),
-                              dir.File("more.zql"), "-o", dir.File("all.zql")});
+  WriteAll(dir.File("more.zql"), Bytes()
+                                     .NativeHeader()
+                                     .I32(5)
+                                     .U8(0)
+                                     .Material("m", 1, {})
+                                     .U32(2)
+                                     .Section("", "dup", 5,
+                                              {0.2, 0.3, 0.01, 0.006, 0, 0, 0, 0, 0.0068, 0.001, 0.002, 3e-9,
+                                               1.2345e-07, 4e-8, 5e-7, 6e-6, 7e-7, 0.05338})
+                                     .Section("", "nueva", 5, {0.4}));
+  const CliResult r = RunCli({"import", dir.File("base.zql"), dir.File("more.zql"), dir.File("more.zql"),
+                              "-o", dir.File("all.zql")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   const SeriesDocument all = Opened(dir.File("all.zql"));
   std::vector<std::string> names;
@@ -356,15 +376,20 @@ TEST(CliRecalc, RecomputesTermsWithoutAsking) {
 
 TEST(CliMaterials, ListsTheLibraryInFileOrder) {
   TempDir dir;
-  WriteAll(dir.File("lib.mvx"), Bytes().Text("Morvex", 7).Text("2.10", 5).U32(2)
+  WriteAll(dir.File("lib.mvx"), Bytes()
+                                    .Text("Morvex", 7)
+                                    .Text("2.10", 5)
+                                    .U32(2)
                                     .Material("Hormig\xF3n", 2, {2.7e6, 1.1e6, 0.2, 2.5})
                                     .Material("A42", 1, {2.1e7, 8.07692e6, 0.3, 7.85}));
   CliResult r = RunCli({"materials", dir.File("lib.mvx")});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.out.find("\nHormig\u00F3n\t2 Hormig\u00F3n\t270000\t110000\t0.2\t2500\t"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nHormig\u00F3n\t2 Hormig\u00F3n\t270000\t110000\t0.2\t2500\t"), std::string::npos)
+      << r.out;
   // The Eurocode units: N/mm2 and kN/m3 in the header and the values.
   r = RunCli({"materials", "--units", "eurocodigo", dir.File("lib.mvx")});
-  EXPECT_EQ(r.out.rfind("Nombre\tTipo\tE (N/mm\u00B2)\tG (N/mm\u00B2)\tPoisson\tPe (kN/m\u00B3)\t", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind("Nombre\tTipo\tE (N/mm\u00B2)\tG (N/mm\u00B2)\tPoisson\tPe (kN/m\u00B3)\t", 0), 0u)
+      << r.out;
   EXPECT_NE(r.out.find("\nA42\t1 Acero\t205940\t"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\t0.3\t76.9822\t"), std::string::npos) << r.out;
   r = RunCli({"materials", "--json", dir.File("lib.mvx")});
@@ -394,8 +419,7 @@ TEST_P(CliFileUsage, Exits2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliFileUsage,
-    ::testing::Values(UsageCase{"ShowNoFile", {"show"}},
-                      UsageCase{"ShowTwoFiles", {"show", "a", "b"}},
+    ::testing::Values(UsageCase{"ShowNoFile", {"show"}}, UsageCase{"ShowTwoFiles", {"show", "a", "b"}},
                       UsageCase{"ShowUnknownOption", {"show", "a", "--csv"}},
                       UsageCase{"ConvertOneName", {"convert", "a"}},
                       UsageCase{"ImportNoOut", {"import", "a", "b"}},

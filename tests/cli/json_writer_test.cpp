@@ -68,11 +68,12 @@ TEST(JsonWriter, EscapesTextAndConvertsWindows1252Names) {
   JsonWriter j;
   WriteSeccion(j, s);
   EXPECT_NE(j.Text().find("\"Serie\": \"Perfiles \\\"IPE\\\"\""), std::string::npos) << j.Text();
-  EXPECT_NE(j.Text().find("\"Nombre\": \"Secci\u00F3n\\t\u20AC\\\\\\u0001\""), std::string::npos)
-      << j.Text();
+  EXPECT_NE(j.Text().find("\"Nombre\": \"Secci\u00F3n\\t\u20AC\\\\\\u0001\""), std::string::npos) << j.Text();
 
   JsonWriter bad;
-  bad.String("a\xFF" "b\xC3");  // not UTF-8: replaced, never passed through
+  bad.String(
+      "a\xFF"
+      "b\xC3");  // not UTF-8: replaced, never passed through
   EXPECT_EQ(bad.Text(), "\"a\uFFFDb\uFFFD\"\n");
 }
 

@@ -45,8 +45,7 @@ TEST_F(CliReport, PrintsTheTextPagesWithAFormFeedBetweenThem) {
   EXPECT_EQ(r.err, "");
   const auto pages = Pages(r.out);
   ASSERT_EQ(pages.size(), 3u);
-  const std::regex firstLine(
-      "\\d\\d/\\d\\d/\\d{4} {24}Zenquil 3\\.01  {27}P\u00E1gina 3\n[^]*");
+  const std::regex firstLine("\\d\\d/\\d\\d/\\d{4} {24}Zenquil 3\\.01  {27}P\u00E1gina 3\n[^]*");
   EXPECT_TRUE(std::regex_match(pages[2], firstLine)) << pages[2];
   EXPECT_NE(pages[0].find("\n" + std::string(38, ' ') + "Vigas\n"), std::string::npos);
   EXPECT_NE(pages[0].find("\n Vigas S1 "), std::string::npos);
@@ -85,10 +84,14 @@ TEST_F(CliReport, RefusesImpossibleRangesAndWrongUsage) {
     std::vector<std::string> range;
     bool impossible;  // reported with the range dialog's message
   } cases[] = {
-      {{"--from", "0"}, true},           {{"--from", "4", "--to", "2"}, true},
-      {{"--to", "6"}, true},             {{"--from", "-1"}, true},
-      {{"--from", "abc"}, false},        {{"--to", "3x"}, false},
-      {{"--from", "99999999999"}, false}, {{"--from"}, false},
+      {{"--from", "0"}, true},
+      {{"--from", "4", "--to", "2"}, true},
+      {{"--to", "6"}, true},
+      {{"--from", "-1"}, true},
+      {{"--from", "abc"}, false},
+      {{"--to", "3x"}, false},
+      {{"--from", "99999999999"}, false},
+      {{"--from"}, false},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"report", file_};
@@ -112,15 +115,12 @@ TEST_F(CliReport, WritesTheSamePagesAsPdf) {
   Write(41);
   const std::string pdf = dir_.File("Vigas.pdf");
   const CliResult r = RunCli({"report", file_, "-o", pdf});
-  if (r.exitCode == 2 && r.err.find("no PDF") != std::string::npos)
-    GTEST_SKIP() << "built without Qt";
+  if (r.exitCode == 2 && r.err.find("no PDF") != std::string::npos) GTEST_SKIP() << "built without Qt";
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "");
   const std::string bytes = ReadAll(pdf);
   const std::regex page("/Type\\s*/Page[^s]");
-  EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page),
-                          std::sregex_iterator()),
-            3);
+  EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()), 3);
 
   const CliResult bad = RunCli({"report", file_, "-o", dir_.File("no/such/dir.pdf")});
   EXPECT_EQ(bad.exitCode, 1);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "files/csv_file.h"
 
 #include <gtest/gtest.h>
@@ -294,3 +296,4 @@ TEST(CsvFile, SavedAndOpenedThroughTheDocumentOperations) {
 
 }  // namespace
 }  // namespace zq
+// clang-format on

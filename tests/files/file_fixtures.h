@@ -38,9 +38,7 @@ class Bytes {
   }
 
   // The 13-byte native header.
-  Bytes& NativeHeader(std::string_view version = "3.01") {
-    return Text("Zenquil", 8).Text(version, 5);
-  }
+  Bytes& NativeHeader(std::string_view version = "3.01") { return Text("Zenquil", 8).Text(version, 5); }
   // A 102-byte material image: name(26) tipo(4) E G Poisson Pe at fk ft ff fv.
   Bytes& Material(std::string_view name, int32_t tipo, std::initializer_list<double> nine) {
     Text(name, 26).I32(tipo);

@@ -16,8 +16,7 @@ inline constexpr uint64_t kHugeFileSize = uint64_t{100} << 30;  // 100 GB
 
 // Writes head at the start of path and extends it with a hole to size bytes.
 // False where the file system cannot hold such a file (the caller skips).
-inline bool MakeSparseFile(const std::string& path, const std::string& head,
-                           uint64_t size = kHugeFileSize) {
+inline bool MakeSparseFile(const std::string& path, const std::string& head, uint64_t size = kHugeFileSize) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const bool made = write(fd, head.data(), head.size()) == static_cast<ssize_t>(head.size()) &&

@@ -105,15 +105,15 @@ TEST_P(TypeLossQuestion, AsksWithTheCountOnlyWhenTypesWouldBeLost) {
             "\u00BFDesea continuar?");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, TypeLossQuestion,
-    ::testing::Values(QuestionCase{"TextYes", "/d/Vigas.txt", kIdYes, true, true},
-                      QuestionCase{"TextNo", "/d/Vigas.TXT", kIdNo, true, false},
-                      QuestionCase{"PrfNo", "/d/Vigas.prf", kIdNo, true, false},
-                      QuestionCase{"Native", "/d/Vigas.zql", kIdNo, false, true},
-                      QuestionCase{"MtpSavedNative", "/d/Vigas.mtp", kIdNo, false, true},
-                      QuestionCase{"TxtDirectory", "/d/a.txt/Vigas", kIdNo, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saves, TypeLossQuestion,
+                         ::testing::Values(QuestionCase{"TextYes", "/d/Vigas.txt", kIdYes, true, true},
+                                           QuestionCase{"TextNo", "/d/Vigas.TXT", kIdNo, true, false},
+                                           QuestionCase{"PrfNo", "/d/Vigas.prf", kIdNo, true, false},
+                                           QuestionCase{"Native", "/d/Vigas.zql", kIdNo, false, true},
+                                           QuestionCase{"MtpSavedNative", "/d/Vigas.mtp", kIdNo, false, true},
+                                           QuestionCase{"TxtDirectory", "/d/a.txt/Vigas", kIdNo, false,
+                                                        true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zq

@@ -52,8 +52,8 @@ void UseMaterialsDir(const TempDir& dir) {
 struct MeasureCase {
   const char* name;
   int32_t tipo;
-  std::vector<float> m;           // m0..m3, centimetres
-  std::vector<double> expected;   // a..e, metres
+  std::vector<float> m;          // m0..m3, centimetres
+  std::vector<double> expected;  // a..e, metres
 };
 
 void PrintTo(const MeasureCase& c, std::ostream* os) { *os << c.name; }
@@ -82,22 +82,21 @@ TEST_P(LegacyMeasures, BecomeDimensionsByType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LegacyMeasures,
-    ::testing::Values(
-        MeasureCase{"Generica", 0, {1, 2, 3, 4}, {0.01, 0.02, 0.03, 0.04}},
-        MeasureCase{"Rectangular", 1, {20, 30, 5, 6}, {0.2, 0.3}},
-        MeasureCase{"SeccionT", 2, {10, 1, 9, 0.5}, {0.1, 0.1, 0.01, 0.005}},
-        MeasureCase{"SeccionL", 3, {8, 0.8, 7.2, 0.8}, {0.08, 0.08, 0.008, 0.008}},
-        MeasureCase{"Cajon", 4, {20, 30, 1, 2}, {0.2, 0.3, 0.01, 0.02}},
-        MeasureCase{"SeccionI", 5, {10, 1, 18, 0.6}, {0.1, 0.2, 0.01, 0.006}},
-        MeasureCase{"Circular", 6, {5, 3, 2, 1}, {0.1}},
-        MeasureCase{"Tubular", 7, {5, 4.5, 0, 0}, {0.1, 0.005}},
-        MeasureCase{"SeccionU", 8, {6, 1, 10, 0.5}, {0.06, 0.12, 0.01, 0.005}},
-        MeasureCase{"Eliptica", 9, {15, 10, 0, 0}, {0.3, 0.2}},
-        MeasureCase{"EliptHuecaHasNoRule", 10, {15, 10, 2, 1}, {}},
-        MeasureCase{"DobleUTipoI", 11, {6, 1, 10, 0.5}, {0.06, 0.12, 0.01, 0.005}},
-        MeasureCase{"DobleUTipoII", 12, {1, 2, 3, 4}, {0.01, 0.02, 0.03, 0.04}},
-        MeasureCase{"DobleL", 13, {8, 0.8, 7.2, 0.8}, {0.08, 0.08, 0.008, 0.008}},
-        MeasureCase{"UnknownType", 41, {1, 2, 3, 4}, {}}),
+    ::testing::Values(MeasureCase{"Generica", 0, {1, 2, 3, 4}, {0.01, 0.02, 0.03, 0.04}},
+                      MeasureCase{"Rectangular", 1, {20, 30, 5, 6}, {0.2, 0.3}},
+                      MeasureCase{"SeccionT", 2, {10, 1, 9, 0.5}, {0.1, 0.1, 0.01, 0.005}},
+                      MeasureCase{"SeccionL", 3, {8, 0.8, 7.2, 0.8}, {0.08, 0.08, 0.008, 0.008}},
+                      MeasureCase{"Cajon", 4, {20, 30, 1, 2}, {0.2, 0.3, 0.01, 0.02}},
+                      MeasureCase{"SeccionI", 5, {10, 1, 18, 0.6}, {0.1, 0.2, 0.01, 0.006}},
+                      MeasureCase{"Circular", 6, {5, 3, 2, 1}, {0.1}},
+                      MeasureCase{"Tubular", 7, {5, 4.5, 0, 0}, {0.1, 0.005}},
+                      MeasureCase{"SeccionU", 8, {6, 1, 10, 0.5}, {0.06, 0.12, 0.01, 0.005}},
+                      MeasureCase{"Eliptica", 9, {15, 10, 0, 0}, {0.3, 0.2}},
+                      MeasureCase{"EliptHuecaHasNoRule", 10, {15, 10, 2, 1}, {}},
+                      MeasureCase{"DobleUTipoI", 11, {6, 1, 10, 0.5}, {0.06, 0.12, 0.01, 0.005}},
+                      MeasureCase{"DobleUTipoII", 12, {1, 2, 3, 4}, {0.01, 0.02, 0.03, 0.04}},
+                      MeasureCase{"DobleL", 13, {8, 0.8, 7.2, 0.8}, {0.08, 0.08, 0.008, 0.008}},
+                      MeasureCase{"UnknownType", 41, {1, 2, 3, 4}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LegacyFile, TakesMaterialFromLibraryAndConvertsTerms) {
@@ -135,8 +134,7 @@ TEST(LegacyFile, MissingLibraryOrIndexOutsideItKeepsTheMaterial) {
   {
     MessageRecorder rec;
     SeriesDocument doc;
-    EXPECT_EQ(ParseNativeFile(LegacyFile(0, 6, {{5}}), doc, ReadPurpose::kOpen, "l"),
-              ReadOutcome::kOk);
+    EXPECT_EQ(ParseNativeFile(LegacyFile(0, 6, {{5}}), doc, ReadPurpose::kOpen, "l"), ReadOutcome::kOk);
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotOpen);
     EXPECT_EQ(rec.Messages()[0].argument, dir.Path() + "/Quidol106.mvx");
@@ -147,8 +145,7 @@ TEST(LegacyFile, MissingLibraryOrIndexOutsideItKeepsTheMaterial) {
   for (int32_t index : {2, -1}) {
     MessageRecorder rec;
     SeriesDocument doc;
-    EXPECT_EQ(ParseNativeFile(LegacyFile(index, 6, {{5}}), doc, ReadPurpose::kOpen, "l"),
-              ReadOutcome::kOk);
+    EXPECT_EQ(ParseNativeFile(LegacyFile(index, 6, {{5}}), doc, ReadPurpose::kOpen, "l"), ReadOutcome::kOk);
     EXPECT_TRUE(rec.Messages().empty());
     EXPECT_EQ(doc.Serie.Material.NombreText(), "A42");
   }
@@ -163,13 +160,11 @@ TEST(LegacyFile, ReviewRunsOnceBeforeTheSectionsWhichAreAppended) {
   doc.Serie.Secciones.Append(TSeccion("Old", "kept", 3));
   std::vector<std::string> seen;
   doc.Review = [&](TSerie& serie) {
-    seen.push_back(std::string(serie.Material.NombreText()) + " tipo " +
-                   std::to_string(serie.Tipo) + " sections " +
-                   std::to_string(serie.Secciones.Count()));
+    seen.push_back(std::string(serie.Material.NombreText()) + " tipo " + std::to_string(serie.Tipo) +
+                   " sections " + std::to_string(serie.Secciones.Count()));
     serie.ApplyProperties(kCircular, true, serie.Material);
   };
-  ASSERT_EQ(ParseNativeFile(LegacyFile(0, 2, {{5}, {6}}), doc, ReadPurpose::kOpen, "l"),
-            ReadOutcome::kOk);
+  ASSERT_EQ(ParseNativeFile(LegacyFile(0, 2, {{5}, {6}}), doc, ReadPurpose::kOpen, "l"), ReadOutcome::kOk);
   EXPECT_EQ(seen, std::vector<std::string>{"M0 tipo 1 sections 1"});
   ASSERT_EQ(doc.Serie.Secciones.Count(), 3u);
   EXPECT_EQ(doc.Serie.Secciones[0].NombreText(), "kept");

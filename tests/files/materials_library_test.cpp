@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "files/materials_library.h"
 
 #include <gtest/gtest.h>
@@ -189,3 +191,4 @@ TEST(MaterialsLibrary, ShippedLibraryHoldsTheValuesOfTheCodes) {
 
 }  // namespace
 }  // namespace zq
+// clang-format on

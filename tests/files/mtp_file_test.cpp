@@ -74,7 +74,8 @@ TEST(MtpFile, ATitleThatLooksLikeAPathNeverBecomesTheSaveTarget) {
   test::WriteAll(path, "/etc/passwd,x\r\nP ,1,2,3,4,5,6,7,8,9,10\r\n");
   SeriesDocument doc;
   doc.SetFileName(path);
-  ASSERT_EQ(OpenSeries(doc, path), ReadOutcome::kOk) << (messages.Messages().empty() ? "" : messages.Messages()[0].text);
+  ASSERT_EQ(OpenSeries(doc, path), ReadOutcome::kOk)
+      << (messages.Messages().empty() ? "" : messages.Messages()[0].text);
   EXPECT_EQ(doc.Caption, "/etc/passwd");
   EXPECT_EQ(doc.FileName, path);
   EXPECT_TRUE(doc.Serie.SinTitulo);  // Save asks for a name
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         MtpCase{"title without comma", "Solo un titulo\nP 1 2 3\n", ReadOutcome::kOk, 0, "doc.mtp"},
         MtpCase{"empty title", ",x\n" + kRecord, ReadOutcome::kOk, 1, "doc.mtp"},
         MtpCase{"title only", "T,x\n", ReadOutcome::kOk, 0, "T"},
-        MtpCase{"title spread over lines", "Per files\r\n_IPE ,x " + kRecord, ReadOutcome::kOk, 1, "Perfiles IPE"},
+        MtpCase{"title spread over lines", "Per files\r\n_IPE ,x " + kRecord, ReadOutcome::kOk, 1,
+                "Perfiles IPE"},
         // Files end their lines: a last record without its line feed may have
         // lost digits, so it is read as it stands and reported.
         MtpCase{"last record without line break", "T,x\n" + kRecord + "Q ,1,2,3,4,5,6,7,8,9,10",
@@ -153,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                 ReadOutcome::kDamaged, 0, "T"}),
     [](const auto& info) {
       std::string name;
-      for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      for (char ch : std::string(info.param.what))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
 
@@ -170,8 +173,10 @@ TEST(MtpFile, CutAtEveryOffsetEndsCleanly) {
     ASSERT_EQ(ParseMtpFile(cut, doc, ReadPurpose::kOpen, "c.mtp"),
               clean ? ReadOutcome::kOk : ReadOutcome::kDamaged);
     EXPECT_EQ(messages.Messages().size(), clean ? 0u : 1u);
-    const size_t complete = n <= firstRecord ? 0
-        : static_cast<size_t>(std::count(cut.begin() + static_cast<long>(firstRecord), cut.end(), '\n'));
+    const size_t complete =
+        n <= firstRecord
+            ? 0
+            : static_cast<size_t>(std::count(cut.begin() + static_cast<long>(firstRecord), cut.end(), '\n'));
     EXPECT_GE(doc.Serie.Secciones.Count(), complete);
     EXPECT_LE(doc.Serie.Secciones.Count(), complete + 1);
   }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -78,9 +78,7 @@ TEST_P(NativeHeader, ChecksSignatureAndVersion) {
   EXPECT_EQ(doc.Serie.Secciones[0].NombreText(), "kept");
 }
 
-std::string Legacy(std::string_view version) {
-  return Bytes().NativeHeader(version).I32(0).I32(2).U32(0);
-}
+std::string Legacy(std::string_view version) { return Bytes().NativeHeader(version).I32(0).I32(2).U32(0); }
 
 const auto kOpen = ReadPurpose::kOpen;
 const auto kImport = ReadPurpose::kImport;
@@ -92,10 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HeaderCase{"Empty", "", kOpen, kFailed, MessageId::kUnknownFormat, ""},
         HeaderCase{"ShorterThanSignature", "Zenqui", kOpen, kFailed, MessageId::kUnknownFormat, ""},
-        HeaderCase{"OtherSignature", Bytes().Text("Zenquix", 8).Text("3.01", 5).U32(0), kOpen, kFailed, MessageId::kUnknownFormat, ""},
-        HeaderCase{"VersionCut", Bytes().Text("Zenquil", 8).Raw("3.0"), kOpen, kFailed, MessageId::kUnknownFormat, ""},
+        HeaderCase{"OtherSignature", Bytes().Text("Zenquix", 8).Text("3.01", 5).U32(0), kOpen, kFailed,
+                   MessageId::kUnknownFormat, ""},
+        HeaderCase{"VersionCut", Bytes().Text("Zenquil", 8).Raw("3.0"), kOpen, kFailed,
+                   MessageId::kUnknownFormat, ""},
         HeaderCase{"EighthByteNotCompared", "Zenquil#" + GoodFile().substr(8), kOpen, kOk, std::nullopt, ""},
-        HeaderCase{"FifthVersionByteNotCompared", GoodFile().replace(12, 1, "9"), kOpen, kOk, std::nullopt, ""},
+        HeaderCase{"FifthVersionByteNotCompared", GoodFile().replace(12, 1, "9"), kOpen, kOk, std::nullopt,
+                   ""},
         HeaderCase{"Open239", Legacy("2.39"), kOpen, kFailed, MessageId::kOlderSeriesVersion, "2.40"},
         HeaderCase{"Open302", GoodFile("3.02"), kOpen, kFailed, MessageId::kNewerSeriesVersion, "3.01"},
         HeaderCase{"Open310", GoodFile("3.10"), kOpen, kFailed, MessageId::kNewerSeriesVersion, "3.01"},
@@ -127,8 +128,8 @@ TEST(NativeFile, OpenReplacesTypeFlagMaterialAndSections) {
 TEST(NativeFile, StoredSectionTypesAreKeptOnOpen) {
   MessageRecorder rec;
   SeriesDocument doc;
-  const std::string bytes = Bytes().NativeHeader().I32(1).U8(0).Material("H", 2, {}).U32(1)
-                                .Section("", "x", 9, {}).str();
+  const std::string bytes =
+      Bytes().NativeHeader().I32(1).U8(0).Material("H", 2, {}).U32(1).Section("", "x", 9, {}).str();
   ASSERT_EQ(ParseNativeFile(bytes, doc, kOpen, "f.zql"), kOk);
   EXPECT_EQ(doc.Serie.Tipo, 1);
   EXPECT_FALSE(doc.Serie.CalculoAutomatico);
@@ -158,8 +159,8 @@ TEST(NativeFile, RoundTripKeepsEveryValueAndTheBytes) {
   doc.Serie.Tipo = 11;
   doc.Serie.CalculoAutomatico = false;
   doc.Serie.Material = TMaterial("Hormig\xF3n HA-25, con nombre largo", 2, 3e6, 1.25e6, 0.2, 2.5);
-  doc.Serie.Secciones.Append(TSeccion("Serie larga de veinte", "con espacios_y,comas", 11, -0.0,
-                                      kNaN, 1e-300, 0.1, 0.02));
+  doc.Serie.Secciones.Append(
+      TSeccion("Serie larga de veinte", "con espacios_y,comas", 11, -0.0, kNaN, 1e-300, 0.1, 0.02));
   for (int i = 0; i < 150; ++i)
     doc.Serie.Secciones.Append(TSeccion("S", std::to_string(i), i % 14, i * 0.01));
   doc.Serie.Secciones[5].yG = 0.125;
@@ -200,8 +201,8 @@ std::string ImportFile(std::initializer_list<TSeccion> sections) {
   b.NativeHeader().I32(1).U8(0).Material("ignored", 3, {}).U32(static_cast<uint32_t>(sections.size()));
   for (const TSeccion& s : sections)
     b.Section(s.SerieText(), s.NombreText(), s.Tipo,
-              {s.a, s.b, s.c, s.d, s.e, s.f, s.g, s.h, s.A, s.Avy, s.Avz, s.It, s.Iy, s.Iz, s.Wt,
-               s.Wy, s.Wz, s.p, s.yG, s.zG});
+              {s.a,   s.b,  s.c,  s.d,  s.e,  s.f,  s.g,  s.h, s.A,  s.Avy,
+               s.Avz, s.It, s.Iy, s.Iz, s.Wt, s.Wy, s.Wz, s.p, s.yG, s.zG});
   return b;
 }
 
@@ -210,14 +211,12 @@ TEST(NativeImport, AddsOnlySectionsNotEqualToOnesAlreadyThere) {
   SeriesDocument doc;  // Tipo 5
   doc.Serie.Secciones.Append(TSeccion("Own", "own", 5, 0.1, 0.2));
   TSeccion renamed("X", "other name", 5, 0.1, 0.2);
-  renamed.yG = 3;  // names and centroid are not compared
+  renamed.yG = 3;                                            // names and centroid are not compared
   TSeccion minusZero("X", "minus zero", 5, 0.1, 0.2, -0.0);  // -0 equals 0
   const std::string file = ImportFile({
-      renamed,
-      minusZero,
-      TSeccion("X", "new", 5, 0.3),
-      TSeccion("X", "new again", 5, 0.3),  // equal to one added by this import
-      TSeccion("X", "nan", 5, kNaN),        // equals nothing
+      renamed, minusZero, TSeccion("X", "new", 5, 0.3),
+      TSeccion("X", "new again", 5, 0.3),    // equal to one added by this import
+      TSeccion("X", "nan", 5, kNaN),         // equals nothing
       TSeccion("X", "type 1", 1, 0.1, 0.2),  // another type is never a duplicate
   });
   ASSERT_EQ(ParseNativeFile(file, doc, kImport, "i.zql"), kOk);
@@ -278,9 +277,15 @@ TEST(NativeFile, DamagedBodyKeepsWhatWasReadOnOpenAndAddsNothingOnImport) {
 std::string LegacyGood() {
   return Bytes()
       .NativeHeader("2.50")
-      .I32(0).I32(6).U32(2)
-      .Text("HEB", 10).Text("HEB 100", 24).F32s({10, 10, 0.6, 1, 26, 9, 3.3, 9.3, 450, 167, 33, 90, 89.9, 20.4})
-      .Text("HEB", 10).Text("HEB 120", 24).F32s({12, 12, 0.65, 1.1, 34, 11, 3.9, 14, 864, 318, 52, 144, 144, 26.7})
+      .I32(0)
+      .I32(6)
+      .U32(2)
+      .Text("HEB", 10)
+      .Text("HEB 100", 24)
+      .F32s({10, 10, 0.6, 1, 26, 9, 3.3, 9.3, 450, 167, 33, 90, 89.9, 20.4})
+      .Text("HEB", 10)
+      .Text("HEB 120", 24)
+      .F32s({12, 12, 0.65, 1.1, 34, 11, 3.9, 14, 864, 318, 52, 144, 144, 26.7})
       .str();
 }
 
@@ -331,8 +336,8 @@ TEST(NativeSave, FailureReportsKeepsOldFileAndFlags) {
   SeriesDocument doc;
   for (int i = 0; i < 20; ++i) doc.Serie.Secciones.Append(TSeccion("S", std::to_string(i)));
   WriteAll(dir.File("plain"), "not a directory");
-  const std::string impossible[] = {dir.File("missing/dir/a.zql"), dir.File("plain/a.zql"),
-                                    "/dev/full", dir.Path()};
+  const std::string impossible[] = {dir.File("missing/dir/a.zql"), dir.File("plain/a.zql"), "/dev/full",
+                                    dir.Path()};
   for (const std::string& target : impossible) {
     rec.Clear();
     EXPECT_EQ(SaveSeriesAs(doc, target), WriteOutcome::kFailed) << target;

@@ -116,26 +116,27 @@ TEST_P(PrfShapeMapping, WritesAndReadsBack) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PrfShapeMapping,
     ::testing::Values(
-        //        tipo  a      b      c      d      e     shape d8  d10  d12  d14  read  a      b      c      d
-        ShapeCase{0,  0.2,   0.1,   0.02,  0.03,  0,    0, 100, 200, 20,  30,  4,  0.2,   0.1,   0.02,  0.03},
-        ShapeCase{1,  0.2,   0.3,   0,     0,     0,    0, 300, 200, 300, 200, 1,  0.2,   0.3,   0,     0},
-        ShapeCase{2,  0.2,   0.3,   0.01,  0.02,  0,    1, 300, 200, 10,  20,  2,  0.2,   0.3,   0.01,  0.02},
-        ShapeCase{3,  0.1,   0.1,   0.01,  0.01,  0,    3, 100, 100, 10,  10,  3,  0.1,   0.1,   0.01,  0.01},
-        ShapeCase{4,  0.2,   0.1,   0.08,  0.01,  0,    0, 100, 200, 80,  10,  4,  0.2,   0.1,   0.08,  0.01},
-        ShapeCase{4,  0.2,   0.1,   0.08,  0.2,   0,    0, 100, 200, 80,  200, 1,  0.2,   0.1,   0,     0},
-        ShapeCase{5,  0.2,   0.1,   0.005, 0.008, 0,    5, 100, 200, 5,   8,   5,  0.2,   0.1,   0.005, 0.008},
-        ShapeCase{6,  0.1,   0,     0,     0,     0,    2, 100, 100, 100, 100, 6,  0.1,   0,     0,     0},
-        ShapeCase{7,  0.1,   0.005, 0,     0,     0,    2, 100, 100, 5,   5,   7,  0.1,   0.005, 0,     0},
-        ShapeCase{8,  0.1,   0.05,  0.005, 0.007, 0,    4, 50,  100, 5,   7,   8,  0.1,   0.05,  0.005, 0.007},
-        ShapeCase{9,  0.3,   0.2,   0,     0,     0,    2, 200, 300, 200, 300, 7,  0.2,   0.3,   0,     0},
-        ShapeCase{10, 0.3,   0.2,   0.01,  0,     0,    2, 200, 300, 10,  10,  7,  0.2,   0.01,  0,     0},
-        ShapeCase{11, 0.05,  0.1,   0.005, 0.008, 0.01, 5, 100, 110, 5,   8,   5,  0.11,  0.1,   0.005, 0.008},
-        ShapeCase{12, 0.05,  0.1,   0.005, 0.008, 0.01, 0, 100, 110, 5,   8,   4,  0.11,  0.1,   0.005, 0.008},
-        ShapeCase{13, 0.05,  0.1,   0.005, 0.008, 0.02, 1, 100, 120, 5,   8,   2,  0.12,  0.1,   0.005, 0.008},
-        ShapeCase{99, 0.05,  0.1,   0.005, 0.008, 0,    0, 100, 50,  5,   8,   4,  0.05,  0.1,   0.005, 0.008}));
+        //        tipo  a      b      c      d      e     shape d8  d10  d12  d14  read  a      b      c d
+        ShapeCase{0, 0.2, 0.1, 0.02, 0.03, 0, 0, 100, 200, 20, 30, 4, 0.2, 0.1, 0.02, 0.03},
+        ShapeCase{1, 0.2, 0.3, 0, 0, 0, 0, 300, 200, 300, 200, 1, 0.2, 0.3, 0, 0},
+        ShapeCase{2, 0.2, 0.3, 0.01, 0.02, 0, 1, 300, 200, 10, 20, 2, 0.2, 0.3, 0.01, 0.02},
+        ShapeCase{3, 0.1, 0.1, 0.01, 0.01, 0, 3, 100, 100, 10, 10, 3, 0.1, 0.1, 0.01, 0.01},
+        ShapeCase{4, 0.2, 0.1, 0.08, 0.01, 0, 0, 100, 200, 80, 10, 4, 0.2, 0.1, 0.08, 0.01},
+        ShapeCase{4, 0.2, 0.1, 0.08, 0.2, 0, 0, 100, 200, 80, 200, 1, 0.2, 0.1, 0, 0},
+        ShapeCase{5, 0.2, 0.1, 0.005, 0.008, 0, 5, 100, 200, 5, 8, 5, 0.2, 0.1, 0.005, 0.008},
+        ShapeCase{6, 0.1, 0, 0, 0, 0, 2, 100, 100, 100, 100, 6, 0.1, 0, 0, 0},
+        ShapeCase{7, 0.1, 0.005, 0, 0, 0, 2, 100, 100, 5, 5, 7, 0.1, 0.005, 0, 0},
+        ShapeCase{8, 0.1, 0.05, 0.005, 0.007, 0, 4, 50, 100, 5, 7, 8, 0.1, 0.05, 0.005, 0.007},
+        ShapeCase{9, 0.3, 0.2, 0, 0, 0, 2, 200, 300, 200, 300, 7, 0.2, 0.3, 0, 0},
+        ShapeCase{10, 0.3, 0.2, 0.01, 0, 0, 2, 200, 300, 10, 10, 7, 0.2, 0.01, 0, 0},
+        ShapeCase{11, 0.05, 0.1, 0.005, 0.008, 0.01, 5, 100, 110, 5, 8, 5, 0.11, 0.1, 0.005, 0.008},
+        ShapeCase{12, 0.05, 0.1, 0.005, 0.008, 0.01, 0, 100, 110, 5, 8, 4, 0.11, 0.1, 0.005, 0.008},
+        ShapeCase{13, 0.05, 0.1, 0.005, 0.008, 0.02, 1, 100, 120, 5, 8, 2, 0.12, 0.1, 0.005, 0.008},
+        ShapeCase{99, 0.05, 0.1, 0.005, 0.008, 0, 0, 100, 50, 5, 8, 4, 0.05, 0.1, 0.005, 0.008}));
 
 TEST(PrfFile, ShapeCodesReadAsTheirTypes) {
-  const std::pair<unsigned, int32_t> table[] = {{0, 1}, {1, 2}, {2, 6}, {3, 3}, {4, 8}, {5, 5}, {6, 0}, {255, 0}};
+  const std::pair<unsigned, int32_t> table[] = {{0, 1}, {1, 2}, {2, 6}, {3, 3},
+                                                {4, 8}, {5, 5}, {6, 0}, {255, 0}};
   for (auto [shape, tipo] : table) {
     SCOPED_TRACE(shape);
     EXPECT_EQ(TipoOfPrfShape(shape), tipo);
@@ -167,8 +168,8 @@ TEST(PrfFile, OneHollowProfileChangesTheTypeForTheWholeFile) {
     EXPECT_EQ(doc.Serie.Secciones[0].d, 0);
   }
   {
-    const SeriesDocument doc = Read(PrfHeader(0, 0, 0, 2, 2) + PrfRecord("tube", 100, 0, 0, 5) +
-                                    PrfRecord("bar", 100, 0, 0, 100));
+    const SeriesDocument doc =
+        Read(PrfHeader(0, 0, 0, 2, 2) + PrfRecord("tube", 100, 0, 0, 5) + PrfRecord("bar", 100, 0, 0, 100));
     EXPECT_EQ(doc.Serie.Tipo, kTubular);
     EXPECT_EQ(doc.Serie.Secciones[0].b, 0.005);
     EXPECT_EQ(doc.Serie.Secciones[1].b, 0);
@@ -176,8 +177,8 @@ TEST(PrfFile, OneHollowProfileChangesTheTypeForTheWholeFile) {
 }
 
 TEST(PrfFile, TermsAndMaterialFromTheFile) {
-  const SeriesDocument doc =
-      Read(PrfHeader(2100000, 0.3f, 0.000012f, 1, 5) + PrfRecord("t", 0, 0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  const SeriesDocument doc = Read(PrfHeader(2100000, 0.3f, 0.000012f, 1, 5) +
+                                  PrfRecord("t", 0, 0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   const TMaterial& m = doc.Serie.Material;
   EXPECT_EQ(m.NombreText(), "");
   EXPECT_EQ(m.Tipo, 1);
@@ -230,7 +231,9 @@ TEST(PrfFile, NamesAreCutToEightCharacters) {
   EXPECT_EQ(doc.Serie.Secciones[3].NombreText(), "");
   // Bytes after a name's NUL are not part of it.
   EXPECT_EQ(Read(PrfHeader(0, 0, 0, 1, 1) + PrfRecord(std::string("ab\0xyz", 6), 0, 0, 0, 0))
-                .Serie.Secciones[0].NombreText(), "ab");
+                .Serie.Secciones[0]
+                .NombreText(),
+            "ab");
 }
 
 TEST(PrfFile, DimensionsBeyondSixteenBitsAreClamped) {

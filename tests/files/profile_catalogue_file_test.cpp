@@ -40,8 +40,8 @@ TEST(ProfileCatalogueFile, ReadsEveryRowOfTheShippedCatalogue) {
     ++families[p.Family];
     EXPECT_TRUE(SeccionOfProfile(p).has_value()) << p.Name;
   }
-  const std::map<std::string, int> expected = {{"IPE", 18}, {"IPN", 21}, {"HEA", 24}, {"HEB", 24},
-                                               {"HEM", 24}, {"UPN", 16}, {"L", 80},   {"CHS", 168},
+  const std::map<std::string, int> expected = {{"IPE", 18},  {"IPN", 21}, {"HEA", 24}, {"HEB", 24},
+                                               {"HEM", 24},  {"UPN", 16}, {"L", 80},   {"CHS", 168},
                                                {"RHS", 209}, {"SHS", 75}};
   EXPECT_EQ(families, expected);
   const CatalogueProfile* heb = FindProfile(profiles, "HEB 300");
@@ -71,12 +71,12 @@ TEST(ProfileCatalogueFile, KeepsAbsentCellsApartFromZeroAndFindsColumnsByName) {
 
   // Another order, a column of its own, no properties at all; quoted cells,
   // CR LF and a byte-order mark.
-  ASSERT_TRUE(ParseProfileCatalogue(
-      "\xEF\xBB\xBFname,note,tf_mm,family,tw_mm,b_mm,h_mm\r\n"
-      "\"HEB 300\",\"rolled, hot\",19,HEB,11,300,300\r\n"
-      "\r\n"
-      "\"Say \"\"A\"\"\", x, 0, HD, 1, 2, 3\r\n",
-      profiles, skipped));
+  ASSERT_TRUE(
+      ParseProfileCatalogue("\xEF\xBB\xBFname,note,tf_mm,family,tw_mm,b_mm,h_mm\r\n"
+                            "\"HEB 300\",\"rolled, hot\",19,HEB,11,300,300\r\n"
+                            "\r\n"
+                            "\"Say \"\"A\"\"\", x, 0, HD, 1, 2, 3\r\n",
+                            profiles, skipped));
   EXPECT_TRUE(skipped.empty());
   ASSERT_EQ(profiles.size(), 2u);
   EXPECT_EQ(profiles[0].Name, "HEB 300");
@@ -89,8 +89,8 @@ TEST(ProfileCatalogueFile, KeepsAbsentCellsApartFromZeroAndFindsColumnsByName) {
 
 TEST(ProfileCatalogueFile, SkipsMalformedRowsAndNamesThemInOneMessage) {
   const std::string rows[] = {
-      kIpe200,                                                            // 2 good
-      "IPE,IPE 220,220,110,5.9\n",                                        // 3 too few cells
+      kIpe200,                      // 2 good
+      "IPE,IPE 220,220,110,5.9\n",  // 3 too few cells
       "IPE,IPE 240,240,120,6.2,9.8,15,39.12,3892,283.6,324.3,47.27,12.88,30.7,366.6,73.92,9.97,2.69,,x\n",
       "IPE,IPE 270,270,135,6.6,10.2,15,abc,5790,419.9,428.9,62.2,15.94,36.1,484,96.95,11.23,3.02,\n",
       "IPE,IPE 300,300,150,7.1,10.7,15,nan,8356,603.8,557.1,80.5,20.12,42.2,628.4,125.2,12.46,3.35,\n",
@@ -101,13 +101,14 @@ TEST(ProfileCatalogueFile, SkipsMalformedRowsAndNamesThemInOneMessage) {
       ",IPE 500,500,200,10.2,16,21,115.5,48200,2142,1928,214.2,89.29,90.7,2194,335.9,20.43,4.31,\n",
       "IPE,IPE 550 with a long name,550,210,11.1,17.2,24,134.4,67120,2668,2441,254.1,123.2,106,"
       "2787,400.5,22.35,4.45,\n",
-      kIpe200,                                                            // 13 the same name again
+      kIpe200,  // 13 the same name again
       "IPE,IPE 600,600,220,12,,24,156,92080,3387,3069,307.9,165.4,122,3512,485.6,24.3,4.66,\n",
       "IPE,\"IPE 750x147,753,265,13.2,17,17,187.5,166100,5289,4410,399.2,161.5,147,5110,622,29.76,5.31,\n",
-      "IPE,\"IPE\t750x173\",770,268,14.7,21.6,17,220.7,204700,6925,5316,516.8,299.4,173,6079,802.5,30.46,5.6,\n",
-      kUpn200,                                                            // 17 good
-      "   \t\n",                                                          // 18 blank: ignored
-      kL100};                                                             // 19 good
+      "IPE,\"IPE\t750x173\",770,268,14.7,21.6,17,220.7,204700,6925,5316,516.8,299.4,173,6079,802.5,30.46,5.6,"
+      "\n",
+      kUpn200,    // 17 good
+      "   \t\n",  // 18 blank: ignored
+      kL100};     // 19 good
   std::string file = kHeader;
   for (const std::string& r : rows) file += r;
   std::vector<CatalogueProfile> profiles;
@@ -140,8 +141,9 @@ TEST(ProfileCatalogueFile, SkipsMalformedRowsAndNamesThemInOneMessage) {
   ASSERT_TRUE(ReadProfileCatalogue(dir.File("profiles.csv"), profiles));
   EXPECT_TRUE(profiles.empty());
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].argument, "2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, "
-                                             "19, 20, 21...");
+  EXPECT_EQ(messages.Messages()[0].argument,
+            "2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, "
+            "19, 20, 21...");
 }
 
 struct RefusedCase {

@@ -34,25 +34,23 @@ TEST_P(Dispatch, ChoosesFormatByLastDotOfTheWholeName) {
   EXPECT_EQ(SeriesFormatOf(GetParam().name), GetParam().format) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, Dispatch,
-    ::testing::Values(FormatCase{"/d/serie.txt", SeriesFormat::kText},
-                      FormatCase{"/d/SERIE.TXT", SeriesFormat::kText},
-                      FormatCase{"perfiles.Prf", SeriesFormat::kPrf},
-                      FormatCase{"tabla.mTp", SeriesFormat::kMtp},
-                      FormatCase{"/d/tabla.Csv", SeriesFormat::kCsv},
-                      FormatCase{"/d/serie.zql", SeriesFormat::kNative},
-                      FormatCase{"/d/serie.txt.zql", SeriesFormat::kNative},
-                      FormatCase{"/d/serie.zql.txt", SeriesFormat::kText},
-                      FormatCase{"/d/serie.text", SeriesFormat::kNative},
-                      FormatCase{"/d/serie", SeriesFormat::kNative},
-                      FormatCase{"/datos.txt/serie", SeriesFormat::kNative},
-                      FormatCase{"/v1.2/IPE", SeriesFormat::kNative},
-                      FormatCase{"serie.", SeriesFormat::kNative}));
+INSTANTIATE_TEST_SUITE_P(Names, Dispatch,
+                         ::testing::Values(FormatCase{"/d/serie.txt", SeriesFormat::kText},
+                                           FormatCase{"/d/SERIE.TXT", SeriesFormat::kText},
+                                           FormatCase{"perfiles.Prf", SeriesFormat::kPrf},
+                                           FormatCase{"tabla.mTp", SeriesFormat::kMtp},
+                                           FormatCase{"/d/tabla.Csv", SeriesFormat::kCsv},
+                                           FormatCase{"/d/serie.zql", SeriesFormat::kNative},
+                                           FormatCase{"/d/serie.txt.zql", SeriesFormat::kNative},
+                                           FormatCase{"/d/serie.zql.txt", SeriesFormat::kText},
+                                           FormatCase{"/d/serie.text", SeriesFormat::kNative},
+                                           FormatCase{"/d/serie", SeriesFormat::kNative},
+                                           FormatCase{"/datos.txt/serie", SeriesFormat::kNative},
+                                           FormatCase{"/v1.2/IPE", SeriesFormat::kNative},
+                                           FormatCase{"serie.", SeriesFormat::kNative}));
 
 std::string NativeWith(std::initializer_list<double> dims) {
-  return Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {}).U32(1)
-      .Section("", "s", 5, dims).str();
+  return Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {}).U32(1).Section("", "s", 5, dims).str();
 }
 
 TEST(SeriesFiles, OpenOkClearsBothFlags) {
@@ -102,10 +100,12 @@ TEST(SeriesFiles, ExchangeFileCutAfterItsLastRecordIsDamaged) {
       "[Zenquil]\r\n3.01\r\n\r\n[Tipo]\r\n5\r\n\r\n[C\xE1lculo_Autom\xE1tico]\r\n1\r\n\r\n"
       "[Material]\r\nA42,1,2.1e+06,807692,0.3,7850,1.2e-05,2600,2600,2600,1500\r\n\r\n[Secciones]\r\n";
   const std::pair<const char*, std::string> files[] = {
-      {"IPE.txt", textHeader + "IPE_550,55,21,1.72,1.11,0,0,0,0,134,0,67120,2441,0,2668,254.1,123.2,44.8,105.5\r\n"
-                               "IPE_600,60,22,1.9,1.2,0,0,0,0,156,0,92080,3069,0,3387,307.9,165.4,55.12,11"},
-      {"IPE.mtp", "Perfiles IPE,x\r\nIPE550 ,134,67120,2441,2668,254.1,550,0,210,11.1,0\r\n"
-                  "IPE600 ,156,92080,3069,3387,307.9,600,0,220,12,1"}};
+      {"IPE.txt", textHeader +
+                      "IPE_550,55,21,1.72,1.11,0,0,0,0,134,0,67120,2441,0,2668,254.1,123.2,44.8,105.5\r\n"
+                      "IPE_600,60,22,1.9,1.2,0,0,0,0,156,0,92080,3069,0,3387,307.9,165.4,55.12,11"},
+      {"IPE.mtp",
+       "Perfiles IPE,x\r\nIPE550 ,134,67120,2441,2668,254.1,550,0,210,11.1,0\r\n"
+       "IPE600 ,156,92080,3069,3387,307.9,600,0,220,12,1"}};
   for (const auto& [name, bytes] : files) {
     SCOPED_TRACE(name);
     TempDir dir;
@@ -198,7 +198,9 @@ TEST(SeriesFiles, SavingUnderMtpOrUnknownNameWritesNative) {
     EXPECT_FALSE(doc.Serie.Modificada);
     const std::string bytes = ReadAll(dir.File(name));
     EXPECT_EQ(bytes.size(), 124u + 206u);
-    EXPECT_EQ(bytes.substr(0, 13), std::string("Zenquil\0" "3.01\0", 13));
+    EXPECT_EQ(bytes.substr(0, 13), std::string("Zenquil\0"
+                                               "3.01\0",
+                                               13));
   }
   EXPECT_TRUE(rec.Messages().empty());
 }
@@ -261,20 +263,25 @@ TEST_P(HugeFile, IsRefusedOrReportedWithNothingLost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HugeFile,
-    ::testing::Values(
-        HugeCase{"zeros.zql", "", MessageId::kUnknownFormat},
-        HugeCase{"zeros.txt", "", MessageId::kUnknownFormat},
-        HugeCase{"counted.zql",
-                 Bytes().NativeHeader().I32(5).U8(1).Material("A42", 1, {})
-                     .U32(static_cast<uint32_t>((test::kHugeFileSize - 124) / 206)).str(),
-                 MessageId::kOutOfMemory},
-        HugeCase{"serie.txt", "[Zenquil]\r\n3.01\r\n", MessageId::kOutOfMemory},
-        HugeCase{"perfiles.prf", std::string(14, '\0'), MessageId::kOutOfMemory},
-        HugeCase{"tabla.mtp", "T,x\r\n", MessageId::kOutOfMemory},
-        HugeCase{"tabla.csv", "Nombre,Tipo\r\n", MessageId::kOutOfMemory}),
+    ::testing::Values(HugeCase{"zeros.zql", "", MessageId::kUnknownFormat},
+                      HugeCase{"zeros.txt", "", MessageId::kUnknownFormat},
+                      HugeCase{"counted.zql",
+                               Bytes()
+                                   .NativeHeader()
+                                   .I32(5)
+                                   .U8(1)
+                                   .Material("A42", 1, {})
+                                   .U32(static_cast<uint32_t>((test::kHugeFileSize - 124) / 206))
+                                   .str(),
+                               MessageId::kOutOfMemory},
+                      HugeCase{"serie.txt", "[Zenquil]\r\n3.01\r\n", MessageId::kOutOfMemory},
+                      HugeCase{"perfiles.prf", std::string(14, '\0'), MessageId::kOutOfMemory},
+                      HugeCase{"tabla.mtp", "T,x\r\n", MessageId::kOutOfMemory},
+                      HugeCase{"tabla.csv", "Nombre,Tipo\r\n", MessageId::kOutOfMemory}),
     [](const auto& info) {
       std::string name;
-      for (char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      for (char ch : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
 

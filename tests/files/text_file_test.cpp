@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <clocale>
-#include <optional>
-#include <ostream>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <string>
 
 #include "tests/support/message_recorder.h"
@@ -59,10 +59,10 @@ TSerie SmallSeries() {
 }
 
 const std::string kSmallSeriesBytes =
-    Header() +
-    Crlf({"IPE_100,10,5.5,0.41,0.57,0,0,0,0,10.3,0,171,34.2,0,15.9,5.79,1.2,0.6,8.1",
-          "Perfil_\xD1" ",1e-05,1.23457e+08,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-0.6",
-          "HEB;200,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"});
+    Header() + Crlf({"IPE_100,10,5.5,0.41,0.57,0,0,0,0,10.3,0,171,34.2,0,15.9,5.79,1.2,0.6,8.1",
+                     "Perfil_\xD1"
+                     ",1e-05,1.23457e+08,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-0.6",
+                     "HEB;200,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"});
 
 void ExpectClose(double actual, double expected) {
   EXPECT_NEAR(actual, expected, std::fabs(expected) * 5e-6 + 1e-300) << "expected " << expected;
@@ -105,9 +105,8 @@ TEST(TextFile, RoundTripKeepsSixDigitsButNotSerieNorCentroid) {
     EXPECT_EQ(x.yG, 0);
     EXPECT_EQ(x.zG, 0);
     for (auto f : {&TSeccion::a, &TSeccion::b, &TSeccion::c, &TSeccion::d, &TSeccion::e, &TSeccion::f,
-                   &TSeccion::g, &TSeccion::h, &TSeccion::A, &TSeccion::Avy, &TSeccion::Avz,
-                   &TSeccion::It, &TSeccion::Iy, &TSeccion::Iz, &TSeccion::Wt, &TSeccion::Wy,
-                   &TSeccion::Wz, &TSeccion::p})
+                   &TSeccion::g, &TSeccion::h, &TSeccion::A, &TSeccion::Avy, &TSeccion::Avz, &TSeccion::It,
+                   &TSeccion::Iy, &TSeccion::Iz, &TSeccion::Wt, &TSeccion::Wy, &TSeccion::Wz, &TSeccion::p})
       ExpectClose(x.*f, y.*f);
   }
 }
@@ -167,19 +166,21 @@ TEST_P(TextHeaderCheck, RefusesBeforeTouchingTheSeries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextHeaderCheck,
-    ::testing::Values(
-        HeaderCase{"empty", "", MessageId::kUnknownFormat, ""},
-        HeaderCase{"only white space", " \r\n\t", MessageId::kUnknownFormat, ""},
-        HeaderCase{"other signature", "[zenquil]\r\n3.01\r\n", MessageId::kUnknownFormat, ""},
-        HeaderCase{"signature glued to more", "[Zenquil]3.01\r\n", MessageId::kUnknownFormat, ""},
-        HeaderCase{"no version", "[Zenquil]\r\n", MessageId::kOlderSeriesVersion, "3.01"},
-        HeaderCase{"older", "[Zenquil]\r\n3.00\r\n", MessageId::kOlderSeriesVersion, "3.01"},
-        HeaderCase{"newer", "[Zenquil]\r\n3.02\r\n", MessageId::kNewerSeriesVersion, "3.01"},
-        HeaderCase{"longer", "[Zenquil]\r\n3.01a\r\n", MessageId::kNewerSeriesVersion, "3.01"},
-        HeaderCase{"current, lines in one", "[Zenquil] 3.01 T 5 C 0 M A,0,0,0,0,0,0,0,0,0,0 S", std::nullopt, ""}),
+    ::testing::Values(HeaderCase{"empty", "", MessageId::kUnknownFormat, ""},
+                      HeaderCase{"only white space", " \r\n\t", MessageId::kUnknownFormat, ""},
+                      HeaderCase{"other signature", "[zenquil]\r\n3.01\r\n", MessageId::kUnknownFormat, ""},
+                      HeaderCase{"signature glued to more", "[Zenquil]3.01\r\n", MessageId::kUnknownFormat,
+                                 ""},
+                      HeaderCase{"no version", "[Zenquil]\r\n", MessageId::kOlderSeriesVersion, "3.01"},
+                      HeaderCase{"older", "[Zenquil]\r\n3.00\r\n", MessageId::kOlderSeriesVersion, "3.01"},
+                      HeaderCase{"newer", "[Zenquil]\r\n3.02\r\n", MessageId::kNewerSeriesVersion, "3.01"},
+                      HeaderCase{"longer", "[Zenquil]\r\n3.01a\r\n", MessageId::kNewerSeriesVersion, "3.01"},
+                      HeaderCase{"current, lines in one", "[Zenquil] 3.01 T 5 C 0 M A,0,0,0,0,0,0,0,0,0,0 S",
+                                 std::nullopt, ""}),
     [](const auto& info) {
       std::string name;
-      for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      for (char ch : std::string(info.param.what))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
 
@@ -280,7 +281,8 @@ TEST(TextFile, SpecialAndOutOfRangeNumbers) {
   s.c = std::numeric_limits<double>::quiet_NaN();
   serie.Secciones.Append(s);
   SeriesDocument doc;
-  std::string bytes = FormatTextFile(serie) + "big,1e400,-1e400,1e-400,+5,0.5e309,1e-2,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+  std::string bytes =
+      FormatTextFile(serie) + "big,1e400,-1e400,1e-400,+5,0.5e309,1e-2,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
   ASSERT_EQ(ParseTextFile(bytes, doc, ReadPurpose::kOpen, "x.txt"), ReadOutcome::kOk);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 2u);
   const TSeccion& back = doc.Serie.Secciones[0];
@@ -342,17 +344,23 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"flag other than 0 or 1", Header("5", "2"), 0, false},
         DamageCase{"flag not a number", Header("5", "si"), 0, false},
         DamageCase{"material number unreadable", Header("5", "1", "A,1,2,3,x,5,6,7,8,9,10"), 0, false},
-        DamageCase{"material type negative beyond 32 bits", Header("5", "1", "A,-2147483649,0,0,0,0,0,0,0,0,0"), 0, false},
-        DamageCase{"header cut before the sections label",
-                   Crlf({"[Zenquil]", "3.01", "[Tipo]", "5", "[C]", "1", "[Material]", "A,1,0,0,0,0,0,0,0,0,0"}), 0, false},
-        DamageCase{"material name never ends", Crlf({"[Zenquil]", "3.01", "[Tipo]", "5", "[C]", "1", "[Material]", "A"}), 0, false},
+        DamageCase{"material type negative beyond 32 bits",
+                   Header("5", "1", "A,-2147483649,0,0,0,0,0,0,0,0,0"), 0, false},
+        DamageCase{
+            "header cut before the sections label",
+            Crlf({"[Zenquil]", "3.01", "[Tipo]", "5", "[C]", "1", "[Material]", "A,1,0,0,0,0,0,0,0,0,0"}), 0,
+            false},
+        DamageCase{"material name never ends",
+                   Crlf({"[Zenquil]", "3.01", "[Tipo]", "5", "[C]", "1", "[Material]", "A"}), 0, false},
         DamageCase{"second section has a letter for a number",
-                   Header() + kGoodLine + "bad,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,x\r\n" + kGoodLine, 1, true},
+                   Header() + kGoodLine + "bad,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,x\r\n" + kGoodLine,
+                   1, true},
         DamageCase{"sign without digits", Header() + kGoodLine + kGoodLine + "bad,-,1\r\n", 2, true},
         DamageCase{"double sign", Header() + "bad,+-1\r\n", 0, true}),
     [](const auto& info) {
       std::string name;
-      for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      for (char ch : std::string(info.param.what))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
 

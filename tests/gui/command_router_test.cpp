@@ -18,8 +18,8 @@ struct Target : CommandTarget {
   int tag;
   Target(std::vector<int>* l, int t) : log(l), tag(t) {}
   void Answer(CommandId id, bool enabled = true) {
-    OnCommand(id, [this] { log->push_back(tag); },
-              [enabled](CommandState& s) { s.enabled = enabled; });
+    OnCommand(
+        id, [this] { log->push_back(tag); }, [enabled](CommandState& s) { s.enabled = enabled; });
   }
 };
 
@@ -59,9 +59,11 @@ TEST(CommandRouter, GreyedCommandDoesNotRunAndMenusRunEnablersBeforeShowing) {
   std::vector<int> log;
   Target child(&log, 1);
   bool hasSections = false;
-  child.OnCommand(kRemoveSection, [&] { log.push_back(Number(kRemoveSection)); },
-                  [&](CommandState& s) { s.enabled = hasSections; });
-  child.OnCommand(kStandardToolbar, [] {}, [&](CommandState& s) { s.checked = hasSections; });
+  child.OnCommand(
+      kRemoveSection, [&] { log.push_back(Number(kRemoveSection)); },
+      [&](CommandState& s) { s.enabled = hasSections; });
+  child.OnCommand(
+      kStandardToolbar, [] {}, [&](CommandState& s) { s.checked = hasSections; });
   CommandRouter router;
   router.SetChain([&]() -> std::vector<CommandTarget*> { return {&child}; });
   QAction* remove = router.AddCommand(kRemoveSection, QStringLiteral("&Quitar"));

@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "gui/template_dialog.h"
@@ -17,19 +17,18 @@
 namespace zq {
 namespace {
 
-const DialogTemplate kSample = {
-    "PRUEBA",
-    "Prueba \xE1",
-    120,
-    60,
-    {
-        {-1, ControlKind::kStatic, "&Nombre:", 4, 8, 30, 8},
-        {500, ControlKind::kEdit, "", 36, 6, 60, 12},
-        {501, ControlKind::kEdit, "", 36, 22, 60, 12},
-        {502, ControlKind::kCheckBox, "Est\xE1ndar", 4, 38, 60, 10},
-        {1, ControlKind::kDefButton, "Aceptar", 66, 40, 50, 14},
-        {2, ControlKind::kButton, "Cancelar", 4, 40, 50, 14, true},
-    }};
+const DialogTemplate kSample = {"PRUEBA",
+                                "Prueba \xE1",
+                                120,
+                                60,
+                                {
+                                    {-1, ControlKind::kStatic, "&Nombre:", 4, 8, 30, 8},
+                                    {500, ControlKind::kEdit, "", 36, 6, 60, 12},
+                                    {501, ControlKind::kEdit, "", 36, 22, 60, 12},
+                                    {502, ControlKind::kCheckBox, "Est\xE1ndar", 4, 38, 60, 10},
+                                    {1, ControlKind::kDefButton, "Aceptar", 66, 40, 50, 14},
+                                    {2, ControlKind::kButton, "Cancelar", 4, 40, 50, 14, true},
+                                }};
 
 TEST(DialogBuilder, PlacesControlsInDialogUnitsAndNamesThemById) {
   QWidget host;

@@ -74,12 +74,14 @@ void TryClose(std::shared_ptr<bool> alive, std::shared_ptr<bool> done, std::shar
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || modal->property(kClaimed).toBool()) {
     if (tries < kMaxTries)
-      QTimer::singleShot(tries < 50 ? 0 : 5, [=] { TryClose(alive, done, title, text, answer, before, tries + 1); });
+      QTimer::singleShot(tries < 50 ? 0 : 5,
+                         [=] { TryClose(alive, done, title, text, answer, before, tries + 1); });
     return;
   }
   // Let the window become active first, as it would be for a user typing.
   if (!modal->isActiveWindow() && tries < 200) {
-    QTimer::singleShot(tries < 50 ? 0 : 5, [=] { TryClose(alive, done, title, text, answer, before, tries + 1); });
+    QTimer::singleShot(tries < 50 ? 0 : 5,
+                       [=] { TryClose(alive, done, title, text, answer, before, tries + 1); });
     return;
   }
   modal->setProperty(kClaimed, true);
@@ -94,10 +96,8 @@ void TryClose(std::shared_ptr<bool> alive, std::shared_ptr<bool> done, std::shar
 }  // namespace
 
 ModalCloser::ModalCloser(int answer, Action before)
-    : done_(std::make_shared<bool>(false)),
-      title_(std::make_shared<QString>()),
-      text_(std::make_shared<QString>()),
-      alive_(std::make_shared<bool>(true)) {
+    : done_(std::make_shared<bool>(false)), title_(std::make_shared<QString>()),
+      text_(std::make_shared<QString>()), alive_(std::make_shared<bool>(true)) {
   auto alive = alive_;
   auto done = done_;
   auto title = title_;

@@ -28,8 +28,8 @@ template <typename T = QWidget>
 T* ControlById(const QWidget* root, int id) {
   T* found = root ? root->findChild<T*>(QString::number(id)) : nullptr;
   if (!found)
-    ADD_FAILURE() << "no control " << id << " of the wanted kind; ids present: "
-                  << ControlIds(root).join(' ').toStdString();
+    ADD_FAILURE() << "no control " << id
+                  << " of the wanted kind; ids present: " << ControlIds(root).join(' ').toStdString();
   return found;
 }
 

@@ -46,17 +46,17 @@ TEST_P(MessageBoxPresenterTest, TitleIconButtonsAndAnswerFollowTheFlags) {
   EXPECT_EQ(buttons, c.buttons);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, MessageBoxPresenterTest,
-    ::testing::Values(BoxCase{kFlagsSaveQuestion, kIdYes, QMessageBox::Question, 3},
-                      BoxCase{kFlagsSaveQuestion, kIdNo, QMessageBox::Question, 3},
-                      BoxCase{kFlagsSaveQuestion, kIdCancel, QMessageBox::Question, 3},
-                      BoxCase{kFlagsYesNoQuestion, kIdNo, QMessageBox::Question, 2},
-                      BoxCase{kFlagsFileError, kIdOk, QMessageBox::Warning, 1},
-                      BoxCase{kFlagsStop, kIdOk, QMessageBox::Critical, 1}),
-    [](const auto& info) {
-      return "Flags" + std::to_string(info.param.flags) + "Answer" + std::to_string(info.param.press);
-    });
+INSTANTIATE_TEST_SUITE_P(Flags, MessageBoxPresenterTest,
+                         ::testing::Values(BoxCase{kFlagsSaveQuestion, kIdYes, QMessageBox::Question, 3},
+                                           BoxCase{kFlagsSaveQuestion, kIdNo, QMessageBox::Question, 3},
+                                           BoxCase{kFlagsSaveQuestion, kIdCancel, QMessageBox::Question, 3},
+                                           BoxCase{kFlagsYesNoQuestion, kIdNo, QMessageBox::Question, 2},
+                                           BoxCase{kFlagsFileError, kIdOk, QMessageBox::Warning, 1},
+                                           BoxCase{kFlagsStop, kIdOk, QMessageBox::Critical, 1}),
+                         [](const auto& info) {
+                           return "Flags" + std::to_string(info.param.flags) + "Answer" +
+                                  std::to_string(info.param.press);
+                         });
 
 // A file name that looks like markup is shown letter for letter.
 TEST(MessageBoxPresenter, FileNamesAreShownAsPlainText) {

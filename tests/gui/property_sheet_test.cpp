@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "platform/messages.h"
@@ -14,11 +14,13 @@
 namespace zq {
 namespace {
 
-const DialogTemplate kFirst = {"UNO", "Uno", 100, 50,
-                               {{-1, ControlKind::kStatic, "Texto:", 4, 6, 30, 8},
-                                {600, ControlKind::kEdit, "", 36, 4, 60, 12}}};
-const DialogTemplate kSecond = {"DOS", "Dos", 160, 80,
-                                {{700, ControlKind::kEdit, "", 4, 4, 60, 12}}};
+const DialogTemplate kFirst = {
+    "UNO",
+    "Uno",
+    100,
+    50,
+    {{-1, ControlKind::kStatic, "Texto:", 4, 6, 30, 8}, {600, ControlKind::kEdit, "", 36, 4, 60, 12}}};
+const DialogTemplate kSecond = {"DOS", "Dos", 160, 80, {{700, ControlKind::kEdit, "", 4, 4, 60, 12}}};
 
 // A page that counts its set-up and clean-up runs and edits one text.
 class CountingPage : public PropertyPage {

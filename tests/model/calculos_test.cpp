@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -388,3 +390,4 @@ TEST(TerminosHostile, StoreOnlyFiniteValuesOrLeaveThemAlone) {
 
 }  // namespace
 }  // namespace zq
+// clang-format on

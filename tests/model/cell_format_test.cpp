@@ -61,10 +61,10 @@ TEST(CellFormat, WidestCellsAreTheLongestLabelTheExtremeValuesAndOneOfEachType) 
   rows[4].Iy = -1e-3;
   const ColumnCandidates all = WidestCells(rows.data(), 0, rows.size());
   EXPECT_EQ(all[0], (std::vector<size_t>{1}));
-  EXPECT_EQ(all[1], (std::vector<size_t>{1, 0}));   // a: 100 cm, then 10 cm
-  EXPECT_EQ(all[2], (std::vector<size_t>{1, 2}));   // b: 30 cm and -250 cm
-  EXPECT_EQ(all[11], (std::vector<size_t>{0, 4}));  // Iy: neither inf nor NaN
-  EXPECT_EQ(all[3], (std::vector<size_t>{0}));      // c: all 0
+  EXPECT_EQ(all[1], (std::vector<size_t>{1, 0}));      // a: 100 cm, then 10 cm
+  EXPECT_EQ(all[2], (std::vector<size_t>{1, 2}));      // b: 30 cm and -250 cm
+  EXPECT_EQ(all[11], (std::vector<size_t>{0, 4}));     // Iy: neither inf nor NaN
+  EXPECT_EQ(all[3], (std::vector<size_t>{0}));         // c: all 0
   EXPECT_EQ(all[19], (std::vector<size_t>{0, 2, 3}));  // I, tube, and the nameless codes once
 
   // A range: only its rows; an empty range measures nothing.

@@ -63,8 +63,9 @@ TEST(ProfileCatalogue, FamiliesOfEachShapeType) {
   EXPECT_EQ(FamiliesOfShapeType(kSeccionL), V{"L"});
   EXPECT_EQ(FamiliesOfShapeType(kTubular), V{"CHS"});
   EXPECT_EQ(FamiliesOfShapeType(kCajon), (V{"RHS", "SHS"}));
-  for (int32_t tipo : std::initializer_list<int32_t>{kGenerica, kRectangular, kSeccionT, kCircular, kEliptica, kElipticaHueca,
-                       kDobleUTipoI, kDobleUTipoII, kDobleL, -1, 14})
+  for (int32_t tipo :
+       std::initializer_list<int32_t>{kGenerica, kRectangular, kSeccionT, kCircular, kEliptica,
+                                      kElipticaHueca, kDobleUTipoI, kDobleUTipoII, kDobleL, -1, 14})
     EXPECT_TRUE(FamiliesOfShapeType(tipo).empty()) << tipo;
   EXPECT_FALSE(FamilyShapeType("HD").has_value());
   EXPECT_FALSE(FamilyShapeType("ipe").has_value());  // the catalogue's own spelling only
@@ -115,9 +116,9 @@ struct SearchCase {
 class CatalogueSearch : public ::testing::TestWithParam<SearchCase> {};
 
 const std::vector<std::string> kSearchNames = {
-    "HEA 100", "HEA 120", "HEA 200", "HEA 220", "HEA 240", "HEA 260", "HEA 280", "HEA 300",
-    "HEA 1000", "HEB 200", "IPE 220", "L 20x3", "L 100x10", "CHS 168.3x5", "CHS 168.3x5.6",
-    "RHS 200x100x8", "Perfil \xC1ngulo 2"};
+    "HEA 100",  "HEA 120",     "HEA 200",       "HEA 220",       "HEA 240",           "HEA 260",
+    "HEA 280",  "HEA 300",     "HEA 1000",      "HEB 200",       "IPE 220",           "L 20x3",
+    "L 100x10", "CHS 168.3x5", "CHS 168.3x5.6", "RHS 200x100x8", "Perfil \xC1ngulo 2"};
 
 TEST_P(CatalogueSearch, FindsTheNamesEachOfWhoseTermsBeginsAWord) {
   const SearchCase& c = GetParam();
@@ -129,22 +130,18 @@ TEST_P(CatalogueSearch, FindsTheNamesEachOfWhoseTermsBeginsAWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CatalogueSearch,
-    ::testing::Values(
-        SearchCase{"hea 2", {"HEA 200", "HEA 220", "HEA 240", "HEA 260", "HEA 280"}},
-        SearchCase{"2 HEA", {"HEA 200", "HEA 220", "HEA 240", "HEA 260", "HEA 280"}},
-        SearchCase{"  hEa\t28  ", {"HEA 280"}},
-        SearchCase{"hea 10", {"HEA 100", "HEA 1000"}},
-        SearchCase{"he 20", {"HEA 200", "HEB 200"}},
-        SearchCase{"chs 168.3x5", {"CHS 168.3x5", "CHS 168.3x5.6"}},
-        SearchCase{"rhs 200x1", {"RHS 200x100x8"}},
-        SearchCase{"l 1", {"L 100x10"}},
-        SearchCase{"x10", {}},
-        SearchCase{"ea", {}},
-        SearchCase{"hea 2 9", {}},
-        SearchCase{"\xE1ngulo", {"Perfil \xC1ngulo 2"}},
-        SearchCase{"", {"HEA 100", "HEA 120", "HEA 200", "HEA 220", "HEA 240", "HEA 260", "HEA 280",
-                        "HEA 300", "HEA 1000", "HEB 200", "IPE 220", "L 20x3", "L 100x10", "CHS 168.3x5",
-                        "CHS 168.3x5.6", "RHS 200x100x8", "Perfil \xC1ngulo 2"}}));
+    ::testing::Values(SearchCase{"hea 2", {"HEA 200", "HEA 220", "HEA 240", "HEA 260", "HEA 280"}},
+                      SearchCase{"2 HEA", {"HEA 200", "HEA 220", "HEA 240", "HEA 260", "HEA 280"}},
+                      SearchCase{"  hEa\t28  ", {"HEA 280"}}, SearchCase{"hea 10", {"HEA 100", "HEA 1000"}},
+                      SearchCase{"he 20", {"HEA 200", "HEB 200"}},
+                      SearchCase{"chs 168.3x5", {"CHS 168.3x5", "CHS 168.3x5.6"}},
+                      SearchCase{"rhs 200x1", {"RHS 200x100x8"}}, SearchCase{"l 1", {"L 100x10"}},
+                      SearchCase{"x10", {}}, SearchCase{"ea", {}}, SearchCase{"hea 2 9", {}},
+                      SearchCase{"\xE1ngulo", {"Perfil \xC1ngulo 2"}},
+                      SearchCase{"",
+                                 {"HEA 100", "HEA 120", "HEA 200", "HEA 220", "HEA 240", "HEA 260", "HEA 280",
+                                  "HEA 300", "HEA 1000", "HEB 200", "IPE 220", "L 20x3", "L 100x10",
+                                  "CHS 168.3x5", "CHS 168.3x5.6", "RHS 200x100x8", "Perfil \xC1ngulo 2"}}));
 
 TEST(ProfileCatalogue, FilterFindAndTheProfileASectionStillStandsFor) {
   const std::vector<CatalogueProfile> all = {

@@ -82,8 +82,7 @@ bool Inside(const SectionOutline& out, double y, double z) {
   for (const auto& ring : out.rings) {
     const auto& p = ring.points;
     for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-      if ((p[i].z > z) != (p[j].z > z) &&
-          y < p[j].y + (z - p[j].z) * (p[i].y - p[j].y) / (p[i].z - p[j].z))
+      if ((p[i].z > z) != (p[j].z > z) && y < p[j].y + (z - p[j].z) * (p[i].y - p[j].y) / (p[i].z - p[j].z))
         inside = !inside;
     }
   }
@@ -94,15 +93,15 @@ TEST(Outline, PairsFaceTheGapAsTheirTypeSays) {
   // Channels 10 x 30 cm, web 1 cm, gap 2 cm: the points half-way up, half a
   // web from the gap and from the outer edges.
   const TSeccion one("", "", kDobleUTipoI, 0.1, 0.3, 0.02, 0.01, 0.02);
-  EXPECT_TRUE(Inside(OutlineOf(one), 0.095, 0.15));   // webs at the gap
+  EXPECT_TRUE(Inside(OutlineOf(one), 0.095, 0.15));  // webs at the gap
   EXPECT_FALSE(Inside(OutlineOf(one), 0.005, 0.15));
   const TSeccion two("", "", kDobleUTipoII, 0.1, 0.3, 0.02, 0.01, 0.02);
   EXPECT_FALSE(Inside(OutlineOf(two), 0.095, 0.15));  // flange tips at the gap
   EXPECT_TRUE(Inside(OutlineOf(two), 0.005, 0.15));
   EXPECT_TRUE(Inside(OutlineOf(two), 0.215, 0.15));
   const TSeccion angles("", "", kDobleL, 0.1, 0.1, 0.01, 0.01, 0.02);
-  EXPECT_TRUE(Inside(OutlineOf(angles), 0.095, 0.05));  // vertical legs at the gap
-  EXPECT_TRUE(Inside(OutlineOf(angles), 0.005, 0.095)); // horizontal legs outwards
+  EXPECT_TRUE(Inside(OutlineOf(angles), 0.095, 0.05));   // vertical legs at the gap
+  EXPECT_TRUE(Inside(OutlineOf(angles), 0.005, 0.095));  // horizontal legs outwards
   EXPECT_FALSE(Inside(OutlineOf(angles), 0.005, 0.05));
 }
 

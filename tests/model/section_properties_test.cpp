@@ -35,8 +35,8 @@ TSeccion Section(int32_t tipo, double a, double b = 0, double c = 0, double d = 
 // ---- An independent integrator over the outline (Green's theorem) ----
 
 struct Moments {
-  double A = 0, Sy = 0, Sz = 0;     // area, integrals of z and of y
-  double Yy = 0, Zz = 0, Yz = 0;    // integrals of y*y, z*z and y*z about the origin
+  double A = 0, Sy = 0, Sz = 0;   // area, integrals of z and of y
+  double Yy = 0, Zz = 0, Yz = 0;  // integrals of y*y, z*z and y*z about the origin
 };
 
 Moments Integrate(const std::vector<OutlineRing>& rings) {
@@ -93,7 +93,10 @@ double PlasticModulusByBisection(const std::vector<OutlineRing>& rings) {
   for (int i = 0; i < 200 && low < high; ++i) {
     const double mid = (low + high) / 2;
     if (mid <= low || mid >= high) break;
-    if (Integrate(Above(rings, mid)).A > all.A / 2) low = mid; else high = mid;
+    if (Integrate(Above(rings, mid)).A > all.A / 2)
+      low = mid;
+    else
+      high = mid;
   }
   const double level = (low + high) / 2;
   const Moments up = Integrate(Above(rings, level));
@@ -272,23 +275,27 @@ std::vector<Wall> MidLines(const TSeccion& s, bool* closed) {
   switch (s.Tipo) {
     case kSeccionT:
       return {{{a / 2, top}, {0, top}, c}, {{a / 2, top}, {a, top}, c}, {{a / 2, top}, {a / 2, 0}, d}};
-    case kSeccionL:
-      return {{{d / 2, top}, {a, top}, c}, {{d / 2, top}, {d / 2, 0}, d}};
+    case kSeccionL: return {{{d / 2, top}, {a, top}, c}, {{d / 2, top}, {d / 2, 0}, d}};
     case kSeccionI:
-      return {{{a / 2, c / 2}, {a / 2, top}, d}, {{a / 2, c / 2}, {0, c / 2}, c},
-              {{a / 2, c / 2}, {a, c / 2}, c},  {{a / 2, top}, {0, top}, c},
+      return {{{a / 2, c / 2}, {a / 2, top}, d},
+              {{a / 2, c / 2}, {0, c / 2}, c},
+              {{a / 2, c / 2}, {a, c / 2}, c},
+              {{a / 2, top}, {0, top}, c},
               {{a / 2, top}, {a, top}, c}};
     case kSeccionU:
-      return {{{d / 2, c / 2}, {d / 2, top}, d}, {{d / 2, c / 2}, {a, c / 2}, c},
-              {{d / 2, top}, {a, top}, c}};
+      return {
+          {{d / 2, c / 2}, {d / 2, top}, d}, {{d / 2, c / 2}, {a, c / 2}, c}, {{d / 2, top}, {a, top}, c}};
     case kCajon:
       *closed = true;
-      return {{{d / 2, c / 2}, {a - d / 2, c / 2}, c}, {{a - d / 2, c / 2}, {a - d / 2, top}, d},
-              {{a - d / 2, top}, {d / 2, top}, c},      {{d / 2, top}, {d / 2, c / 2}, d}};
+      return {{{d / 2, c / 2}, {a - d / 2, c / 2}, c},
+              {{a - d / 2, c / 2}, {a - d / 2, top}, d},
+              {{a - d / 2, top}, {d / 2, top}, c},
+              {{d / 2, top}, {d / 2, c / 2}, d}};
     case kDobleL: {
       // The pair acting together: the T whose web is the two vertical legs.
       const double middle = a + e / 2;
-      return {{{middle, top}, {0, top}, c}, {{middle, top}, {2 * a + e, top}, c},
+      return {{{middle, top}, {0, top}, c},
+              {{middle, top}, {2 * a + e, top}, c},
               {{middle, top}, {middle, 0}, 2 * d}};
     }
     default: return {};
@@ -443,8 +450,7 @@ TEST(SectionProperties, ChannelShearCentreAndWarpingFromTheMidLines) {
   EXPECT_DOUBLE_EQ(p->yS, d / 2 - e);
   EXPECT_LT(p->yS, 0);  // outside the web
   EXPECT_DOUBLE_EQ(p->zS, b / 2);
-  EXPECT_DOUBLE_EQ(*p->Iw,
-                   c * bf * bf * bf * h * h / 12 * (3 * bf * c + 2 * h * d) / (6 * bf * c + h * d));
+  EXPECT_DOUBLE_EQ(*p->Iw, c * bf * bf * bf * h * h / 12 * (3 * bf * c + 2 * h * d) / (6 * bf * c + h * d));
 }
 
 TEST(SectionProperties, PrincipalAxesOfSymmetricSections) {
@@ -534,27 +540,26 @@ TEST_P(Invalid, GivesNoPropertiesAndNoOutline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Invalid,
-    ::testing::Values(
-        InvalidCase{"Generic", kGenerica, 0.2, 0.3, 0, 0, 0},
-        InvalidCase{"UnknownType", 14, 0.2, 0.3, 0.01, 0.01, 0},
-        InvalidCase{"NegativeType", -1, 0.2, 0.3, 0.01, 0.01, 0},
-        InvalidCase{"ZeroDepth", kRectangular, 0.2, 0, 0, 0, 0},
-        InvalidCase{"NegativeWidth", kRectangular, -0.2, 0.3, 0, 0, 0},
-        InvalidCase{"NaNWidth", kRectangular, kNaN, 0.3, 0, 0, 0},
-        InvalidCase{"InfiniteDepth", kEliptica, 0.2, kInf, 0, 0, 0},
-        InvalidCase{"HugeRectangle", kRectangular, 1e100, 1e100, 0, 0, 0},
-        InvalidCase{"TinyCircle", kCircular, 1e-80, 0, 0, 0, 0},
-        InvalidCase{"HugeAngle", kSeccionL, 1e80, 1e80, 1e79, 1e79, 0},
-        InvalidCase{"TeeWithoutWeb", kSeccionT, 0.2, 0.02, 0.02, 0.01, 0},
-        InvalidCase{"IWithFlangesMeeting", kSeccionI, 0.2, 0.04, 0.02, 0.01, 0},
-        InvalidCase{"IWebWiderThanFlanges", kSeccionI, 0.1, 0.3, 0.01, 0.12, 0},
-        InvalidCase{"ChannelNaNWeb", kSeccionU, 0.1, 0.3, 0.01, kNaN, 0},
-        InvalidCase{"TubeWallAtCentre", kTubular, 0.2, 0.1, 0, 0, 0},
-        InvalidCase{"BoxWallsCrossing", kCajon, 0.2, 0.3, 0.01, 0.11, 0},
-        InvalidCase{"HollowEllipseNoHole", kElipticaHueca, 0.2, 0.1, 0.05, 0, 0},
-        InvalidCase{"DoubleNegativeGap", kDobleUTipoI, 0.1, 0.3, 0.02, 0.01, -0.01},
-        InvalidCase{"DoubleNaNGap", kDobleL, 0.1, 0.1, 0.01, 0.01, kNaN},
-        InvalidCase{"DoubleInfiniteGap", kDobleUTipoII, 0.1, 0.3, 0.02, 0.01, kInf}),
+    ::testing::Values(InvalidCase{"Generic", kGenerica, 0.2, 0.3, 0, 0, 0},
+                      InvalidCase{"UnknownType", 14, 0.2, 0.3, 0.01, 0.01, 0},
+                      InvalidCase{"NegativeType", -1, 0.2, 0.3, 0.01, 0.01, 0},
+                      InvalidCase{"ZeroDepth", kRectangular, 0.2, 0, 0, 0, 0},
+                      InvalidCase{"NegativeWidth", kRectangular, -0.2, 0.3, 0, 0, 0},
+                      InvalidCase{"NaNWidth", kRectangular, kNaN, 0.3, 0, 0, 0},
+                      InvalidCase{"InfiniteDepth", kEliptica, 0.2, kInf, 0, 0, 0},
+                      InvalidCase{"HugeRectangle", kRectangular, 1e100, 1e100, 0, 0, 0},
+                      InvalidCase{"TinyCircle", kCircular, 1e-80, 0, 0, 0, 0},
+                      InvalidCase{"HugeAngle", kSeccionL, 1e80, 1e80, 1e79, 1e79, 0},
+                      InvalidCase{"TeeWithoutWeb", kSeccionT, 0.2, 0.02, 0.02, 0.01, 0},
+                      InvalidCase{"IWithFlangesMeeting", kSeccionI, 0.2, 0.04, 0.02, 0.01, 0},
+                      InvalidCase{"IWebWiderThanFlanges", kSeccionI, 0.1, 0.3, 0.01, 0.12, 0},
+                      InvalidCase{"ChannelNaNWeb", kSeccionU, 0.1, 0.3, 0.01, kNaN, 0},
+                      InvalidCase{"TubeWallAtCentre", kTubular, 0.2, 0.1, 0, 0, 0},
+                      InvalidCase{"BoxWallsCrossing", kCajon, 0.2, 0.3, 0.01, 0.11, 0},
+                      InvalidCase{"HollowEllipseNoHole", kElipticaHueca, 0.2, 0.1, 0.05, 0, 0},
+                      InvalidCase{"DoubleNegativeGap", kDobleUTipoI, 0.1, 0.3, 0.02, 0.01, -0.01},
+                      InvalidCase{"DoubleNaNGap", kDobleL, 0.1, 0.1, 0.01, 0.01, kNaN},
+                      InvalidCase{"DoubleInfiniteGap", kDobleUTipoII, 0.1, 0.3, 0.02, 0.01, kInf}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SectionProperties, EveryPropertyHasAKeyALabelAndAUnit) {

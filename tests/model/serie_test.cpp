@@ -118,9 +118,9 @@ TEST(Serie, SortMatchesTheNaturalOrderAndKeepsEqualNamesInTheirOrder) {
   // Names sharing long beginnings, so that the order is decided deep in the
   // collation keys; equal names told apart by their type.
   TSerie s;
-  const char* names[] = {"Perfil laminado 1000", "perfil laminado 100", "Perfil laminado 1000",
-                         "Perfil laminad\xF3 999", "Perfil laminado 10", "Perfil laminado 1000",
-                         "PERFIL LAMINADO 100", "Perfil laminado  100", "Perfil-laminado 100"};
+  const char* names[] = {"Perfil laminado 1000",   "perfil laminado 100",  "Perfil laminado 1000",
+                         "Perfil laminad\xF3 999", "Perfil laminado 10",   "Perfil laminado 1000",
+                         "PERFIL LAMINADO 100",    "Perfil laminado  100", "Perfil-laminado 100"};
   int32_t tipo = 0;
   for (const char* n : names) s.Secciones.Append(TSeccion("", n, tipo++));
   s.Sort();
@@ -141,15 +141,15 @@ TEST(Serie, SortPutsNumbersInTheirOrderAndBreaksRunTiesByTheWholeName) {
   // the collation of the whole names, and equal names keep their order (told
   // apart by type).
   TSerie s;
-  const char* names[] = {"VA 1000", "IPE 120", "HEB 300", "IPE 80",  "HEB 0300", "VA 600",
-                         "IPE 100", "HEB 300", "IPE",     "HEB 30",  "\xC1ngulo 10", "Angulo 9"};
+  const char* names[] = {"VA 1000", "IPE 120", "HEB 300", "IPE 80", "HEB 0300",     "VA 600",
+                         "IPE 100", "HEB 300", "IPE",     "HEB 30", "\xC1ngulo 10", "Angulo 9"};
   int32_t tipo = 0;
   for (const char* n : names) s.Secciones.Append(TSeccion("", n, tipo++));
   s.Sort();
-  const std::pair<const char*, int32_t> expected[] = {
-      {"Angulo 9", 11}, {"\xC1ngulo 10", 10}, {"HEB 30", 9},  {"HEB 0300", 4}, {"HEB 300", 2},
-      {"HEB 300", 7},  {"IPE", 8},            {"IPE 80", 3},  {"IPE 100", 6},  {"IPE 120", 1},
-      {"VA 600", 5},   {"VA 1000", 0}};
+  const std::pair<const char*, int32_t> expected[] = {{"Angulo 9", 11}, {"\xC1ngulo 10", 10}, {"HEB 30", 9},
+                                                      {"HEB 0300", 4},  {"HEB 300", 2},       {"HEB 300", 7},
+                                                      {"IPE", 8},       {"IPE 80", 3},        {"IPE 100", 6},
+                                                      {"IPE 120", 1},   {"VA 600", 5},        {"VA 1000", 0}};
   ASSERT_EQ(s.Secciones.Count(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(s.Secciones[i].NombreText(), expected[i].first) << i;

@@ -96,7 +96,10 @@ TEST(UnitSystem, LabelsTakeTheSystemsUnits) {
       {"A (cm\xB2):", "A (cm\xB2):"},
       {"Iw (cm6)", "Iw (cm6)"},
       {"alfa (\xB0)", "alfa (\xB0)"},
-      {"at (m/m\xB0" "C):", "at (m/m\xB0" "C):"},
+      {"at (m/m\xB0"
+       "C):",
+       "at (m/m\xB0"
+       "C):"},
       {"Eje   A(cm\xB2)    I(cm4)   W(cm\xB3)  p(kp/m)", "Eje   A(cm\xB2)    I(cm4)   W(cm\xB3)  p(kg/m)"},
       {"(cm) (cm)", "(mm) (mm)"},
       {"cm kp/m", "cm kp/m"},

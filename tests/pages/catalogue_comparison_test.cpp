@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "pages/catalogue_comparison.h"
 
 #include <gtest/gtest.h>
@@ -111,3 +113,4 @@ TEST(CatalogueComparison, EachFamilyHasItsReason) {
 
 }  // namespace
 }  // namespace zq
+// clang-format on

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "pages/catalogue_dialog.h"
 
 #include <gtest/gtest.h>
@@ -308,3 +310,4 @@ TEST(CatalogueDialog, AddFromCatalogueAppendsEveryChosenProfile) {
 
 }  // namespace
 }  // namespace zq
+// clang-format on

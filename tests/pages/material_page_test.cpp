@@ -70,13 +70,10 @@ TEST(MaterialPage, ShowsTheDefaultSteelAndClosingUnchangedKeepsIt) {
   RunPage(working, kIdCancel, [](QWidget* w) {
     EXPECT_EQ(ControlById<QComboBox>(w, 5103)->currentText(), "Acero");
     EXPECT_EQ(ControlById<QLineEdit>(w, 5102)->text(), "A42");
-    const char* shown[][2] = {{"5104", "2.1e+06"}, {"5106", "0.3"}, {"5107", "7850"},
-                              {"5108", "1.2e-05"}, {"5109", "2600"}, {"5110", "4200"},
-                              {"5111", "0"},       {"5112", "0"}};
-    for (auto& s : shown)
-      EXPECT_EQ(ControlById<QLineEdit>(w, std::atoi(s[0]))->text(), s[1]) << s[0];
-    for (int id = 50; id <= 58; ++id)
-      EXPECT_EQ(ControlById<QLabel>(w, id)->isVisible(), id == 51) << id;
+    const char* shown[][2] = {{"5104", "2.1e+06"}, {"5106", "0.3"},  {"5107", "7850"}, {"5108", "1.2e-05"},
+                              {"5109", "2600"},    {"5110", "4200"}, {"5111", "0"},    {"5112", "0"}};
+    for (auto& s : shown) EXPECT_EQ(ControlById<QLineEdit>(w, std::atoi(s[0]))->text(), s[1]) << s[0];
+    for (int id = 50; id <= 58; ++id) EXPECT_EQ(ControlById<QLabel>(w, id)->isVisible(), id == 51) << id;
   });
   // Nothing typed: G is not derived again (8076920, not 21000000 / 2.6).
   EXPECT_TRUE(SameMaterial(working, DefaultMaterial()));
@@ -85,8 +82,8 @@ TEST(MaterialPage, ShowsTheDefaultSteelAndClosingUnchangedKeepsIt) {
 // A library steel whose E has more digits than the edit shows and whose G is
 // the library's own, not E / 2.6 (823617 kp/cm2 against 823615 derived from
 // the six digits of E).
-const TMaterial kS275("S275 propio", 1, 21414042.3, 8236170, 0.3, 7.85, 0.0000123456789, 28043.7,
-                      43848.9, 28043.7, 16190.5);
+const TMaterial kS275("S275 propio", 1, 21414042.3, 8236170, 0.3, 7.85, 0.0000123456789, 28043.7, 43848.9,
+                      28043.7, 16190.5);
 
 // Runs the page on a material; the user types text into edit id (none for 0).
 TMaterial AfterTyping(const TMaterial& material, int id, const char* text) {
@@ -158,8 +155,7 @@ TEST(MaterialPage, PicksAMaterialFromALibrary) {
         EXPECT_EQ(combo->currentIndex(), 0);
         firstShown = ControlById<QLabel>(d, 5104)->text();
         combo->setCurrentIndex(1);
-        for (int id = 5104; id <= 5112; ++id)
-          values.emplace_back(id, ControlById<QLabel>(d, id)->text());
+        for (int id = 5104; id <= 5112; ++id) values.emplace_back(id, ControlById<QLabel>(d, id)->text());
       });
       ControlById<QPushButton>(w, 108)->click();
       title = library.Title();
@@ -173,9 +169,8 @@ TEST(MaterialPage, PicksAMaterialFromALibrary) {
   EXPECT_EQ(entries, QStringList({"Madera Pino insigne", QStringLiteral("Hormig\u00f3n HA-25")}));
   EXPECT_EQ(firstShown, "100000.0");
   const std::vector<std::pair<int, QString>> want = {
-      {5104, "2726400.0"}, {5105, "1136000.0"}, {5106, "0.20"}, {5107, "2500.0"},
-      {5108, "0.000010"},  {5109, "2500.0"},    {5110, "0.0"},  {5111, "0.0"},
-      {5112, "0.0"}};
+      {5104, "2726400.0"}, {5105, "1136000.0"}, {5106, "0.20"}, {5107, "2500.0"}, {5108, "0.000010"},
+      {5109, "2500.0"},    {5110, "0.0"},       {5111, "0.0"},  {5112, "0.0"}};
   EXPECT_EQ(values, want);
   EXPECT_EQ(working.NombreText(), "HA-25");
   EXPECT_EQ(working.Tipo, 2);

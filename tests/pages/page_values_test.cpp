@@ -32,14 +32,14 @@ TEST_P(DimensionRead, ReadsTheLeadingNumberTimesTheFactor) {
     EXPECT_DOUBLE_EQ(got, c.stored) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TypedTexts, DimensionRead,
-    ::testing::Values(ReadCase{"12", 12 * 0.01}, ReadCase{"12,5", 12.5 * 0.01},
-                      ReadCase{"12.5", 12.5 * 0.01}, ReadCase{"  7", 7 * 0.01},
-                      ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"nan", 0},
-                      ReadCase{"inf", 0}, ReadCase{"0x10", 0}, ReadCase{"-3.5e1cm", -35 * 0.01},
-                      ReadCase{"1e", 0.01}, ReadCase{".5", 0.5 * 0.01},
-                      ReadCase{"1e999", HUGE_VAL}, ReadCase{"1e-999", 0}));
+INSTANTIATE_TEST_SUITE_P(TypedTexts, DimensionRead,
+                         ::testing::Values(ReadCase{"12", 12 * 0.01}, ReadCase{"12,5", 12.5 * 0.01},
+                                           ReadCase{"12.5", 12.5 * 0.01}, ReadCase{"  7", 7 * 0.01},
+                                           ReadCase{"abc", 0}, ReadCase{"", 0}, ReadCase{"nan", 0},
+                                           ReadCase{"inf", 0}, ReadCase{"0x10", 0},
+                                           ReadCase{"-3.5e1cm", -35 * 0.01}, ReadCase{"1e", 0.01},
+                                           ReadCase{".5", 0.5 * 0.01}, ReadCase{"1e999", HUGE_VAL},
+                                           ReadCase{"1e-999", 0}));
 
 TEST(DimensionRead, AThousandDigitsOverflowToInfinityWithoutHarm) {
   const std::string digits(1000, '9');
@@ -80,8 +80,8 @@ constexpr UnitSystem kBothSystems[] = {UnitSystem::kClassic, UnitSystem::kEuroco
 
 // Stored values from a thousandth of a millimetre to a large modulus, with
 // digits that no factor divides evenly.
-constexpr double kStoredValues[] = {0.3,     0.0149,     1.23456789e-7, 21000000, 7.85,  1e-12,
-                                    0.1 / 3, 123456.789, 2.7264e7,      0.025,    1e30,  9.80665};
+constexpr double kStoredValues[] = {0.3,     0.0149,     1.23456789e-7, 21000000, 7.85, 1e-12,
+                                    0.1 / 3, 123456.789, 2.7264e7,      0.025,    1e30, 9.80665};
 
 bool WithinOneUlp(double got, double want) {
   return got == want || got == std::nextafter(want, HUGE_VAL) || got == std::nextafter(want, -HUGE_VAL);
@@ -91,9 +91,8 @@ template <class Edit>
 void ExpectStoredValuesComeBack(const Edit& e, UnitSystem system) {
   for (const double stored : kStoredValues) {
     const double back = stored * e.show * e.read;
-    EXPECT_TRUE(WithinOneUlp(back, stored))
-        << "edit " << e.id << " system " << static_cast<int>(system) << ": " << stored << " came back "
-        << back;
+    EXPECT_TRUE(WithinOneUlp(back, stored)) << "edit " << e.id << " system " << static_cast<int>(system)
+                                            << ": " << stored << " came back " << back;
   }
 }
 

@@ -99,7 +99,7 @@ TEST(SeccionGeneralPage, WithRecalculationOffDimensionsAndTermsArePlainInputs) {
   run.recalculationOff = true;
   run.Run(working, kIdOk, [&](QWidget* w) {
     TypeInto(ControlById<QLineEdit>(w, 5005), "6");
-    EXPECT_EQ(working.a, 6 * 0.01);  // stored at once
+    EXPECT_EQ(working.a, 6 * 0.01);    // stored at once
     EXPECT_EQ(Text(w, 5013), "10.3");  // not recomputed
     EXPECT_EQ(Text(w, 5017), "171");
   });
@@ -125,10 +125,10 @@ TEST(SeccionGeneralPage, CancelStillWritesThePageBack) {
 // A generic section (every dimension used) whose values have more digits
 // than an edit shows.
 TSeccion ManyDigits() {
-  TSeccion s("HEB", "S", kGenerica, 0.123456789, 0.234567891, 0.0123456789, 0.00678901234,
-             0.0345678912, 0.0456789123, 0.0567891234, 0.0678912345, 12.3456789e-4,
-             2.34567891e-4, 3.45678912e-4, 1234.56789e-8, 2345.67891e-8, 3456.78912e-8,
-             456.789123e-6, 567.891234e-6, 678.912345e-6, 98.7654321e-3);
+  TSeccion s("HEB", "S", kGenerica, 0.123456789, 0.234567891, 0.0123456789, 0.00678901234, 0.0345678912,
+             0.0456789123, 0.0567891234, 0.0678912345, 12.3456789e-4, 2.34567891e-4, 3.45678912e-4,
+             1234.56789e-8, 2345.67891e-8, 3456.78912e-8, 456.789123e-6, 567.891234e-6, 678.912345e-6,
+             98.7654321e-3);
   return s;
 }
 
@@ -203,8 +203,7 @@ TEST(SeccionGeneralPage, OpensWithTheProposedNameSelectedAndTheSeriesShown) {
     EXPECT_EQ(name->selectedText(), name->text());
     EXPECT_EQ(ControlById<QLabel>(w, 5001)->text(), QStringLiteral("Serie de nombre muy "));
     EXPECT_EQ(ControlById<QLabel>(w, 5004)->text(), QStringLiteral("Secci\u00f3n I"));
-    for (int id = 30; id <= 43; ++id)
-      EXPECT_EQ(ControlById<QLabel>(w, id)->isVisible(), id == 35) << id;
+    for (int id = 30; id <= 43; ++id) EXPECT_EQ(ControlById<QLabel>(w, id)->isVisible(), id == 35) << id;
     EXPECT_FALSE(ControlById<QLabel>(w, 35)->pixmap().isNull());
   });
   EXPECT_EQ(working.NombreText(), "Secci\xF3n 5");
@@ -270,10 +269,9 @@ TEST_P(DimensionsPerType, UnusedOnesAreZeroedAndDisabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, DimensionsPerType,
-                         ::testing::Values(TypeCase{0, 8}, TypeCase{1, 2}, TypeCase{2, 4},
-                                           TypeCase{3, 4}, TypeCase{4, 4}, TypeCase{5, 4},
-                                           TypeCase{6, 1}, TypeCase{7, 2}, TypeCase{8, 4},
-                                           TypeCase{9, 2}, TypeCase{10, 3}, TypeCase{11, 5},
+                         ::testing::Values(TypeCase{0, 8}, TypeCase{1, 2}, TypeCase{2, 4}, TypeCase{3, 4},
+                                           TypeCase{4, 4}, TypeCase{5, 4}, TypeCase{6, 1}, TypeCase{7, 2},
+                                           TypeCase{8, 4}, TypeCase{9, 2}, TypeCase{10, 3}, TypeCase{11, 5},
                                            TypeCase{12, 5}, TypeCase{13, 5}));
 
 // Anything typed reads with the edit rule and never upsets the live
@@ -299,16 +297,14 @@ TEST_P(BadInput, ReadsWithTheEditRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadInput,
-                         ::testing::Values("abc", "12,5", "nan", "-inf", "0x10", "", "1e999",
-                                           "-1e-999", "  4.5e1 cm", "\xC2\xBD",
+                         ::testing::Values("abc", "12,5", "nan", "-inf", "0x10", "", "1e999", "-1e-999",
+                                           "  4.5e1 cm", "\xC2\xBD",
                                            "99999999999999999999999999999999999999999999"));
 
 TEST(SeccionGeneralPage, AThousandDigitsAreReadWithoutHarm) {
   TSeccion working;
   PageRun run;
-  run.Run(working, kIdOk, [&](QWidget* w) {
-    ControlById<QLineEdit>(w, 5005)->setText(QString(1000, '7'));
-  });
+  run.Run(working, kIdOk, [&](QWidget* w) { ControlById<QLineEdit>(w, 5005)->setText(QString(1000, '7')); });
   EXPECT_TRUE(std::isinf(working.a));
 }
 
@@ -326,9 +322,9 @@ TEST(SeccionGeneralPage, EurocodeUnitsAreShownAndRead) {
     EXPECT_TRUE(test::HasLabel(w, QStringLiteral("p (kg/m):")));
     EXPECT_TRUE(test::HasLabel(w, QStringLiteral("A (cm\u00b2):")));
     EXPECT_FALSE(test::HasLabel(w, QStringLiteral("a (cm):")));
-    EXPECT_EQ(Text(w, 5005), "123.457");   // 0.123456789 m
-    EXPECT_EQ(Text(w, 5013), "12.3457");   // A stays in cm2
-    EXPECT_EQ(Text(w, 5022), "98.7654");   // p, kg/m
+    EXPECT_EQ(Text(w, 5005), "123.457");  // 0.123456789 m
+    EXPECT_EQ(Text(w, 5013), "12.3457");  // A stays in cm2
+    EXPECT_EQ(Text(w, 5022), "98.7654");  // p, kg/m
   });
   EXPECT_EQ(Image(working), Image(before));
 

@@ -87,11 +87,8 @@ TEST(SeccionPropiedadesPage, FollowsTheDimensionsTyped) {
 // white; the page neither fails nor shows a made-up number.
 TEST(SeccionPropiedadesPage, DegenerateDimensionsShowNothing) {
   const char* const cases[][4] = {
-      {"0", "0", "0", "0"},
-      {"10", "20", "10", "0.56"},      // flanges meet: no web
-      {"-10", "20", "0.85", "0.56"},
-      {"1e308", "1e308", "1", "1"},
-      {"1e-300", "1e-300", "1e-301", "1e-301"},
+      {"0", "0", "0", "0"},          {"10", "20", "10", "0.56"},  // flanges meet: no web
+      {"-10", "20", "0.85", "0.56"}, {"1e308", "1e308", "1", "1"}, {"1e-300", "1e-300", "1e-301", "1e-301"},
   };
   for (const auto& dims : cases) {
     TSerie serie = SeriesOfI();
@@ -118,7 +115,8 @@ TEST(SeccionPropiedadesPage, EurocodeLengthsAreMillimetres) {
     const char* dims[] = {"100", "200", "8.5", "5.6"};
     for (int i = 0; i < 4; ++i) TypeInto(ControlById<QLineEdit>(w, 5005 + i), dims[i]);
     shown = ShowProperties(w);
-    labelled = test::HasLabel(w, QStringLiteral("yG (mm):")) && test::HasLabel(w, QStringLiteral("Iw (cm6):"));
+    labelled =
+        test::HasLabel(w, QStringLiteral("yG (mm):")) && test::HasLabel(w, QStringLiteral("Iw (cm6):"));
   });
   EXPECT_FALSE(AddSection(nullptr, serie, "IPE"));
   EXPECT_TRUE(labelled);

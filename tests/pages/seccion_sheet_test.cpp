@@ -95,10 +95,10 @@ TEST(SeccionSheet, EditReplacesInPlaceWithTheSeriesType) {
 
 TEST(SeccionSheet, EditWithoutChangesKeepsTheRecordByteForByte) {
   TSerie serie = SeriesOfThree();
-  serie.Secciones[2] = TSeccion("HEB", "300", kSeccionI, 0.3123456789, 0.2987654321, 0.0191234567,
-                                0.0117654321, 0, 0, 0, 0, 148.912345e-4, 47.1234567e-4,
-                                89.8765432e-4, 185.123456e-8, 25166.7891e-8, 8563.45678e-8,
-                                60.1234567e-6, 1677.65432e-6, 570.876543e-6, 116.898765e-3);
+  serie.Secciones[2] =
+      TSeccion("HEB", "300", kSeccionI, 0.3123456789, 0.2987654321, 0.0191234567, 0.0117654321, 0, 0, 0, 0,
+               148.912345e-4, 47.1234567e-4, 89.8765432e-4, 185.123456e-8, 25166.7891e-8, 8563.45678e-8,
+               60.1234567e-6, 1677.65432e-6, 570.876543e-6, 116.898765e-3);
   serie.Seleccion = 2;
   unsigned char before[kSeccionImageSize], after[kSeccionImageSize];
   EncodeSeccion(serie.Secciones[2], before);
@@ -113,9 +113,7 @@ TEST(SeccionSheet, CancelLeavesTheSeriesAsItWas) {
   serie.Seleccion = 1;
   const TSeccion before = serie.Secciones[1];
   {
-    ModalCloser closer(kIdCancel, [](QWidget* w) {
-      TypeInto(ControlById<QLineEdit>(w, 5005), "99");
-    });
+    ModalCloser closer(kIdCancel, [](QWidget* w) { TypeInto(ControlById<QLineEdit>(w, 5005), "99"); });
     EXPECT_FALSE(EditSection(nullptr, serie, "HEB"));
   }
   {

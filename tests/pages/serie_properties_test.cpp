@@ -101,9 +101,8 @@ TEST(SerieProperties, AnEmptySeriesCountsNoSections) {
 TEST(SerieProperties, AnUnknownTypeCodeSelectsNothingAndStays) {
   TSerie serie;
   serie.Tipo = 42;
-  ModalCloser closer(kIdOk, [](QWidget* w) {
-    EXPECT_EQ(ControlById<QComboBox>(w, 5004)->currentIndex(), -1);
-  });
+  ModalCloser closer(kIdOk,
+                     [](QWidget* w) { EXPECT_EQ(ControlById<QComboBox>(w, 5004)->currentIndex(), -1); });
   EXPECT_TRUE(RunSerieProperties(nullptr, serie, "Raro"));
   EXPECT_EQ(serie.Tipo, 42);
 }
@@ -126,7 +125,10 @@ void PutFloat(std::string& bytes, float f) {
 // A legacy series file: header, material index, type code plus one, count,
 // 90-byte records in centimetres.
 std::string LegacyFile(int32_t materialIndex, int32_t typePlusOne) {
-  std::string bytes("Zenquil\0" "2.50\0", 13);
+  std::string bytes(
+      "Zenquil\0"
+      "2.50\0",
+      13);
   PutLE(bytes, static_cast<uint32_t>(materialIndex));
   PutLE(bytes, static_cast<uint32_t>(typePlusOne));
   PutLE(bytes, 1);
@@ -135,12 +137,15 @@ std::string LegacyFile(int32_t materialIndex, int32_t typePlusOne) {
   std::memcpy(&record[10], "V1", 2);
   bytes += record;
   for (float f : {10.0f, 20.0f, 0.f, 0.f}) PutFloat(bytes, f);  // measures
-  for (int i = 0; i < 10; ++i) PutFloat(bytes, 1.0f);            // terms
+  for (int i = 0; i < 10; ++i) PutFloat(bytes, 1.0f);           // terms
   return bytes;
 }
 
 std::string MaterialsLibrary(const std::vector<TMaterial>& materials) {
-  std::string bytes("Morvex\0" "2.10\0", 12);
+  std::string bytes(
+      "Morvex\0"
+      "2.10\0",
+      12);
   PutLE(bytes, static_cast<uint32_t>(materials.size()));
   for (const TMaterial& m : materials) {
     unsigned char image[kMaterialImageSize];

@@ -8,10 +8,10 @@
 namespace zq {
 namespace {
 
-const DialogTemplate* const kTemplates[] = {
-    &SeccionGeneralTemplate(), &SeccionTemplate(), &MaterialTemplate(),
-    &SerieEstadisticasTemplate(), &SerieMaterialesTemplate(), &SeccionPropiedadesTemplate(),
-    &CatalogueTemplate()};
+const DialogTemplate* const kTemplates[] = {&SeccionGeneralTemplate(),  &SeccionTemplate(),
+                                            &MaterialTemplate(),        &SerieEstadisticasTemplate(),
+                                            &SerieMaterialesTemplate(), &SeccionPropiedadesTemplate(),
+                                            &CatalogueTemplate()};
 
 // A typo in a position or an id shows as a control outside its dialog or two
 // controls answering to one id.
@@ -46,8 +46,7 @@ TEST(PageTemplates, FocusableControlsComeInScreenOrder) {
       const bool nextRow = c.y > lastY + 4;
       const bool sameRowRight = c.y >= lastY - 4 && c.y <= lastY + 4 && c.x > lastX;
       const bool nextGroupColumn = c.x > lastX + 60 && c.y < lastY;
-      EXPECT_TRUE(lastY < 0 || nextRow || sameRowRight || nextGroupColumn)
-          << t->name << " control " << c.id;
+      EXPECT_TRUE(lastY < 0 || nextRow || sameRowRight || nextGroupColumn) << t->name << " control " << c.id;
       lastY = c.y;
       lastX = c.x;
     }

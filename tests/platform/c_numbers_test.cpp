@@ -54,12 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Decimal,
     ::testing::Values(
         DecimalCase{"0.6", false, 3, 0.6}, DecimalCase{"-12.5e-1;", false, 8, -1.25},
-        DecimalCase{"+.5", false, 3, 0.5}, DecimalCase{"5.", false, 2, 5},
-        DecimalCase{"1e", false, 1, 1}, DecimalCase{"1E+2x", false, 4, 100},
-        DecimalCase{"0x10", false, 1, 0}, DecimalCase{".", false, 0, 0},
-        DecimalCase{"-", false, 0, 0}, DecimalCase{"+-1", false, 0, 0},
-        DecimalCase{"--1", false, 0, 0}, DecimalCase{" 1", false, 0, 0},
-        DecimalCase{"inf", false, 0, 0}, DecimalCase{"nan", false, 0, 0},
+        DecimalCase{"+.5", false, 3, 0.5}, DecimalCase{"5.", false, 2, 5}, DecimalCase{"1e", false, 1, 1},
+        DecimalCase{"1E+2x", false, 4, 100}, DecimalCase{"0x10", false, 1, 0}, DecimalCase{".", false, 0, 0},
+        DecimalCase{"-", false, 0, 0}, DecimalCase{"+-1", false, 0, 0}, DecimalCase{"--1", false, 0, 0},
+        DecimalCase{" 1", false, 0, 0}, DecimalCase{"inf", false, 0, 0}, DecimalCase{"nan", false, 0, 0},
         DecimalCase{"-inf", true, 4, -HUGE_VAL}, DecimalCase{"infinity", true, 8, HUGE_VAL},
         DecimalCase{"nan", true, 3, NAN}, DecimalCase{"-+inf", true, 0, 0},
         // At the edges of the double range: the true value, rounded.
@@ -68,13 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"1" + kZeros + "e-10", false, 405, HUGE_VAL},
         DecimalCase{"-1" + kZeros + "e-10", false, 406, -HUGE_VAL},
         DecimalCase{"1" + kZeros + "e-400", false, 406, 1},
-        DecimalCase{"0." + kZeros + "1e400", false, 407, 0.1},
-        DecimalCase{"1e999", false, 5, HUGE_VAL}, DecimalCase{"-1e-999", false, 7, -0.0},
-        DecimalCase{"0e99999", false, 7, 0.0}, DecimalCase{"1e-99999999999999999999", false, 23, 0.0},
+        DecimalCase{"0." + kZeros + "1e400", false, 407, 0.1}, DecimalCase{"1e999", false, 5, HUGE_VAL},
+        DecimalCase{"-1e-999", false, 7, -0.0}, DecimalCase{"0e99999", false, 7, 0.0},
+        DecimalCase{"1e-99999999999999999999", false, 23, 0.0},
         DecimalCase{"1.7976931348623158e308", false, 22, 1.7976931348623157e308},
         DecimalCase{"1.7976931348623159e308", false, 22, HUGE_VAL},
-        DecimalCase{"3e-324", false, 6, 4.9406564584124654e-324},
-        DecimalCase{"2e-324", false, 6, 0.0}));
+        DecimalCase{"3e-324", false, 6, 4.9406564584124654e-324}, DecimalCase{"2e-324", false, 6, 0.0}));
 
 struct LeadingCase {
   std::string text;
@@ -87,21 +84,21 @@ TEST_P(LeadingNumber, ReadsTheLongestNumericPrefix) {
   ExpectSameDouble(ParseLeadingNumber(GetParam().text), GetParam().value, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LeadingNumber,
-    ::testing::Values(LeadingCase{"  -0.6e1x", -6}, LeadingCase{"+.5", 0.5},
-                      LeadingCase{"nan", 0}, LeadingCase{"inf", 0}, LeadingCase{"0x10", 0},
-                      LeadingCase{"", 0}, LeadingCase{"abc", 0}, LeadingCase{"1e", 1},
-                      LeadingCase{"1e+", 1}, LeadingCase{"5.", 5}, LeadingCase{".", 0},
-                      LeadingCase{"-", 0}, LeadingCase{"1e999", HUGE_VAL},
-                      LeadingCase{"-1e999", -HUGE_VAL}, LeadingCase{"1e-999", 0},
-                      LeadingCase{"0." + kZeros + "1", 0}, LeadingCase{"1" + kZeros + "e-10", HUGE_VAL},
-                      // A decimal comma: exactly one "," and no ".".
-                      LeadingCase{"12,5", 12.5}, LeadingCase{" -0,25", -0.25},
-                      LeadingCase{",5", 0.5}, LeadingCase{"1,5e2", 150},
-                      LeadingCase{"12,5 cm", 12.5}, LeadingCase{"1,2,3", 1},
-                      LeadingCase{"1.2,3", 1.2}, LeadingCase{"1,2.3", 1},
-                      LeadingCase{",", 0}, LeadingCase{"a,5", 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, LeadingNumber,
+                         ::testing::Values(LeadingCase{"  -0.6e1x", -6}, LeadingCase{"+.5", 0.5},
+                                           LeadingCase{"nan", 0}, LeadingCase{"inf", 0},
+                                           LeadingCase{"0x10", 0}, LeadingCase{"", 0}, LeadingCase{"abc", 0},
+                                           LeadingCase{"1e", 1}, LeadingCase{"1e+", 1}, LeadingCase{"5.", 5},
+                                           LeadingCase{".", 0}, LeadingCase{"-", 0},
+                                           LeadingCase{"1e999", HUGE_VAL}, LeadingCase{"-1e999", -HUGE_VAL},
+                                           LeadingCase{"1e-999", 0}, LeadingCase{"0." + kZeros + "1", 0},
+                                           LeadingCase{"1" + kZeros + "e-10", HUGE_VAL},
+                                           // A decimal comma: exactly one "," and no ".".
+                                           LeadingCase{"12,5", 12.5}, LeadingCase{" -0,25", -0.25},
+                                           LeadingCase{",5", 0.5}, LeadingCase{"1,5e2", 150},
+                                           LeadingCase{"12,5 cm", 12.5}, LeadingCase{"1,2,3", 1},
+                                           LeadingCase{"1.2,3", 1.2}, LeadingCase{"1,2.3", 1},
+                                           LeadingCase{",", 0}, LeadingCase{"a,5", 0}));
 
 TEST(CNumbers, ParseNumberTakesOnlyAWholeDecimalNumber) {
   EXPECT_EQ(ParseNumber(" 10 "), 10.0);

@@ -42,7 +42,6 @@ TEST(Collation, KeysSortInTheSameOrder) {
   EXPECT_EQ(keys, CollationKey("b"));
 }
 
-
 // Pairs in natural order under the tests' Spanish collation: the first name
 // sorts strictly before the second.
 struct OrderCase {
@@ -65,9 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NaturalOrder,
     ::testing::Values(
         // Digit runs by value, where plain collation puts them the other way.
-        OrderCase{"IPE 80", "IPE 100"}, OrderCase{"IPE 100", "IPE 120"},
-        OrderCase{"VA 600", "VA 1000"}, OrderCase{"HEB 300", "HEB 1000"},
-        OrderCase{"L 100x8", "L 100x10"}, OrderCase{"2", "10"},
+        OrderCase{"IPE 80", "IPE 100"}, OrderCase{"IPE 100", "IPE 120"}, OrderCase{"VA 600", "VA 1000"},
+        OrderCase{"HEB 300", "HEB 1000"}, OrderCase{"L 100x8", "L 100x10"}, OrderCase{"2", "10"},
         OrderCase{"RHS 200x100x8", "RHS 200x120x5"},
         // Equal beginnings: the name whose runs end first, a digit run before
         // other text at the same place.
@@ -98,9 +96,9 @@ TEST(NaturalOrderEquality, OnlyTheSameNameComparesEqual) {
 TEST(NaturalKeys, ByteOrderOfTheKeysIsTheNaturalOrderOfAList) {
   // Keys built for one list at once rank each text run among all of the
   // list's runs: a long list must order exactly as the pairs do.
-  const std::string_view names[] = {"IPE 100",     "ipe 80",  "IPE 80",  "\xC1ngulo 10", "Angulo 9",
-                                    "VA 1000",     "VA 600",  "A 007",   "A 7",          "10",
-                                    "Secci\xF3n 2", "",       "IPE",     "IPE 80a",      "x 1 y 2 z 3"};
+  const std::string_view names[] = {"IPE 100",      "ipe 80", "IPE 80", "\xC1ngulo 10", "Angulo 9",
+                                    "VA 1000",      "VA 600", "A 007",  "A 7",          "10",
+                                    "Secci\xF3n 2", "",       "IPE",    "IPE 80a",      "x 1 y 2 z 3"};
   const NaturalKeys keys(names);
   ASSERT_EQ(keys.Count(), std::size(names));
   for (size_t i = 0; i < std::size(names); ++i) {

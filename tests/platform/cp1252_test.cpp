@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tables and command lists laid out by hand.
+// clang-format off
 #include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
@@ -81,3 +83,4 @@ TEST(Cp1252, CutUtf8KeepsWholeCharacters) {
 
 }  // namespace
 }  // namespace zq
+// clang-format on

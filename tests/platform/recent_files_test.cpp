@@ -24,7 +24,8 @@ TEST(RecentFiles, KeepsTheFourMostRecentAndMovesAReopenedNameUpWhateverItsCase) 
   mru.Add("/s/ñANDÚ.zql");
   EXPECT_EQ(mru.Entries(), (Entries{"/s/ñANDÚ.zql", "/S/C.ZQL", "/s/e.zql", "/s/d.zql"}));
   EXPECT_EQ(test::ReadAll("Zenquil.ini"),
-            "[MRU]\r\nCount=4\r\nMRU0=/s/\xC3\xB1" "AND\xC3\x9A.zql\r\nMRU1=/S/C.ZQL\r\n"
+            "[MRU]\r\nCount=4\r\nMRU0=/s/\xC3\xB1"
+            "AND\xC3\x9A.zql\r\nMRU1=/S/C.ZQL\r\n"
             "MRU2=/s/e.zql\r\nMRU3=/s/d.zql\r\n");
   EXPECT_EQ(mru.EntryForCommand(31991), "/S/C.ZQL");
   EXPECT_EQ(mru.EntryForCommand(31994), std::nullopt);

@@ -132,12 +132,9 @@ TEST_F(PrintCommands, APileOfCopiesFollowsCollationAndOrder) {
     int copies;
     bool collate, lastFirst;
     std::vector<int> numbers;
-  } cases[] = {{1, false, false, {1, 2, 3}},
-               {0, true, false, {1, 2, 3}},
-               {1, false, true, {3, 2, 1}},
-               {2, true, false, {1, 2, 3, 1, 2, 3}},
-               {2, false, false, {1, 1, 2, 2, 3, 3}},
-               {2, true, true, {3, 2, 1, 3, 2, 1}}};
+  } cases[] = {{1, false, false, {1, 2, 3}},          {0, true, false, {1, 2, 3}},
+               {1, false, true, {3, 2, 1}},           {2, true, false, {1, 2, 3, 1, 2, 3}},
+               {2, false, false, {1, 1, 2, 2, 3, 3}}, {2, true, true, {3, 2, 1, 3, 2, 1}}};
   for (const auto& c : cases) {
     std::vector<int> numbers;
     for (const ReportPage& p : PagesInPrintOrder(pages, c.copies, c.collate, c.lastFirst))

@@ -64,16 +64,16 @@ TEST_P(RangoDlgOk, AcceptsPossibleRangesAndRefusesTheRestStayingOpen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RangoDlgOk,
-    ::testing::Values(RangeCase{"2", "4", true, 1, 3}, RangeCase{"1", "5", true, 0, 4},
-                      RangeCase{"3", "3", true, 2, 2}, RangeCase{" +2x", "4 5", true, 1, 3},
-                      RangeCase{"0", "3", false, 0xFFFFFFFFu, 2},
-                      RangeCase{"4", "2", false, 3, 1}, RangeCase{"1", "6", false, 0, 5},
-                      RangeCase{"abc", "3", false, 0xFFFFFFFFu, 2},
-                      RangeCase{"-1", "3", false, 0xFFFFFFFEu, 2},
-                      RangeCase{"4294967297", "5", false, 0x7FFFFFFEu, 4},
-                      RangeCase{"", "", false, 0xFFFFFFFFu, 0xFFFFFFFFu}));
+INSTANTIATE_TEST_SUITE_P(Cases, RangoDlgOk,
+                         ::testing::Values(RangeCase{"2", "4", true, 1, 3}, RangeCase{"1", "5", true, 0, 4},
+                                           RangeCase{"3", "3", true, 2, 2},
+                                           RangeCase{" +2x", "4 5", true, 1, 3},
+                                           RangeCase{"0", "3", false, 0xFFFFFFFFu, 2},
+                                           RangeCase{"4", "2", false, 3, 1}, RangeCase{"1", "6", false, 0, 5},
+                                           RangeCase{"abc", "3", false, 0xFFFFFFFFu, 2},
+                                           RangeCase{"-1", "3", false, 0xFFFFFFFEu, 2},
+                                           RangeCase{"4294967297", "5", false, 0x7FFFFFFEu, 4},
+                                           RangeCase{"", "", false, 0xFFFFFFFFu, 0xFFFFFFFFu}));
 
 TEST(RangoDlg, TwelveFollowedByLettersCountsAsTwelve) {
   uint32_t first = 0, last = 19, maximum = 19;

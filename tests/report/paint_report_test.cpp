@@ -24,9 +24,8 @@ struct DrawnPage {
   ReportPageRange pages;
 };
 
-DrawnPage DrawPage(const TSerie& serie, ReportJob& job, int n,
-                   PageMargins margins = {}, ReportPageArea area = A4PageArea(),
-                   FontMetrics metrics = kReportFontMetrics) {
+DrawnPage DrawPage(const TSerie& serie, ReportJob& job, int n, PageMargins margins = {},
+                   ReportPageArea area = A4PageArea(), FontMetrics metrics = kReportFontMetrics) {
   DrawnPage d{RecordingSurface(metrics), {}, {}};
   d.pages.FromPage = d.pages.ToPage = n;
   ReportContent content{&serie.Secciones, "Vigas", margins, ""};
@@ -55,7 +54,7 @@ TEST(PaintReport, DrawsTheHeadingAndThreeLinesPerSectionInTheirFonts) {
   const ReportFont b = ReportBoldFont();
   const std::vector<TextPrimitive> expected = {
       {94, 94, n, "05/03/2024"},
-      {94 + 241, 94, b, "Zenquil 3.01 "},  // (82 - 13) * 7 / 2 = 241.5, cut
+      {94 + 241, 94, b, "Zenquil 3.01 "},   // (82 - 13) * 7 / 2 = 241.5, cut
       {94 + 74 * 7, 94, n, "P\xE1gina 1"},  // ends at column 82
       {94 + 213, 94 + 2 * 14, b, "Secciones de la serie"},
       {94 + 269, 94 + 3 * 14, n, "Vigas"},
@@ -77,7 +76,7 @@ TEST(PaintReport, DrawsTheHeadingAndThreeLinesPerSectionInTheirFonts) {
 
 TEST(PaintReport, SectionLinesUseTheCLocaleAndLineUpUnderTheColumnHeader) {
   TSeccion s("Puente r\xEDo, tramo_1", "HEB 300 reforzada ala", kSeccionI);
-  s.A = 0.014908;   // 149.08 cm2
+  s.A = 0.014908;    // 149.08 cm2
   s.It = 1.8556e-6;  // 185.56 cm4
   s.Wt = 1.2e-5;
   s.p = 0.11703;
@@ -163,9 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PaintReportDegenerate,
     ::testing::Values(
         DegenerateCase{"NoLineLeft", {2500, 14850, 2500, 14850}, A4PageArea(), kReportFontMetrics, 0},
-        DegenerateCase{"MarginsBeyondThePage", {2500, 20000, 2500, 20000}, A4PageArea(), kReportFontMetrics, 0},
-        DegenerateCase{"HugeMargins", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, A4PageArea(), kReportFontMetrics, 0},
-        DegenerateCase{"NegativeMargins", {INT_MIN, INT_MIN, 0, INT_MIN}, A4PageArea(), kReportFontMetrics, 7 + 9},
+        DegenerateCase{
+            "MarginsBeyondThePage", {2500, 20000, 2500, 20000}, A4PageArea(), kReportFontMetrics, 0},
+        DegenerateCase{
+            "HugeMargins", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, A4PageArea(), kReportFontMetrics, 0},
+        DegenerateCase{
+            "NegativeMargins", {INT_MIN, INT_MIN, 0, INT_MIN}, A4PageArea(), kReportFontMetrics, 7 + 9},
         DegenerateCase{"HeadingOnly", {2500, 14000, 2500, 14000}, A4PageArea(), kReportFontMetrics, 7},
         DegenerateCase{"EmptyArea", {}, ReportPageArea{0, 0, 0, 0}, kReportFontMetrics, 0},
         DegenerateCase{"AreaWithoutMillimetres", {}, ReportPageArea{794, 1123, 0, 0}, kReportFontMetrics, 0},

@@ -19,14 +19,15 @@ std::vector<std::string> NamesOn(const ReportPage& page) {
   std::vector<std::string> names;
   for (const auto& t : page.Texts) {
     const auto pos = t.Text.find(" S");
-    if (t.Text.rfind(" Vigas S", 0) == 0) names.push_back(t.Text.substr(pos + 1, t.Text.find(' ', pos + 1) - pos - 1));
+    if (t.Text.rfind(" Vigas S", 0) == 0)
+      names.push_back(t.Text.substr(pos + 1, t.Text.find(' ', pos + 1) - pos - 1));
   }
   return names;
 }
 
 struct PageCountCase {
   int sections;
-  int first, last;  // range, from 0
+  int first, last;    // range, from 0
   int32_t topBottom;  // margins, hundredths of a mm
   int pages;
 };
@@ -58,28 +59,27 @@ TEST_P(ReportPageCount, FollowsTheBodyOfThePage) {
     all.insert(all.end(), names.begin(), names.end());
   }
   ASSERT_EQ(static_cast<int>(all.size()), c.last - c.first + 1);
-  for (int i = c.first; i <= c.last; ++i)
-    EXPECT_EQ(all[i - c.first], "S" + std::to_string(i + 1));
+  for (int i = c.first; i <= c.last; ++i) EXPECT_EQ(all[i - c.first], "S" + std::to_string(i + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReportPageCount,
-    ::testing::Values(
-        // A4, 25 mm: 60 body lines, 20 sections a page.
-        PageCountCase{1, 0, 0, 2500, 1}, PageCountCase{20, 0, 19, 2500, 1},
-        PageCountCase{21, 0, 20, 2500, 2}, PageCountCase{40, 0, 39, 2500, 2},
-        PageCountCase{41, 0, 40, 2500, 3}, PageCountCase{50, 10, 30, 2500, 2},
-        PageCountCase{50, 49, 49, 2500, 1},
-        // 100 mm top and bottom: 26 lines, a body of 18, 6 sections a page.
-        PageCountCase{13, 0, 12, 10000, 3}));
+INSTANTIATE_TEST_SUITE_P(Cases, ReportPageCount,
+                         ::testing::Values(
+                             // A4, 25 mm: 60 body lines, 20 sections a page.
+                             PageCountCase{1, 0, 0, 2500, 1}, PageCountCase{20, 0, 19, 2500, 1},
+                             PageCountCase{21, 0, 20, 2500, 2}, PageCountCase{40, 0, 39, 2500, 2},
+                             PageCountCase{41, 0, 40, 2500, 3}, PageCountCase{50, 10, 30, 2500, 2},
+                             PageCountCase{50, 49, 49, 2500, 1},
+                             // 100 mm top and bottom: 26 lines, a body of 18, 6 sections a page.
+                             PageCountCase{13, 0, 12, 10000, 3}));
 
 TEST(LayoutReport, AsksTheDateForEveryPage) {
   const TSerie serie = NumberedSeries(25);
   ReportJob job = JobFor(0, 24);
   int day = 30;
   const ReportContent content{&serie.Secciones, "Vigas", {}, ""};
-  const ReportLayout layout = LayoutReport(A4PageArea(), content, job, kReportFontMetrics,
-                                           [&] { return ReportDate{day++, 12, 1999}; });
+  const ReportLayout layout = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, [&] {
+    return ReportDate{day++, 12, 1999};
+  });
   ASSERT_EQ(layout.Pages.size(), 2u);
   EXPECT_EQ(layout.Pages[0].Texts[0].Text, "30/12/1999");
   EXPECT_EQ(layout.Pages[1].Texts[0].Text, "31/12/1999");

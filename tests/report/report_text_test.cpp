@@ -13,16 +13,15 @@ TEST(ReportText, PlacesEachTextInItsColumnWithAFormFeedBetweenPages) {
   const TSerie serie = test::NumberedSeries(21);
   ReportJob job = test::JobFor(0, 20);
   const ReportContent content{&serie.Secciones, "Vigas", {}, ""};
-  const ReportLayout layout =
-      LayoutReport(A4PageArea(), content, job, kReportFontMetrics, test::FixedDate);
+  const ReportLayout layout = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, test::FixedDate);
   const std::string text = ReportText(layout);
 
-  const std::string heading =
-      "05/03/2024" + std::string(24, ' ') + "Zenquil 3.01 " + std::string(27, ' ') +
-      "P\xC3\xA1gina 1\n"
-      "\n" +
-      std::string(30, ' ') + "Secciones de la serie\n" + std::string(38, ' ') + "Vigas\n\n" +
-      " Nombre" + std::string(32, ' ') + "Eje   A(cm\xC2\xB2)    I(cm4)   W(cm\xC2\xB3)  p(kp/m)\n";
+  const std::string heading = "05/03/2024" + std::string(24, ' ') + "Zenquil 3.01 " + std::string(27, ' ') +
+                              "P\xC3\xA1gina 1\n"
+                              "\n" +
+                              std::string(30, ' ') + "Secciones de la serie\n" + std::string(38, ' ') +
+                              "Vigas\n\n" + " Nombre" + std::string(32, ' ') +
+                              "Eje   A(cm\xC2\xB2)    I(cm4)   W(cm\xC2\xB3)  p(kp/m)\n";
   ASSERT_EQ(text.substr(0, heading.size()), heading);
 
   const size_t feed = text.find('\f');

@@ -35,7 +35,8 @@ Bounds BodyBounds(const ReportPage& page) {
 }
 
 bool HasText(const ReportPage& page, const std::string& text) {
-  return std::any_of(page.Texts.begin(), page.Texts.end(), [&](const TextPrimitive& t) { return t.Text == text; });
+  return std::any_of(page.Texts.begin(), page.Texts.end(),
+                     [&](const TextPrimitive& t) { return t.Text == text; });
 }
 
 struct DrawingCase {
@@ -102,8 +103,10 @@ TEST(SectionDrawing, HolesAfterBodies) {
   RecordingSurface surface;
   ASSERT_TRUE(DrawSectionToScale(surface, TSeccion("", "", kTubular, 0.1, 0.005), kBox));
   const auto& shapes = surface.Pages()[0].Shapes;
-  const auto solid = std::find_if(shapes.begin(), shapes.end(), [](auto& s) { return s.Fill == ShapeFill::kSolid; });
-  const auto paper = std::find_if(shapes.begin(), shapes.end(), [](auto& s) { return s.Fill == ShapeFill::kPaper; });
+  const auto solid =
+      std::find_if(shapes.begin(), shapes.end(), [](auto& s) { return s.Fill == ShapeFill::kSolid; });
+  const auto paper =
+      std::find_if(shapes.begin(), shapes.end(), [](auto& s) { return s.Fill == ShapeFill::kPaper; });
   ASSERT_NE(solid, shapes.end());
   ASSERT_NE(paper, shapes.end());
   EXPECT_LT(solid, paper);

@@ -31,7 +31,8 @@ TSerie SheetSeries() {
 ReportJob SheetJob(int first, int last) { return test::JobFor(first, last, kReportFichas); }
 
 bool HasText(const ReportPage& page, const std::string& text) {
-  return std::any_of(page.Texts.begin(), page.Texts.end(), [&](const TextPrimitive& t) { return t.Text == text; });
+  return std::any_of(page.Texts.begin(), page.Texts.end(),
+                     [&](const TextPrimitive& t) { return t.Text == text; });
 }
 bool StartsWith(const ReportPage& page, const std::string& text) {
   return std::any_of(page.Texts.begin(), page.Texts.end(),
@@ -88,7 +89,8 @@ TEST(SectionSheetReport, ValuesInShownUnits) {
       if (t.Text.rfind(label, 0) == 0) return t.Text;
     return std::string();
   };
-  EXPECT_NE(line(layout.Pages[0], "c (cm)").find("0.85"), std::string::npos) << line(layout.Pages[0], "c (cm)");
+  EXPECT_NE(line(layout.Pages[0], "c (cm)").find("0.85"), std::string::npos)
+      << line(layout.Pages[0], "c (cm)");
   // An I section's warping constant c a^3 (b - c)^2 / 24 in cm6.
   const double iw = 0.85 * 1000 * (20 - 0.85) * (20 - 0.85) / 24;
   const std::string expected = FormatInCLocale("%.6g", iw);

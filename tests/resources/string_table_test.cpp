@@ -41,20 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "Se ha cambiado la serie de secciones %s.\n\n\xBF"
                    "Desea guardar los cambios?"},
         StringCase{11021, "Archivo de un formato desconocido."},
-        StringCase{11032, "El archivo %s est\xE1 da\xF1"
-                          "ado."},
-        StringCase{11304, "Imprimir "},
-        StringCase{12000, "Est\xE1ndar"},
-        StringCase{15004, "Caj\xF3n"},
-        StringCase{15013, "Doble L"},
-        StringCase{15053, "Secci\xF3n %d"},
-        StringCase{15069, "A (cm\xB2)"},
-        StringCase{15071, "Iy (cm4)"},
-        StringCase{15108, "Gen\xE9rico"},
-        StringCase{15180, "Materiales %s"},
-        StringCase{15387, "2\xB7" "d debe ser menor o igual que a."},
-        StringCase{24361, "Organiza ventanas."},
-        StringCase{32530, "EXT|MAY\xDAS|N\xDAM|DESPL|SOB|GRB"},
+        StringCase{11032,
+                   "El archivo %s est\xE1 da\xF1"
+                   "ado."},
+        StringCase{11304, "Imprimir "}, StringCase{12000, "Est\xE1ndar"}, StringCase{15004, "Caj\xF3n"},
+        StringCase{15013, "Doble L"}, StringCase{15053, "Secci\xF3n %d"}, StringCase{15069, "A (cm\xB2)"},
+        StringCase{15071, "Iy (cm4)"}, StringCase{15108, "Gen\xE9rico"}, StringCase{15180, "Materiales %s"},
+        StringCase{15387,
+                   "2\xB7"
+                   "d debe ser menor o igual que a."},
+        StringCase{24361, "Organiza ventanas."}, StringCase{32530, "EXT|MAY\xDAS|N\xDAM|DESPL|SOB|GRB"},
         StringCase{61744, "Abre la Lista de tareas"}));
 
 TEST(StringTable, AccentIsOneByte) {
@@ -91,11 +87,9 @@ TEST(StringTable, MessagesTakeAtMostOneTextArgument) {
 // Lays a report line out with every conversion at its full width, so the
 // columns can be compared with the column header.
 std::string WithFieldsFilled(std::string format) {
-  const std::pair<const char*, std::size_t> fields[] = {
-      {"%-37.37s", 37}, {"%9.1lf", 9}, {"%8.1lf", 8}};
+  const std::pair<const char*, std::size_t> fields[] = {{"%-37.37s", 37}, {"%9.1lf", 9}, {"%8.1lf", 8}};
   for (const auto& [conversion, width] : fields) {
-    for (std::size_t at = format.find(conversion); at != std::string::npos;
-         at = format.find(conversion)) {
+    for (std::size_t at = format.find(conversion); at != std::string::npos; at = format.find(conversion)) {
       format.replace(at, std::string(conversion).size(), std::string(width, '9'));
     }
   }
@@ -135,9 +129,7 @@ TEST(StringTable, ReportLinesLineUpWithTheColumnHeader) {
   }
 }
 
-TEST(StringTable, ReportRuleIsEightyMacrons) {
-  EXPECT_EQ(StringById(11302), std::string(80, '\xAF'));
-}
+TEST(StringTable, ReportRuleIsEightyMacrons) { EXPECT_EQ(StringById(11302), std::string(80, '\xAF')); }
 
 }  // namespace
 }  // namespace zq

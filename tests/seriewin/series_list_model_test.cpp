@@ -28,24 +28,25 @@ TEST_P(SeriesListCells, ShowTheStoredValueInShownUnits) {
   serie.Secciones.Append(s);
   SeriesListModel model(serie);
   EXPECT_EQ(model.data(model.index(0, c.column), Qt::DisplayRole).toString(), QString::fromLatin1(c.shown));
-  EXPECT_EQ(model.data(model.index(0, c.column), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
-            Qt::AlignRight);
+  EXPECT_EQ(
+      model.data(model.index(0, c.column), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+      Qt::AlignRight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, SeriesListCells,
-    ::testing::Values(CellCase{"a", &TSeccion::a, 0.2, 1, "20.00"}, CellCase{"h", &TSeccion::h, -0.0125, 8, "-1.25"},
-                      CellCase{"A", &TSeccion::A, 0.0068, 9, "68.000"},
-                      CellCase{"Avy", &TSeccion::Avy, 0.0001, 10, "1.000"},
-                      CellCase{"Iy", &TSeccion::Iy, 1.2345e-07, 11, "12.345"},
-                      CellCase{"Wy", &TSeccion::Wy, 2e-6, 12, "2.000"},
-                      CellCase{"Avz", &TSeccion::Avz, 3e-4, 13, "3.000"},
-                      CellCase{"Iz", &TSeccion::Iz, 4e-8, 14, "4.000"},
-                      CellCase{"Wz", &TSeccion::Wz, 5e-6, 15, "5.000"},
-                      CellCase{"It", &TSeccion::It, 6e-8, 16, "6.000"},
-                      CellCase{"Wt", &TSeccion::Wt, 7e-6, 17, "7.000"},
-                      CellCase{"p", &TSeccion::p, 0.05338, 18, "53.380"}),
-    [](const auto& info) { return std::string(info.param.field); });
+INSTANTIATE_TEST_SUITE_P(Examples, SeriesListCells,
+                         ::testing::Values(CellCase{"a", &TSeccion::a, 0.2, 1, "20.00"},
+                                           CellCase{"h", &TSeccion::h, -0.0125, 8, "-1.25"},
+                                           CellCase{"A", &TSeccion::A, 0.0068, 9, "68.000"},
+                                           CellCase{"Avy", &TSeccion::Avy, 0.0001, 10, "1.000"},
+                                           CellCase{"Iy", &TSeccion::Iy, 1.2345e-07, 11, "12.345"},
+                                           CellCase{"Wy", &TSeccion::Wy, 2e-6, 12, "2.000"},
+                                           CellCase{"Avz", &TSeccion::Avz, 3e-4, 13, "3.000"},
+                                           CellCase{"Iz", &TSeccion::Iz, 4e-8, 14, "4.000"},
+                                           CellCase{"Wz", &TSeccion::Wz, 5e-6, 15, "5.000"},
+                                           CellCase{"It", &TSeccion::It, 6e-8, 16, "6.000"},
+                                           CellCase{"Wt", &TSeccion::Wt, 7e-6, 17, "7.000"},
+                                           CellCase{"p", &TSeccion::p, 0.05338, 18, "53.380"}),
+                         [](const auto& info) { return std::string(info.param.field); });
 
 TEST(SeriesListModel, LabelsHeadersAndLiveValues) {
   TSerie serie;
@@ -62,7 +63,8 @@ TEST(SeriesListModel, LabelsHeadersAndLiveValues) {
   // The section's own type, a name to the left like the label.
   EXPECT_EQ(model.headerData(19, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Tipo"));
   serie.Secciones[1].Tipo = kElipticaHueca;
-  EXPECT_EQ(model.data(model.index(1, 19), Qt::DisplayRole).toString(), QStringLiteral("El\u00edptica hueca"));
+  EXPECT_EQ(model.data(model.index(1, 19), Qt::DisplayRole).toString(),
+            QStringLiteral("El\u00edptica hueca"));
   EXPECT_EQ(model.data(model.index(1, 19), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft,
             Qt::AlignLeft);
   EXPECT_EQ(ColumnWidth(0), 163);

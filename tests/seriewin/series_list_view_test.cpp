@@ -45,7 +45,9 @@ class SeriesListViewTest : public ::testing::Test {
   }
 
   // The delegate's measure of the column's cells in view.
-  int Measured(int column) const { return static_cast<const QAbstractItemView&>(view).sizeHintForColumn(column); }
+  int Measured(int column) const {
+    return static_cast<const QAbstractItemView&>(view).sizeHintForColumn(column);
+  }
 
   TSerie serie;
   SeriesListView view;
@@ -56,7 +58,8 @@ TEST_F(SeriesListViewTest, ColumnsFitTheirWidestValuesAndGrowWithNewRows) {
   serie.Secciones.Append(TSeccion("HEB", "100", kSeccionI, 0.1, 0.1));
   serie.Secciones.Append(Heb500());
   Show();
-  EXPECT_EQ(model->data(model->index(1, kIyColumn), Qt::DisplayRole).toString(), QStringLiteral("104255.000"));
+  EXPECT_EQ(model->data(model->index(1, kIyColumn), Qt::DisplayRole).toString(),
+            QStringLiteral("104255.000"));
   ExpectFits(kIyColumn, QStringLiteral("104255.000"));
   // Never narrower than before, and every header shows whole.
   for (int c = 0; c < kListColumns; ++c) {

@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                    static_cast<UndoEveryCommand&>(t).Messages().QueueAnswer(kIdYes);
                    w->Recalculate();
                  }},
-        StepCase{"Properties", CommandId::kProperties, [](SeriesUndoTest&, SeriesWindow* w) { w->Properties(); }},
+        StepCase{"Properties", CommandId::kProperties,
+                 [](SeriesUndoTest&, SeriesWindow* w) { w->Properties(); }},
         StepCase{"Import", CommandId::kImport,
                  [](SeriesUndoTest& t, SeriesWindow* w) {
                    // The import gives every section the series' type and
@@ -296,7 +297,8 @@ TEST_F(SeriesUndoTest, AfterSaveAsUndoStampsTheNewName) {
   w->List()->SelectRow(1);
   w->Remove();
   {
-    test::ModalCloser closer(kIdOk, [](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Nuevo")); });
+    test::ModalCloser closer(kIdOk,
+                             [](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Nuevo")); });
     w->SaveAs();
   }
   ASSERT_EQ(w->Document().FileName, temp.File("Nuevo.zql"));
@@ -331,7 +333,7 @@ TEST_F(SeriesUndoTest, CommandsThatChangeNothingLeaveNoStepAndNoFlag) {
   ASSERT_TRUE(Undo(w));
   ASSERT_TRUE(SameSeries(serie, before));
   messages.QueueAnswer(kIdYes);
-  w->Recalculate();  // the second section's terms are stale: one record changes
+  w->Recalculate();                             // the second section's terms are stale: one record changes
   EXPECT_EQ(w->History()->Stack().count(), 1);  // the step of Remove gave way
   ASSERT_TRUE(Undo(w));
   ASSERT_TRUE(SameSeries(serie, before));
@@ -356,11 +358,13 @@ TEST_F(SeriesUndoTest, MenuTextsNameTheCommandOfEachStep) {
   auto* undo = new QAction(QStringLiteral("&Deshacer %s\tCtrl+Z"), &menu);
   auto* redo = new QAction(QStringLiteral("Re&hacer %s\tCtrl+Y"), &menu);
   const SeriesUndo* active = nullptr;
-  FollowUndoTexts(&menu, undo, redo, [&active] { return active; }, [](CommandId id) {
-    return id == CommandId::kRemoveSection ? QStringLiteral("Quitar")
-           : id == CommandId::kRecalculate ? QStringLiteral("A & B")
-                                           : QString();
-  });
+  FollowUndoTexts(
+      &menu, undo, redo, [&active] { return active; },
+      [](CommandId id) {
+        return id == CommandId::kRemoveSection ? QStringLiteral("Quitar")
+               : id == CommandId::kRecalculate ? QStringLiteral("A & B")
+                                               : QString();
+      });
   EXPECT_EQ(undo->text(), QStringLiteral("&Deshacer\tCtrl+Z"));
   active = w->History();
   w->Remove();

@@ -12,8 +12,8 @@
 #include "gui/app_state.h"
 #include "resources/string_table.h"
 #include "seriewin/series_window.h"
-#include "tests/support/message_recorder.h"
 #include "tests/gui/fake_series_services.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
 // Series windows in an MDI area, on series read from files in a temporary

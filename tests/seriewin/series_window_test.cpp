@@ -10,9 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
-#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -69,14 +69,14 @@ TEST_P(CloseQuestion, AnswerDecidesWhetherToSaveAndClose) {
   EXPECT_EQ(messages.Messages()[0].flags, 35u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, CloseQuestion,
-    ::testing::Values(CloseCase{"Unmodified", false, false, kIdYes, true, false},
-                      CloseCase{"Cancel", true, false, kIdCancel, false, false},
-                      CloseCase{"No", true, false, kIdNo, true, false},
-                      CloseCase{"YesSaves", true, false, kIdYes, true, true},
-                      CloseCase{"YesUntitledDialogCancelled", true, true, kIdYes, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion,
+                         ::testing::Values(CloseCase{"Unmodified", false, false, kIdYes, true, false},
+                                           CloseCase{"Cancel", true, false, kIdCancel, false, false},
+                                           CloseCase{"No", true, false, kIdNo, true, false},
+                                           CloseCase{"YesSaves", true, false, kIdYes, true, true},
+                                           CloseCase{"YesUntitledDialogCancelled", true, true, kIdYes, false,
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeriesWindowTest, EnablersFollowTheSectionsAndTheServices) {
   const auto enabled = [](SeriesWindow* w, CommandId id) {
@@ -182,7 +182,8 @@ TEST_F(SeriesWindowTest, AddAppendsOneRowAndDoubleClickEditsOnlyWithSections) {
   EXPECT_EQ(w->Document().Serie.Seleccion, 1);
   EXPECT_EQ(w->List()->selectionModel()->selectedRows().value(0).row(), 1);
   // A double click below the rows edits the selected section.
-  QTest::mouseDClick(w->List()->viewport(), Qt::LeftButton, {}, QPoint(20, w->List()->viewport()->height() - 3));
+  QTest::mouseDClick(w->List()->viewport(), Qt::LeftButton, {},
+                     QPoint(20, w->List()->viewport()->height() - 3));
   EXPECT_EQ(edits, 3);
 }
 
@@ -206,7 +207,8 @@ TEST_F(SeriesWindowTest, CopyTablePutsTextAndHtmlOnTheClipboard) {
 // Save As a ".csv" name writes the table, which opens to the same sections.
 TEST_F(SeriesWindowTest, SaveAsCsvWritesTheTable) {
   SeriesWindow* w = Open("Viejo.zql", {Section("A", 0.1, 0.0123), Section("B", 0.2)});
-  test::ModalCloser closer(kIdOk, [&](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Tabla.csv")); });
+  test::ModalCloser closer(kIdOk,
+                           [&](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Tabla.csv")); });
   w->SaveAs();
   EXPECT_EQ(test::ReadAll(temp.File("Tabla.csv")).substr(0, 12), "Nombre,Tipo,");
   SeriesDocument back;
@@ -260,7 +262,8 @@ TEST_F(SeriesWindowTest, SavingMixedTypesAsTextAsksFirst) {
   // Save As under another text name, No: no file, the same caption and names.
   messages.QueueAnswer(kIdNo);
   {
-    test::ModalCloser closer(kIdOk, [](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Otra.txt")); });
+    test::ModalCloser closer(kIdOk,
+                             [](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Otra.txt")); });
     w->SaveAs();
   }
   EXPECT_EQ(messages.Messages().size(), 2u);
@@ -275,7 +278,8 @@ TEST_F(SeriesWindowTest, SavingMixedTypesAsTextAsksFirst) {
   EXPECT_NE(test::ReadAll(temp.File("Mixta.txt")), "previous");
   EXPECT_FALSE(serie.Modificada);
   {
-    test::ModalCloser closer(kIdOk, [](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Mixta.zql")); });
+    test::ModalCloser closer(
+        kIdOk, [](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Mixta.zql")); });
     w->SaveAs();
   }
   EXPECT_EQ(messages.Messages().size(), 3u);
