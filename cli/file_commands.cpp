@@ -111,16 +111,7 @@ void PrintSeriesJson(const SeriesDocument& doc) {
 // ends, escapes; also the C1 controls the code page's undefined bytes
 // become) is shown as "?", so a name can neither split the table nor drive
 // the terminal.
-std::string PlainName(std::string_view cp1252) {
-  std::string name(cp1252);
-  for (char& c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
-        byte == 0x9D)
-      c = '?';
-  }
-  return Utf8(name);
-}
+std::string PlainName(std::string_view cp1252) { return Utf8(MaskControls(cp1252)); }
 
 // The series header, then the list's columns: headers and cell texts of the
 // series window, tab-separated.

@@ -77,6 +77,17 @@ std::string Utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+std::string MaskControls(std::string_view cp1252) {
+  std::string name(cp1252);
+  for (char& c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+        byte == 0x9D)
+      c = '?';
+  }
+  return name;
+}
+
 std::string CutUtf8(std::string text, size_t max) {
   if (text.size() <= max) return text;
   size_t end = max;

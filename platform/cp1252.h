@@ -18,4 +18,9 @@ std::string Utf8ToCp1252(std::string_view text);
 // UTF-8 text cut to at most max bytes, never inside a character.
 std::string CutUtf8(std::string text, size_t max);
 
+// Windows-1252 text with every control character (also the C1 controls the
+// code page's undefined bytes become) shown as "?": a name can then neither
+// split a table nor drive a terminal.
+std::string MaskControls(std::string_view cp1252);
+
 }  // namespace zq

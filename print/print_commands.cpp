@@ -14,13 +14,12 @@
 
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
-#include "platform/messages.h"
-#include "platform/safe_write.h"
 #include "platform/settings.h"
 #include "print/app_printer.h"
 #include "print/rango_dlg.h"
 #include "report/report_printout.h"
 #include "report_qt/report_painter.h"
+#include "report_qt/report_pdf.h"
 
 namespace zq {
 
@@ -143,12 +142,7 @@ bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& 
       painter.end();
     }
   }
-  if (bytes.isEmpty() ||
-      !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
-    MessageById(MessageId::kCannotWrite, path, kFlagsFileError);
-    return false;
-  }
-  return true;
+  return WritePdfFile(path, bytes);
 }
 
 QString SeriesPdfName(const SeriesDocument& doc) {

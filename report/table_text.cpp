@@ -12,19 +12,6 @@
 namespace zq {
 namespace {
 
-// A name with every control character (also the C1 controls the code page's
-// undefined bytes become) shown as "?".
-std::string CellName(std::string_view cp1252) {
-  std::string name(cp1252);
-  for (char& c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
-        byte == 0x9D)
-      c = '?';
-  }
-  return Cp1252ToUtf8(name);
-}
-
 // A spreadsheet keeps 15 significant digits: more would only show the
 // binary neighbours of a typed value (0.41000000000000003).
 std::string NumberText(double stored, const ShownUnit& unit, std::string_view decimalPoint) {
@@ -78,7 +65,7 @@ CopiedTable FormatCopiedTable(const TSerie& serie, UnitSystem units, std::string
     for (int column = 0; column < kListColumns; ++column) {
       const ListColumn& c = kListColumnTable[column];
       switch (c.kind) {
-        case ListColumnKind::kLabel: cells[column] = CellName(s.NombreText()); break;
+        case ListColumnKind::kLabel: cells[column] = Cp1252ToUtf8(MaskControls(s.NombreText())); break;
         case ListColumnKind::kType: cells[column] = Cp1252ToUtf8(CellText(s, column)); break;
         case ListColumnKind::kValue:
           cells[column] = NumberText(s.*c.value->field, UnitFor(c.value->quantity, units), decimalPoint);

@@ -17,6 +17,15 @@
 
 namespace zq {
 
+bool WritePdfFile(const std::string& path, const QByteArray& bytes) {
+  if (bytes.isEmpty() ||
+      !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+    MessageById(MessageId::kCannotWrite, path, kFlagsFileError);
+    return false;
+  }
+  return true;
+}
+
 bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path, ReportClock clock) {
   const PageMargins margins;  // 25 mm all round
   // Full sheet: the report applies the margins itself.
@@ -44,12 +53,7 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
       painter.end();
     }
   }
-  if (bytes.isEmpty() ||
-      !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
-    MessageById(MessageId::kCannotWrite, path, kFlagsFileError);
-    return false;
-  }
-  return true;
+  return WritePdfFile(path, bytes);
 }
 
 bool WithoutDisplay(const std::function<bool()>& work) {

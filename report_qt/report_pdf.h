@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QByteArray>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,11 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
 // Qt's own notes are kept off standard error. Where an application runs
 // already, work just runs.
 bool WithoutDisplay(const std::function<bool()>& work);
+
+// Writes a PDF made in memory through the safe writer: the old file stays
+// whole unless the new one is complete. Nothing made, or a failed write,
+// shows 11031 and gives false.
+bool WritePdfFile(const std::string& path, const QByteArray& bytes);
 
 bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job, const std::string& path);
 
