@@ -232,6 +232,9 @@ constexpr Entry kStrings[] = {
     {15391, "b debe ser mayor que 2\xB7" "c."},
     {15392, "a debe ser mayor que 2\xB7" "c."},
     {15393, "las f\xF3rmulas no dan un n\xFAmero finito con estas dimensiones."},
+    // Undo history: 15560-15569
+    {15560,
+     "No se puede deshacer: el \xFAltimo cambio ocupa m\xE1s memoria de la que se reserva para deshacer."},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},
