@@ -232,6 +232,11 @@ constexpr Entry kStrings[] = {
     {15391, "b debe ser mayor que 2\xB7" "c."},
     {15392, "a debe ser mayor que 2\xB7" "c."},
     {15393, "las f\xF3rmulas no dan un n\xFAmero finito con estas dimensiones."},
+    // Accessible names and the accuracy notes (15570 to 15599)
+    {15570, "Perfiles del cat\xE1logo"},
+    {15571, "Secciones de la serie"},
+    {15572, "Dibujo de la secci\xF3n"},
+    {15573, "Secci\xF3n %s dibujada a escala"},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},
