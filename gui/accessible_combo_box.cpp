@@ -43,10 +43,11 @@ class AccessibleComboBox : public QAccessibleWidget {
   QComboBox* Combo() const { return static_cast<QComboBox*>(object()); }
 };
 
+// An editable combo box (its edit a second child) keeps Qt's interface.
 QAccessibleInterface* ComboBoxFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("QComboBox") && object && object->isWidgetType())
-    return new AccessibleComboBox(static_cast<QComboBox*>(object));
-  return nullptr;
+  if (className != QLatin1String("QComboBox") || !object || !object->isWidgetType()) return nullptr;
+  auto* combo = static_cast<QComboBox*>(object);
+  return combo->isEditable() ? nullptr : new AccessibleComboBox(combo);
 }
 
 }  // namespace

@@ -76,9 +76,18 @@ void ExpectWellNamed(QWidget* root, const char* where) {
 }
 
 const DialogTemplate* const kTemplates[] = {
-    &SeccionGeneralTemplate(),    &SeccionTemplate(), &MaterialTemplate(), &SerieEstadisticasTemplate(),
-    &SerieMaterialesTemplate(),   &SeccionPropiedadesTemplate(), &CatalogueTemplate(), &RangoTemplate(),
-    &kOpciArchivos,               &kOpciBarrasHerramientas, &kOpciUnidades,     &kAcercaDe,
+    &SeccionGeneralTemplate(),
+    &SeccionTemplate(),
+    &MaterialTemplate(),
+    &SerieEstadisticasTemplate(),
+    &SerieMaterialesTemplate(),
+    &SeccionPropiedadesTemplate(),
+    &CatalogueTemplate(),
+    &RangoTemplate(),
+    &kOpciArchivos,
+    &kOpciBarrasHerramientas,
+    &kOpciUnidades,
+    &kAcercaDe,
 };
 
 TEST(AccessibleNames, EveryTemplateNamesEveryControlTheKeyboardReaches) {
@@ -137,7 +146,8 @@ TEST(AccessibleNames, TheSectionSheetFollowsTheUnitsAndNamesItsDrawing) {
     EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("Secci\u00f3n I dibujada a escala"));
   }
   EXPECT_EQ(DrawingDescription(kCajon), QStringLiteral("Secci\u00f3n caj\u00f3n dibujada a escala"));
-  EXPECT_EQ(DrawingDescription(kDobleUTipoI), QStringLiteral("Secci\u00f3n doble U tipo I dibujada a escala"));
+  EXPECT_EQ(DrawingDescription(kDobleUTipoI),
+            QStringLiteral("Secci\u00f3n doble U tipo I dibujada a escala"));
   EXPECT_EQ(DrawingDescription(99), QString());
 }
 
@@ -167,7 +177,8 @@ TEST(AccessibleNames, TabLeavesTheCatalogueTableWithTheChoiceKept) {
   QTableWidget* table = dialog.Profiles();
   EXPECT_EQ(AccessibleName(table), QStringLiteral("Perfiles del cat\u00e1logo"));
   // Named by its label, its family as its value.
-  QAccessibleInterface* family = QAccessible::queryAccessibleInterface(ControlById(&dialog, kCatalogueFamilyId));
+  QAccessibleInterface* family =
+      QAccessible::queryAccessibleInterface(ControlById(&dialog, kCatalogueFamilyId));
   ASSERT_NE(family, nullptr);
   EXPECT_EQ(family->text(QAccessible::Name), "Familia");
   EXPECT_EQ(family->text(QAccessible::Value), "IPE");

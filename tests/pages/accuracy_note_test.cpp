@@ -39,7 +39,7 @@ TEST(AccuracyNote, ATouchingPairIsWarnedUntilItsGapOpens) {
     ASSERT_TRUE(Note(w)->isVisible());
     EXPECT_TRUE(Note(w)->text().contains(StringText(kNoteTouchingPair)));
     EXPECT_TRUE(Note(w)->text().contains(StringText(kNoteThickWalls)));  // UPN flanges are thick
-    TypeInto(ControlById<QLineEdit>(w, 5009), "1");  // e = 1 cm
+    TypeInto(ControlById<QLineEdit>(w, 5009), "1");                      // e = 1 cm
     EXPECT_FALSE(Note(w)->text().contains(StringText(kNoteTouchingPair)));
     TypeInto(ControlById<QLineEdit>(w, 5009), "0");
     EXPECT_TRUE(Note(w)->text().contains(StringText(kNoteTouchingPair)));
