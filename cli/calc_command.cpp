@@ -7,6 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/json_writer.h"
 #include "cli/record_json.h"
+#include "model/accuracy_notes.h"
 #include "model/seccion.h"
 #include "model/section_properties.h"
 #include "model/shown_fields.h"
@@ -121,6 +122,9 @@ int RunCalc(std::span<const std::string> args) {
   if (reason != 0)
     std::fprintf(stderr, "%s\n",
                  FormatMessageText(MessageId::kTermsAreZero, FormatMessageText(reason)).c_str());
+  // Two parts touching are still computed as two loose parts: said as the
+  // section page says it, the output unchanged.
+  if (IsTouchingPair(s)) std::fprintf(stderr, "%s\n", Cp1252ToUtf8(StringById(kNoteTouchingPair)).c_str());
   return kExitOk;
 }
 
