@@ -7,15 +7,21 @@
 
 namespace zq::cli {
 
+FileQuestions CliQuestions() {
+  FileQuestions questions;
+  questions.writeLosing = [](const SeriesLoss&) { return true; };
+  return questions;
+}
+
 bool OpenDocument(SeriesDocument& doc, const std::string& fileName, const std::string& out) {
-  const ReadOutcome opened = OpenSeries(doc, fileName);
+  const ReadOutcome opened = OpenSeries(doc, fileName, CliQuestions());
   if (opened == ReadOutcome::kDamaged)
     std::fprintf(stderr, "zenquil-cli: %s not written: a damaged file was read\n", out.c_str());
   return opened == ReadOutcome::kOk;
 }
 
 bool SaveDocumentAs(SeriesDocument& doc, const std::string& out) {
-  return SaveSeriesAs(doc, out) == WriteOutcome::kOk;
+  return SaveSeriesAs(doc, out, UnitSystem::kClassic, CliQuestions()) == WriteOutcome::kOk;
 }
 
 }  // namespace zq::cli

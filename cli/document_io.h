@@ -2,11 +2,17 @@
 #pragma once
 #include <string>
 
+#include "files/series_files.h"
 #include "model/series_document.h"
 
 // How the commands that rewrite a series open and save it: as the program's
 // Open and Save As do.
 namespace zq::cli {
+
+// The tool's answers to what a document operation asks: a legacy file's
+// properties stay as read, and a format that cannot hold all of the series
+// is written all the same.
+FileQuestions CliQuestions();
 
 // Opens fileName to be saved later as out. False when it did not open, or
 // was damaged: what could be read is less than the file holds, so it is not

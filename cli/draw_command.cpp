@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/document_io.h"
 #include "files/series_files.h"
 #include "report_qt/report_pdf.h"
 #include "report_qt/section_picture.h"
@@ -31,7 +32,7 @@ int RunDraw(std::span<const std::string> args) {
   // Opened as the Open command does: the series name stamped into every section.
   SeriesDocument doc;
   const std::string& in = parsed->Positional().front();
-  const ReadOutcome read = OpenSeries(doc, in);
+  const ReadOutcome read = OpenSeries(doc, in, CliQuestions());
   if (read == ReadOutcome::kFailed) return kExitFailed;
 
   const auto count = static_cast<int64_t>(doc.Serie.Secciones.Count());

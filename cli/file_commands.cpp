@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/document_io.h"
 #include "cli/json_writer.h"
 #include "cli/record_json.h"
 #include "files/materials_library.h"
@@ -67,7 +68,7 @@ int SaveAfterReads(SeriesDocument& doc, const std::string& out, std::span<const 
       return kExitFailed;
     }
   }
-  if (SaveSeriesAs(doc, out, units) != WriteOutcome::kOk) return kExitFailed;
+  if (SaveSeriesAs(doc, out, units, CliQuestions()) != WriteOutcome::kOk) return kExitFailed;
   return damaged ? kExitFailed : kExitOk;
 }
 
@@ -147,7 +148,7 @@ int RunShow(std::span<const std::string> args) {
   const auto units = UnitsArgument(*parsed, &error);
   if (!units) return UsageError(kShowUsage, error);
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, parsed->Positional()[0]);
+  const ReadOutcome opened = OpenSeries(doc, parsed->Positional()[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   if (parsed->Has("--json"))
     PrintSeriesJson(doc);
@@ -165,7 +166,7 @@ int RunConvert(std::span<const std::string> args) {
   const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
   if (!units) return UsageError(kConvertUsage, error);
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   return SaveAfterReads(doc, files[1], std::span(files).first(1), opened == ReadOutcome::kDamaged,
                         parsed->Has("--force"), *units);
@@ -183,7 +184,7 @@ int RunImport(std::span<const std::string> args) {
   if (!units) return UsageError(kImportUsage, error);
   const bool force = parsed->Has("--force");
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   bool damaged = opened == ReadOutcome::kDamaged;
   // A file that cannot be read stops the run before anything is written; a
@@ -208,7 +209,7 @@ int RunRecalc(std::span<const std::string> args) {
   const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
   if (!units) return UsageError(kRecalcUsage, error);
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   RecalculateSeries(doc);  // no question asked
   return SaveAfterReads(doc, *out, files, opened == ReadOutcome::kDamaged, parsed->Has("--force"), *units);
@@ -222,7 +223,10 @@ int RunMaterials(std::span<const std::string> args) {
   const auto units = UnitsArgument(*parsed, &error);
   if (!units) return UsageError(kMaterialsUsage, error);
   RecordList<TMaterial> library;
-  if (!ReadMaterialsLibrary(parsed->Positional()[0], library)) return kExitFailed;
+  FileReport report;
+  const bool read = ReadMaterialsLibrary(parsed->Positional()[0], library, report);
+  PresentFileReport(report);
+  if (!read) return kExitFailed;
   if (parsed->Has("--json")) {
     JsonWriter json(stdout);
     json.BeginArray();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/document_io.h"
 #include "files/series_files.h"
 #include "platform/messages.h"
 #include "report/report_printout.h"
@@ -47,7 +48,7 @@ int RunReport(std::span<const std::string> args) {
   // Opened as the Open command does: the series name stamped into every section.
   SeriesDocument doc;
   const std::string& in = parsed->Positional().front();
-  const ReadOutcome opened = OpenSeries(doc, in);
+  const ReadOutcome opened = OpenSeries(doc, in, CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   // A damaged file is still reported with what could be read, exiting 1.
   const int done = opened == ReadOutcome::kOk ? kExitOk : kExitFailed;

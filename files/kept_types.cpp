@@ -2,7 +2,6 @@
 #include "files/kept_types.h"
 
 #include "files/prf_file.h"
-#include "platform/messages.h"
 
 namespace zq {
 namespace {
@@ -35,9 +34,18 @@ size_t SectionsLosingType(const TSerie& serie, SeriesFormat format) {
   return 0;
 }
 
-bool ConfirmTypesLost(const TSerie& serie, const std::string& fileName) {
-  const size_t lost = SectionsLosingType(serie, SeriesFormatOf(fileName));
-  return lost == 0 || MessageById(MessageId::kTypesLost, std::to_string(lost), kFlagsYesNoQuestion) == kIdYes;
+SeriesLoss WhatSavingLoses(const TSerie& serie, SeriesFormat format) {
+  SeriesLoss loss;
+  if (const size_t sections = SectionsLosingType(serie, format))
+    loss.push_back(LostItem{LostKind::kSectionTypes, sections, {}});
+  return loss;
+}
+
+FileNote LossQuestion(const SeriesLoss& loss) {
+  size_t sections = 0;
+  for (const LostItem& item : loss)
+    if (item.kind == LostKind::kSectionTypes) sections = item.count;
+  return FileNote{MessageId::kTypesLost, std::to_string(sections), kFlagsYesNoQuestion};
 }
 
 }  // namespace zq

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "files/file_report.h"
 #include "files/series_files.h"
 #include "model/serie.h"
 
@@ -16,8 +17,12 @@ namespace zq {
 // format and a new open of the file.
 size_t SectionsLosingType(const TSerie& serie, SeriesFormat format);
 
-// Before a save under fileName: when sections would lose their type, asks
-// 11034 with their number. True to go on (nothing lost, or Yes).
-bool ConfirmTypesLost(const TSerie& serie, const std::string& fileName);
+// What a save in the format and a new open of the file would not give back,
+// in the order the question names it; empty when nothing is lost.
+SeriesLoss WhatSavingLoses(const TSerie& serie, SeriesFormat format);
+
+// The question that asks whether to save all the same: 11034 with the
+// number of sections (flags 36, Yes and No).
+FileNote LossQuestion(const SeriesLoss& loss);
 
 }  // namespace zq

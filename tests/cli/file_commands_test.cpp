@@ -14,6 +14,7 @@
 #include "tests/cli/run_cli.h"
 #include "tests/files/file_fixtures.h"
 #include "tests/files/huge_file.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
@@ -39,7 +40,7 @@ std::string SeriesFile() {
 SeriesDocument Opened(const std::string& path) {
   MessageRecorder rec;
   SeriesDocument doc;
-  EXPECT_EQ(ReadNativeFile(doc, path), ReadOutcome::kOk);
+  EXPECT_EQ(ReadNativeFile(doc, path, test::Shown()), ReadOutcome::kOk);
   return doc;
 }
 

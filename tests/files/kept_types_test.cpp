@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "files/prf_file.h"
 #include "files/text_file.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
+#include "tests/support/temp_dir.h"
 
 namespace zq {
 namespace {
@@ -30,8 +34,8 @@ size_t ChangedAfterReading(const TSerie& saved, const std::string& bytes, bool p
   MessageRecorder quiet;
   SeriesDocument back;
   back.Serie.Secciones.Clear();
-  const ReadOutcome outcome = prf ? ParsePrfFile(bytes, back, ReadPurpose::kOpen, "x.prf")
-                                  : ParseTextFile(bytes, back, ReadPurpose::kOpen, "x.txt");
+  const ReadOutcome outcome = prf ? ParsePrfFile(bytes, back, ReadPurpose::kOpen, "x.prf", test::Shown())
+                                  : ParseTextFile(bytes, back, ReadPurpose::kOpen, "x.txt", test::Shown());
   EXPECT_EQ(outcome, ReadOutcome::kOk);
   EXPECT_EQ(back.Serie.Secciones.Count(), saved.Secciones.Count());
   size_t changed = 0;
@@ -81,16 +85,32 @@ struct QuestionCase {
 
 class TypeLossQuestion : public ::testing::TestWithParam<QuestionCase> {};
 
+// Save As asks through the caller's question, which shows LossQuestion as
+// the desktop program does; No writes nothing and leaves the name.
 TEST_P(TypeLossQuestion, AsksWithTheCountOnlyWhenTypesWouldBeLost) {
   const QuestionCase c = GetParam();
-  TSerie serie;
+  test::TempDir dir;
+  mkdir(dir.File("a.txt").c_str(), 0700);
+  SeriesDocument doc;
+  doc.SetFileName(dir.File("Vigas.zql"));
+  TSerie& serie = doc.Serie;
   serie.Tipo = kSeccionI;
   serie.Secciones.Append(TSeccion("S", "a", kSeccionI));
   serie.Secciones.Append(TSeccion("S", "b", kSeccionU));
   serie.Secciones.Append(TSeccion("S", "c", kCircular));
+  FileQuestions questions;
+  questions.writeLosing = [](const SeriesLoss& loss) {
+    const FileNote question = LossQuestion(loss);
+    return MessageById(question.id, question.argument, question.flags) == kIdYes;
+  };
   MessageRecorder messages;
   messages.QueueAnswer(c.answer);
-  EXPECT_EQ(ConfirmTypesLost(serie, c.fileName), c.goOn);
+  const std::string fileName = dir.File(c.fileName);
+  const WriteOutcome outcome = SaveSeriesAs(doc, fileName, UnitSystem::kClassic, questions);
+  EXPECT_EQ(outcome, c.goOn ? WriteOutcome::kOk : WriteOutcome::kCancelled);
+  struct stat st;
+  EXPECT_EQ(stat(fileName.c_str(), &st) == 0, c.goOn);
+  EXPECT_EQ(doc.FileName, c.goOn ? fileName : dir.File("Vigas.zql"));
   if (!c.asked) {
     EXPECT_TRUE(messages.Messages().empty());
     return;
@@ -106,13 +126,12 @@ TEST_P(TypeLossQuestion, AsksWithTheCountOnlyWhenTypesWouldBeLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, TypeLossQuestion,
-                         ::testing::Values(QuestionCase{"TextYes", "/d/Vigas.txt", kIdYes, true, true},
-                                           QuestionCase{"TextNo", "/d/Vigas.TXT", kIdNo, true, false},
-                                           QuestionCase{"PrfNo", "/d/Vigas.prf", kIdNo, true, false},
-                                           QuestionCase{"Native", "/d/Vigas.zql", kIdNo, false, true},
-                                           QuestionCase{"MtpSavedNative", "/d/Vigas.mtp", kIdNo, false, true},
-                                           QuestionCase{"TxtDirectory", "/d/a.txt/Vigas", kIdNo, false,
-                                                        true}),
+                         ::testing::Values(QuestionCase{"TextYes", "Vigas.txt", kIdYes, true, true},
+                                           QuestionCase{"TextNo", "Vigas.TXT", kIdNo, true, false},
+                                           QuestionCase{"PrfNo", "Vigas.prf", kIdNo, true, false},
+                                           QuestionCase{"Native", "Vigas.zql", kIdNo, false, true},
+                                           QuestionCase{"MtpSavedNative", "Vigas.mtp", kIdNo, false, true},
+                                           QuestionCase{"TxtDirectory", "a.txt/Vigas", kIdNo, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
