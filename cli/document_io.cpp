@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "files/kept_types.h"
 #include "files/series_files.h"
 
 namespace zq::cli {
@@ -20,8 +21,22 @@ bool OpenDocument(SeriesDocument& doc, const std::string& fileName, const std::s
   return opened == ReadOutcome::kOk;
 }
 
+WriteOutcome SaveWithoutAsking(SeriesDocument& doc, const std::string& out, UnitSystem units) {
+  SeriesLoss lost;
+  FileQuestions questions = CliQuestions();
+  questions.writeLosing = [&lost](const SeriesLoss& loss) {
+    lost = loss;
+    return true;
+  };
+  const WriteOutcome outcome = SaveSeriesAs(doc, out, units, questions);
+  if (outcome == WriteOutcome::kOk && !lost.empty())
+    std::fprintf(stderr, "zenquil-cli: %s holds the series without %s\n", out.c_str(),
+                 LossText(lost).c_str());
+  return outcome;
+}
+
 bool SaveDocumentAs(SeriesDocument& doc, const std::string& out) {
-  return SaveSeriesAs(doc, out, UnitSystem::kClassic, CliQuestions()) == WriteOutcome::kOk;
+  return SaveWithoutAsking(doc, out, UnitSystem::kClassic) == WriteOutcome::kOk;
 }
 
 }  // namespace zq::cli

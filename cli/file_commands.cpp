@@ -68,7 +68,7 @@ int SaveAfterReads(SeriesDocument& doc, const std::string& out, std::span<const 
       return kExitFailed;
     }
   }
-  if (SaveSeriesAs(doc, out, units, CliQuestions()) != WriteOutcome::kOk) return kExitFailed;
+  if (SaveWithoutAsking(doc, out, units) != WriteOutcome::kOk) return kExitFailed;
   return damaged ? kExitFailed : kExitOk;
 }
 

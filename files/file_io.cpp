@@ -72,7 +72,8 @@ ReadOutcome ReadFromFile(const std::string& fileName, FileReport& report,
   return parse(source);
 }
 
-bool WriteToFile(const std::string& fileName, FileReport& report, const std::function<bool(std::FILE*)>& write) {
+bool WriteToFile(const std::string& fileName, FileReport& report,
+                 const std::function<bool(std::FILE*)>& write) {
   WaitCursor wait;
   // Memory that runs out while the bytes are made abandons the save like a
   // full disk: the temporary goes, the old file stays.
@@ -88,7 +89,8 @@ bool WriteToFile(const std::string& fileName, FileReport& report, const std::fun
   return false;
 }
 
-bool WriteBytesToFile(const std::string& fileName, FileReport& report, const std::function<std::string()>& format) {
+bool WriteBytesToFile(const std::string& fileName, FileReport& report,
+                      const std::function<std::string()>& format) {
   return WriteToFile(fileName, report, [&](std::FILE* f) {
     const std::string bytes = format();
     return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

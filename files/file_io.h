@@ -66,11 +66,13 @@ ReadOutcome ReadFromFile(const std::string& fileName, FileReport& report,
 // The one way a writer saves: the wait cursor shown, the bytes written beside
 // the target and put in its place when complete; on failure 11031 (flags 48)
 // noted in report, the old file as it was, and false.
-bool WriteToFile(const std::string& fileName, FileReport& report, const std::function<bool(std::FILE*)>& write);
+bool WriteToFile(const std::string& fileName, FileReport& report,
+                 const std::function<bool(std::FILE*)>& write);
 
 // The same for a format made whole in memory: format runs inside the save, so
 // that running out of memory there abandons it like a failed write.
-bool WriteBytesToFile(const std::string& fileName, FileReport& report, const std::function<std::string()>& format);
+bool WriteBytesToFile(const std::string& fileName, FileReport& report,
+                      const std::function<std::string()>& format);
 
 // The same two for a reader and a writer that still show their own messages
 // (the CSV table): the report is shown at once.

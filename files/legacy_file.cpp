@@ -78,11 +78,12 @@ void LegacyDimensions(int32_t tipo, const float measures[4], double dims[5]) {
   dims[4] = 0;
 }
 
-ReadOutcome ReadLegacyBody(ByteCursor& c, SeriesDocument& doc, const std::string& fileName, FileReport& report,
-                           const ReviewProperties& review) {
+ReadOutcome ReadLegacyBody(ByteCursor& c, SeriesDocument& doc, const std::string& fileName,
+                           FileReport& report, const ReviewProperties& review) {
   int32_t materialIndex, legacyType;
   uint32_t count;
-  if (!c.ReadI32(materialIndex) || !c.ReadI32(legacyType) || !c.ReadU32(count)) return report.Damaged(fileName);
+  if (!c.ReadI32(materialIndex) || !c.ReadI32(legacyType) || !c.ReadU32(count))
+    return report.Damaged(fileName);
   TSerie& serie = doc.Serie;
   // The stored code is the type plus one; wrap instead of overflowing.
   serie.Tipo = static_cast<int32_t>(static_cast<uint32_t>(legacyType) - 1u);
@@ -94,8 +95,8 @@ ReadOutcome ReadLegacyBody(ByteCursor& c, SeriesDocument& doc, const std::string
   // A missing library has noted its message; the series keeps its material,
   // and so it does for an index outside the library.
   FileReport libraryReport;
-  if (ReadMaterialsLibrary(settings.MaterialsDir + kLegacyLibrary, library, libraryReport) && materialIndex >= 0 &&
-      static_cast<size_t>(materialIndex) < library.Count())
+  if (ReadMaterialsLibrary(settings.MaterialsDir + kLegacyLibrary, library, libraryReport) &&
+      materialIndex >= 0 && static_cast<size_t>(materialIndex) < library.Count())
     serie.Material = library[static_cast<size_t>(materialIndex)];
   report.TakeNotes(libraryReport);
 

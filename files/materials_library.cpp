@@ -19,8 +19,8 @@ constexpr size_t kHeaderSize = 7 + 5 + 4;  // signature, version, count
 
 }  // namespace
 
-ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>& list, const std::string& fileName,
-                                  FileReport& report) {
+ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>& list,
+                                  const std::string& fileName, FileReport& report) {
   ByteCursor c(bytes);
   std::string_view signature, version;
   // The seventh byte of the signature and the fifth of the version are taken

@@ -15,8 +15,8 @@ namespace zq {
 // Reads library bytes into list. On kOk the list holds exactly the file's
 // materials; otherwise the message is noted in report and the list is
 // unchanged (a count larger than the data is damage: 11032).
-ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>& list, const std::string& fileName,
-                                  FileReport& report);
+ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>& list,
+                                  const std::string& fileName, FileReport& report);
 
 // Opens and reads a library file (11030 when it cannot be opened, 11033 when
 // it does not fit in memory). True on success; on failure the list is

@@ -142,7 +142,8 @@ class SectionMerge {
 constexpr size_t kSectionsPerPiece = 4096;
 
 // The current body read straight into the series; a cut keeps what was read.
-ReadOutcome OpenCurrentBody(ByteSource& source, TSerie& serie, const std::string& fileName, FileReport& report) {
+ReadOutcome OpenCurrentBody(ByteSource& source, TSerie& serie, const std::string& fileName,
+                            FileReport& report) {
   ByteCursor c(source.Next(4 + 1 + kMaterialImageSize + 4));
   int32_t tipo;
   uint8_t flag;
@@ -198,7 +199,8 @@ ReadOutcome ImportCurrentBody(ByteSource& source, TSerie& serie, const std::stri
 }  // namespace
 
 ReadOutcome ParseNativeSource(ByteSource& source, SeriesDocument& doc, ReadPurpose purpose,
-                              const std::string& fileName, FileReport& report, const ReviewProperties& review) {
+                              const std::string& fileName, FileReport& report,
+                              const ReviewProperties& review) {
   // The signature and version come first: nothing more is read (nor
   // reserved) for a file that is not a series file.
   ByteCursor c(source.Next(kNativeHeaderSize));

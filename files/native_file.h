@@ -25,10 +25,12 @@ inline constexpr size_t kNativeBodyHeaderSize = 124;  // header to the first sec
 // section takes the series' type. A damaged file appends nothing.
 // What went wrong is noted in report; review is asked for by a legacy body.
 ReadOutcome ParseNativeFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
-                            const std::string& fileName, FileReport& report, const ReviewProperties& review = {});
+                            const std::string& fileName, FileReport& report,
+                            const ReviewProperties& review = {});
 // The same from bytes handed over a piece at a time.
 ReadOutcome ParseNativeSource(ByteSource& source, SeriesDocument& doc, ReadPurpose purpose,
-                              const std::string& fileName, FileReport& report, const ReviewProperties& review = {});
+                              const std::string& fileName, FileReport& report,
+                              const ReviewProperties& review = {});
 
 // Open and import from a file (11030 when it cannot be opened or read).
 ReadOutcome ReadNativeFile(SeriesDocument& doc, const std::string& fileName, FileReport& report,

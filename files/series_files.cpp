@@ -56,6 +56,7 @@ bool MayWrite(const TSerie& serie, const std::string& fileName, const FileQuesti
 }
 
 WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units) {
+  const bool losing = !WhatSavingLoses(doc.Serie, SeriesFormatOf(fileName)).empty();
   bool written = false;
   FileReport report;
   switch (SeriesFormatOf(fileName)) {
@@ -68,7 +69,7 @@ WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem 
   PresentFileReport(report);
   if (!written) return WriteOutcome::kFailed;
   doc.Serie.SinTitulo = false;
-  doc.Serie.Modificada = false;
+  doc.Serie.Modificada = losing;
   return WriteOutcome::kOk;
 }
 

@@ -26,7 +26,12 @@ enum class WriteOutcome { kOk, kFailed, kCancelled };
 
 // One thing of the series a format cannot keep, so that a new open of the
 // saved file gives something else (kept_types.h computes them per format).
+// A later kind (a section datum a format lacks) is one more enumerator, one
+// more rule per format in kept_types.cpp and one more item text.
 enum class LostKind {
+  kMaterial,      // name: the material's name (the material comes back otherwise)
+  kSeriesType,    // the series' own type
+  kSeriesFlag,    // the automatic calculation flag
   kSectionTypes,  // count: sections that come back with another type
 };
 struct LostItem {
@@ -71,7 +76,9 @@ ReadOutcome OpenSeries(SeriesDocument& doc, const std::string& fileName, const F
 // cannot be read or held in memory (kFailed) leaves the document as it was.
 ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName);
 
-// Saves the document under its own file name; on kOk both flags are cleared.
+// Saves the document under its own file name; on kOk SinTitulo is cleared,
+// and Modificada too unless the format could not hold all of the series (the
+// document then still holds more than its file).
 // units: the units of a CSV file's numbers (the other formats have their own).
 // When the format cannot hold all of the series, questions.writeLosing is
 // asked first; its No gives kCancelled with nothing written or changed.
@@ -82,8 +89,8 @@ WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units = UnitSystem::kCla
 // name is stamped into every section so that the file holds it, and the
 // document is saved in the format of the new name. Asks as SaveSeries, before
 // the document takes the name.
-WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName, UnitSystem units = UnitSystem::kClassic,
-                          const FileQuestions& questions = {});
+WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName,
+                          UnitSystem units = UnitSystem::kClassic, const FileQuestions& questions = {});
 
 // Recomputes every section from its dimensions with the series material (no
 // question asked here: the window asks first); the series is marked modified

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // An import that does not succeed appends nothing.
   zq::SeriesDocument merged;
   merged.Serie.Secciones.Append(zq::TSeccion("", "own", 5));
-  if (zq::ParseTextFile(bytes, merged, zq::ReadPurpose::kImport, "fuzz.txt", report) != zq::ReadOutcome::kOk &&
+  if (zq::ParseTextFile(bytes, merged, zq::ReadPurpose::kImport, "fuzz.txt", report) !=
+          zq::ReadOutcome::kOk &&
       merged.Serie.Secciones.Count() != 1)
     std::abort();
 

@@ -23,7 +23,8 @@ const std::vector<CatalogueProfile>& ProgramCatalogue() {
     // A catalogue that cannot be read stays empty for the run: its message
     // is shown once, not at every use.
     FileReport report;
-    if (!ReadProfileCatalogue(ProfileCatalogueFileName(SharedAppData().settings.ProgramDir), profiles, report))
+    if (!ReadProfileCatalogue(ProfileCatalogueFileName(SharedAppData().settings.ProgramDir), profiles,
+                              report))
       profiles.clear();
     PresentFileReport(report);
     cached = std::move(profiles);

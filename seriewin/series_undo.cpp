@@ -301,7 +301,12 @@ void SeriesUndo::AfterMove() {
 }
 
 void SeriesUndo::MarkSaved() {
-  if (!serie_.Modificada) stack_.setClean();
+  // A save into a format that could not hold all of the series leaves it
+  // modified: no step of the history is what the file holds.
+  if (!serie_.Modificada)
+    stack_.setClean();
+  else
+    stack_.resetClean();
 }
 
 void FollowUndoTexts(QMenu* menu, QAction* undo, QAction* redo, std::function<const SeriesUndo*()> active,

@@ -120,9 +120,10 @@ bool SeriesWindow::CanClose() {
   switch (MessageById(MessageId::kSaveChanges, doc_.Caption, kFlagsSaveQuestion)) {
     case kIdCancel: return false;
     case kIdYes:
-      Save();
-      // A save that did not happen (cancelled or failed) keeps the window.
-      return !doc_.Serie.Modificada;
+      // A save that did not happen (cancelled or failed) keeps the window;
+      // one whose format left part of the series out, as the user agreed
+      // when asked, lets it close.
+      return Save();
     default: return true;
   }
 }
@@ -141,30 +142,29 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
   QMdiSubWindow::closeEvent(event);
 }
 
-void SeriesWindow::Save() {
-  if (doc_.Serie.SinTitulo) {
-    SaveAs();
-    return;
-  }
+bool SeriesWindow::Save() {
+  if (doc_.Serie.SinTitulo) return SaveAs();
   const WriteOutcome outcome = SaveSeries(doc_, ShownUnits(), DesktopFileQuestions(services_, this, doc_));
-  if (outcome == WriteOutcome::kCancelled) return;
+  if (outcome == WriteOutcome::kCancelled) return false;
   if (outcome == WriteOutcome::kOk) undo_->MarkSaved();
   emit SeriesChanged();
+  return outcome == WriteOutcome::kOk;
 }
 
-void SeriesWindow::SaveAs() {
+bool SeriesWindow::SaveAs() {
   FileDialogRecord& record = SharedAppData().SeriesFileData;
   record.FileName = ProposedSaveName(doc_);
-  if (!RunSaveFileDialog(this, record)) return;
+  if (!RunSaveFileDialog(this, record)) return false;
   // The title and the sections take the new name even when the save fails
   // (not when the question about what the format loses was answered No).
   const WriteOutcome outcome =
       SaveSeriesAs(doc_, record.FileName, ShownUnits(), DesktopFileQuestions(services_, this, doc_));
-  if (outcome == WriteOutcome::kCancelled) return;
+  if (outcome == WriteOutcome::kCancelled) return false;
   const bool saved = outcome == WriteOutcome::kOk;
   UpdateTitle();
   if (saved) undo_->MarkSaved();
   RellenarLista(true);
+  return saved;
 }
 
 void SeriesWindow::Import() {

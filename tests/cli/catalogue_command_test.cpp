@@ -12,8 +12,8 @@
 #include "platform/settings.h"
 #include "tests/cli/run_cli.h"
 #include "tests/files/file_fixtures.h"
-#include "tests/support/shown_report.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq::test {

@@ -75,6 +75,71 @@ TEST(KeptTypes, PrfLosesTheTypesItsShapesLack) {
   }
 }
 
+// What each format gives back of a series of I sections with the default
+// material and flag, and the same with a changed material, a flag off and
+// a section of another type.
+TEST(SeriesLoss, EachFormatNamesWhatItCannotGiveBack) {
+  TSerie plain;
+  plain.Tipo = kSeccionI;
+  plain.Secciones.Append(TSeccion("S", "a", kSeccionI));
+  TSerie changed = plain;
+  changed.Material.Pe = 8.0;
+  changed.CalculoAutomatico = false;
+  changed.Secciones.Append(TSeccion("S", "b", kCircular));
+  TSerie unnamedPrf = plain;  // all a PRF file holds of a material
+  unnamedPrf.Material = TMaterial("", 1, 2.1e7, 2.1e7 / 2.6, 0.3, 7.85);  // steel
+  unnamedPrf.CalculoAutomatico = false;
+  struct Case {
+    const TSerie* serie;
+    SeriesFormat format;
+    const char* text;
+  };
+  const Case cases[] = {
+      {&plain, SeriesFormat::kNative, ""},
+      {&plain, SeriesFormat::kMtp, ""},
+      {&plain, SeriesFormat::kText, ""},
+      {&plain, SeriesFormat::kCsv, ""},
+      {&plain, SeriesFormat::kPrf, "el material A42 y el c\u00E1lculo autom\u00E1tico"},
+      {&unnamedPrf, SeriesFormat::kPrf, ""},
+      {&changed, SeriesFormat::kNative, ""},
+      {&changed, SeriesFormat::kText, "el tipo propio de 1 secciones"},
+      {&changed, SeriesFormat::kCsv, "el material A42 y el c\u00E1lculo autom\u00E1tico"},
+      {&changed, SeriesFormat::kPrf, "el material A42 y el tipo propio de 1 secciones"},
+  };
+  for (const Case& c : cases) {
+    const SeriesLoss loss = WhatSavingLoses(*c.serie, c.format);
+    EXPECT_EQ(LossText(loss), c.text) << static_cast<int>(c.format);
+  }
+  // A table's series takes its first row's type.
+  TSerie firstRow = plain;
+  firstRow.Tipo = kCircular;
+  EXPECT_EQ(LossText(WhatSavingLoses(firstRow, SeriesFormat::kCsv)), "el tipo de la serie");
+  firstRow.Secciones.Clear();
+  EXPECT_EQ(LossText(WhatSavingLoses(firstRow, SeriesFormat::kCsv)), "el tipo de la serie");
+  firstRow.Tipo = TSerie().Tipo;
+  EXPECT_EQ(LossText(WhatSavingLoses(firstRow, SeriesFormat::kCsv)), "");
+}
+
+// Section types alone keep their question of always; anything more is one
+// question naming every item.
+TEST(SeriesLoss, OneQuestionNamesEveryItem) {
+  const SeriesLoss types{LostItem{LostKind::kSectionTypes, 3, {}}};
+  const FileNote typesOnly = LossQuestion(types);
+  EXPECT_EQ(typesOnly.id, MessageId::kTypesLost);
+  EXPECT_EQ(typesOnly.argument, "3");
+  EXPECT_EQ(typesOnly.flags, 36u);
+  const SeriesLoss all{LostItem{LostKind::kMaterial, 0, "Acero espa\xF1ol"},
+                       LostItem{LostKind::kSeriesType, 0, {}}, LostItem{LostKind::kSeriesFlag, 0, {}},
+                       LostItem{LostKind::kSectionTypes, 3, {}}};
+  const FileNote question = LossQuestion(all);
+  EXPECT_EQ(question.id, kFormatLoses);
+  EXPECT_EQ(question.flags, 36u);
+  EXPECT_EQ(question.argument,
+            "el material Acero espa\u00F1ol, el tipo de la serie, el c\u00E1lculo autom\u00E1tico y el tipo "
+            "propio de 3 secciones");
+  EXPECT_EQ(LossText({LostItem{LostKind::kMaterial, 0, {}}}), "el material");
+}
+
 struct QuestionCase {
   const char* name;
   const char* fileName;
@@ -95,6 +160,9 @@ TEST_P(TypeLossQuestion, AsksWithTheCountOnlyWhenTypesWouldBeLost) {
   doc.SetFileName(dir.File("Vigas.zql"));
   TSerie& serie = doc.Serie;
   serie.Tipo = kSeccionI;
+  // A material and flag a PRF file holds: only the types are at stake.
+  serie.Material = TMaterial("", 1, 2.1e7, 2.1e7 / 2.6, 0.3, 7.85);
+  serie.CalculoAutomatico = false;
   serie.Secciones.Append(TSeccion("S", "a", kSeccionI));
   serie.Secciones.Append(TSeccion("S", "b", kSeccionU));
   serie.Secciones.Append(TSeccion("S", "c", kCircular));

@@ -11,8 +11,8 @@
 #include "platform/ini_file.h"
 #include "platform/settings.h"
 #include "tests/files/file_fixtures.h"
-#include "tests/support/shown_report.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -68,8 +68,9 @@ TEST_P(LegacyMeasures, BecomeDimensionsByType) {
   InstallLibrary(dir, 1);
   MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_EQ(ParseNativeFile(LegacyFile(0, c.tipo + 1, {c.m}), doc, ReadPurpose::kOpen, "l.zql", test::Shown()),
-            ReadOutcome::kOk);
+  ASSERT_EQ(
+      ParseNativeFile(LegacyFile(0, c.tipo + 1, {c.m}), doc, ReadPurpose::kOpen, "l.zql", test::Shown()),
+      ReadOutcome::kOk);
   EXPECT_TRUE(rec.Messages().empty());
   ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
   const TSeccion& s = doc.Serie.Secciones[0];
@@ -106,8 +107,9 @@ TEST(LegacyFile, TakesMaterialFromLibraryAndConvertsTerms) {
   InstallLibrary(dir, 3);
   MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_EQ(ParseNativeFile(LegacyFile(2, 2, {{20, 30}}, "2.99"), doc, ReadPurpose::kOpen, "l", test::Shown()),
-            ReadOutcome::kOk);
+  ASSERT_EQ(
+      ParseNativeFile(LegacyFile(2, 2, {{20, 30}}, "2.99"), doc, ReadPurpose::kOpen, "l", test::Shown()),
+      ReadOutcome::kOk);
   EXPECT_EQ(doc.Serie.Tipo, 1);
   EXPECT_FALSE(doc.Serie.CalculoAutomatico);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "M2");
@@ -135,7 +137,8 @@ TEST(LegacyFile, MissingLibraryOrIndexOutsideItKeepsTheMaterial) {
   {
     MessageRecorder rec;
     SeriesDocument doc;
-    EXPECT_EQ(ParseNativeFile(LegacyFile(0, 6, {{5}}), doc, ReadPurpose::kOpen, "l", test::Shown()), ReadOutcome::kOk);
+    EXPECT_EQ(ParseNativeFile(LegacyFile(0, 6, {{5}}), doc, ReadPurpose::kOpen, "l", test::Shown()),
+              ReadOutcome::kOk);
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotOpen);
     EXPECT_EQ(rec.Messages()[0].argument, dir.Path() + "/Quidol106.mvx");
@@ -146,7 +149,8 @@ TEST(LegacyFile, MissingLibraryOrIndexOutsideItKeepsTheMaterial) {
   for (int32_t index : {2, -1}) {
     MessageRecorder rec;
     SeriesDocument doc;
-    EXPECT_EQ(ParseNativeFile(LegacyFile(index, 6, {{5}}), doc, ReadPurpose::kOpen, "l", test::Shown()), ReadOutcome::kOk);
+    EXPECT_EQ(ParseNativeFile(LegacyFile(index, 6, {{5}}), doc, ReadPurpose::kOpen, "l", test::Shown()),
+              ReadOutcome::kOk);
     EXPECT_TRUE(rec.Messages().empty());
     EXPECT_EQ(doc.Serie.Material.NombreText(), "A42");
   }
@@ -165,8 +169,9 @@ TEST(LegacyFile, ReviewRunsOnceBeforeTheSectionsWhichAreAppended) {
                    " sections " + std::to_string(serie.Secciones.Count()));
     serie.ApplyProperties(kCircular, true, serie.Material);
   };
-  ASSERT_EQ(ParseNativeFile(LegacyFile(0, 2, {{5}, {6}}), doc, ReadPurpose::kOpen, "l", test::Shown(), review),
-            ReadOutcome::kOk);
+  ASSERT_EQ(
+      ParseNativeFile(LegacyFile(0, 2, {{5}, {6}}), doc, ReadPurpose::kOpen, "l", test::Shown(), review),
+      ReadOutcome::kOk);
   EXPECT_EQ(seen, std::vector<std::string>{"M0 tipo 1 sections 1"});
   ASSERT_EQ(doc.Serie.Secciones.Count(), 3u);
   EXPECT_EQ(doc.Serie.Secciones[0].NombreText(), "kept");

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "files/series_files.h"
-#include "tests/support/shown_report.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -110,7 +110,8 @@ TEST_P(MtpEdges, StopsAtTheEndOrTheFirstFault) {
     // An import of the same bytes takes nothing.
     SeriesDocument import;
     import.SetFileName("mine.zql");
-    EXPECT_EQ(ParseMtpFile(c.bytes, import, ReadPurpose::kImport, "doc.mtp", test::Shown()), ReadOutcome::kDamaged);
+    EXPECT_EQ(ParseMtpFile(c.bytes, import, ReadPurpose::kImport, "doc.mtp", test::Shown()),
+              ReadOutcome::kDamaged);
     EXPECT_EQ(import.Serie.Secciones.Count(), 0u);
     EXPECT_EQ(import.Caption, "mine.zql");
   } else {

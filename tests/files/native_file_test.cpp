@@ -17,8 +17,8 @@
 #include "platform/ini_file.h"
 #include "platform/settings.h"
 #include "tests/files/file_fixtures.h"
-#include "tests/support/shown_report.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -244,7 +244,8 @@ TEST(NativeImport, ComparesWithTheTypesSectionsHoldBeforeRetyping) {
   SeriesDocument doc;
   doc.Serie.Tipo = 1;
   doc.Serie.Secciones.Append(TSeccion("", "typed 5", 5, 0.1));
-  ASSERT_EQ(ParseNativeFile(ImportFile({TSeccion("", "same", 5, 0.1)}), doc, kImport, "i", test::Shown()), kOk);
+  ASSERT_EQ(ParseNativeFile(ImportFile({TSeccion("", "same", 5, 0.1)}), doc, kImport, "i", test::Shown()),
+            kOk);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
   EXPECT_EQ(doc.Serie.Secciones[0].Tipo, 1);
 }

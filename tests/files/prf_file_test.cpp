@@ -11,8 +11,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/shown_report.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -292,7 +292,8 @@ TEST(PrfFile, CutAtEveryOffsetEndsCleanly) {
     SCOPED_TRACE(n);
     MessageRecorder messages;
     SeriesDocument doc;
-    const ReadOutcome outcome = ParsePrfFile(bytes.substr(0, n), doc, ReadPurpose::kOpen, "c.prf", test::Shown());
+    const ReadOutcome outcome =
+        ParsePrfFile(bytes.substr(0, n), doc, ReadPurpose::kOpen, "c.prf", test::Shown());
     if (n < kPrfHeaderSize) {
       // Too short to be a PRF file at all.
       EXPECT_EQ(outcome, ReadOutcome::kFailed);
@@ -322,7 +323,8 @@ TEST(PrfFile, WriteAndReadThroughTheFileSystem) {
   EXPECT_EQ(back.Serie.Tipo, kTubular);
   EXPECT_TRUE(messages.Messages().empty());
 
-  EXPECT_EQ(ReadPrfFile(back, dir.File("missing.prf"), ReadPurpose::kOpen, test::Shown()), ReadOutcome::kFailed);
+  EXPECT_EQ(ReadPrfFile(back, dir.File("missing.prf"), ReadPurpose::kOpen, test::Shown()),
+            ReadOutcome::kFailed);
   EXPECT_FALSE(WritePrfFile(doc, dir.File("no/such.prf"), test::Shown()));
   ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotOpen);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/shown_report.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -33,7 +33,8 @@ const std::string kL100 = "L,L 100x10,100,100,10,10,12,19.2,176.7,176.7,24.62,24
 TEST(ProfileCatalogueFile, ReadsEveryRowOfTheShippedCatalogue) {
   MessageRecorder messages;
   std::vector<CatalogueProfile> profiles;
-  ASSERT_TRUE(ReadProfileCatalogue(ProfileCatalogueFileName(ZENQUIL_SOURCE_DATA_DIR), profiles, test::Shown()));
+  ASSERT_TRUE(
+      ReadProfileCatalogue(ProfileCatalogueFileName(ZENQUIL_SOURCE_DATA_DIR), profiles, test::Shown()));
   EXPECT_TRUE(messages.Messages().empty());
   ASSERT_EQ(profiles.size(), 659u);
   std::map<std::string, int> families;

@@ -13,8 +13,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/shown_report.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -81,7 +81,8 @@ TEST(TextFile, RoundTripKeepsSixDigitsButNotSerieNorCentroid) {
   doc.Serie.Tipo = 0;
   doc.Serie.CalculoAutomatico = false;
   MessageRecorder messages;
-  ASSERT_EQ(ParseTextFile(FormatTextFile(written), doc, ReadPurpose::kOpen, "a.txt", test::Shown()), ReadOutcome::kOk);
+  ASSERT_EQ(ParseTextFile(FormatTextFile(written), doc, ReadPurpose::kOpen, "a.txt", test::Shown()),
+            ReadOutcome::kOk);
   EXPECT_TRUE(messages.Messages().empty());
   const TSerie& read = doc.Serie;
   EXPECT_EQ(read.Tipo, 5);
@@ -125,7 +126,8 @@ TEST(TextFile, WriteAndReadThroughTheFileSystem) {
   EXPECT_EQ(back.Serie.Secciones.Count(), 3u);
   EXPECT_TRUE(messages.Messages().empty());
 
-  EXPECT_EQ(ReadTextFile(back, dir.File("missing.txt"), ReadPurpose::kImport, test::Shown()), ReadOutcome::kFailed);
+  EXPECT_EQ(ReadTextFile(back, dir.File("missing.txt"), ReadPurpose::kImport, test::Shown()),
+            ReadOutcome::kFailed);
   EXPECT_EQ(back.Serie.Secciones.Count(), 3u);
   EXPECT_FALSE(WriteTextFile(doc, dir.File("no/such/dir.txt"), test::Shown()));
   ASSERT_EQ(messages.Messages().size(), 2u);
@@ -151,17 +153,20 @@ TEST_P(TextHeaderCheck, RefusesBeforeTouchingTheSeries) {
   MessageRecorder messages;
   SeriesDocument doc;
   doc.Serie.Secciones.Append(TSeccion("", "own", 5));
-  const ReadOutcome outcome = ParseTextFile(c.bytes, doc, ReadPurpose::kOpen, "x.txt", test::Shown());
+  FileReport report;
+  const ReadOutcome outcome = ParseTextFile(c.bytes, doc, ReadPurpose::kOpen, "x.txt", report);
+  EXPECT_TRUE(messages.Messages().empty());  // the reader shows nothing: the operation does
+  EXPECT_EQ(report.outcome, outcome);
   if (!c.message) {
     EXPECT_EQ(outcome, ReadOutcome::kOk);
-    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(report.notes.empty());
     return;
   }
   EXPECT_EQ(outcome, ReadOutcome::kFailed);
-  ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, *c.message);
-  EXPECT_EQ(messages.Messages()[0].argument, c.argument);
-  EXPECT_EQ(messages.Messages()[0].flags, 48u);
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].id, *c.message);
+  EXPECT_EQ(report.notes[0].argument, c.argument);
+  EXPECT_EQ(report.notes[0].flags, 48u);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);
 }
 
@@ -244,7 +249,8 @@ TEST(TextFile, ReadingIntoASeriesWithSectionsKeepsItsHeader) {
 
 TEST(TextFile, HeaderWithoutSectionsStillSetsTypeFlagAndMaterial) {
   SeriesDocument doc;
-  ASSERT_EQ(ParseTextFile(Header("7", "0"), doc, ReadPurpose::kOpen, "x.txt", test::Shown()), ReadOutcome::kOk);
+  ASSERT_EQ(ParseTextFile(Header("7", "0"), doc, ReadPurpose::kOpen, "x.txt", test::Shown()),
+            ReadOutcome::kOk);
   EXPECT_EQ(doc.Serie.Tipo, 7);
   EXPECT_FALSE(doc.Serie.CalculoAutomatico);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "Acero A42");
@@ -266,12 +272,14 @@ TEST(TextFile, LastLineWithoutLineBreakIsReadAndReportedDamaged) {
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
 
   SeriesDocument import;
-  EXPECT_EQ(ParseTextFile(bytes, import, ReadPurpose::kImport, "x.txt", test::Shown()), ReadOutcome::kDamaged);
+  EXPECT_EQ(ParseTextFile(bytes, import, ReadPurpose::kImport, "x.txt", test::Shown()),
+            ReadOutcome::kDamaged);
   EXPECT_EQ(import.Serie.Secciones.Count(), 0u);
 
   // With its line ended the same line is a clean file.
   SeriesDocument ended;
-  EXPECT_EQ(ParseTextFile(bytes + "\r\n", ended, ReadPurpose::kOpen, "x.txt", test::Shown()), ReadOutcome::kOk);
+  EXPECT_EQ(ParseTextFile(bytes + "\r\n", ended, ReadPurpose::kOpen, "x.txt", test::Shown()),
+            ReadOutcome::kOk);
 }
 
 TEST(TextFile, SpecialAndOutOfRangeNumbers) {
@@ -327,7 +335,8 @@ TEST_P(TextDamage, OpenKeepsWhatWasReadImportAppendsNothing) {
     MessageRecorder messages;
     SeriesDocument doc;
     doc.Serie.Secciones.Append(TSeccion("", "own", 3));
-    EXPECT_EQ(ParseTextFile(c.bytes, doc, ReadPurpose::kImport, "d.txt", test::Shown()), ReadOutcome::kDamaged);
+    EXPECT_EQ(ParseTextFile(c.bytes, doc, ReadPurpose::kImport, "d.txt", test::Shown()),
+              ReadOutcome::kDamaged);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].id, MessageId::kFileDamaged);
     ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);

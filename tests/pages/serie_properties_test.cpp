@@ -166,7 +166,9 @@ TEST(SerieProperties, ReviewsALegacyFileBetweenTheMaterialAndTheSections) {
   doc.SetFileName(dir.File("vieja.zql"));
   // As the desktop program answers the open.
   FileQuestions questions;
-  questions.reviewProperties = [&doc](TSerie& serie) { RunSerieProperties(nullptr, serie, doc.SeriesName()); };
+  questions.reviewProperties = [&doc](TSerie& serie) {
+    RunSerieProperties(nullptr, serie, doc.SeriesName());
+  };
   ModalCloser closer(kIdOk, [](QWidget* w) {
     EXPECT_EQ(ControlById<QComboBox>(w, 5004)->currentIndex(), kRectangular);
     EXPECT_FALSE(ControlById<QCheckBox>(w, 5050)->isChecked());
