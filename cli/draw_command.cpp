@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/document_io.h"
 #include "files/series_files.h"
 #include "report_qt/report_pdf.h"
 #include "report_qt/section_picture.h"
@@ -32,7 +33,7 @@ int RunDraw(std::span<const std::string> args) {
   const std::string& in = parsed->Positional().front();
   if (WritesOverInput(in, *out)) return kExitFailed;
   SeriesDocument doc;
-  const ReadOutcome read = OpenSeries(doc, in);
+  const ReadOutcome read = OpenSeries(doc, in, CliQuestions());
   if (read == ReadOutcome::kFailed) return kExitFailed;
 
   const auto count = static_cast<int64_t>(doc.Serie.Secciones.Count());

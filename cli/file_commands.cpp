@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/document_io.h"
 #include "cli/json_writer.h"
 #include "cli/record_json.h"
 #include "files/materials_library.h"
@@ -58,7 +59,7 @@ int SaveAfterReads(SeriesDocument& doc, const std::string& out, std::span<const 
       return kExitFailed;
     }
   }
-  if (SaveSeriesAs(doc, out, units) != WriteOutcome::kOk) return kExitFailed;
+  if (SaveWithoutAsking(doc, out, units) != WriteOutcome::kOk) return kExitFailed;
   return damaged ? kExitFailed : kExitOk;
 }
 
@@ -138,7 +139,7 @@ int RunShow(std::span<const std::string> args) {
   const auto units = UnitsArgument(*parsed, &error);
   if (!units) return UsageError(kShowUsage, error);
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, parsed->Positional()[0]);
+  const ReadOutcome opened = OpenSeries(doc, parsed->Positional()[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   if (parsed->Has("--json"))
     PrintSeriesJson(doc);
@@ -156,7 +157,7 @@ int RunConvert(std::span<const std::string> args) {
   const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
   if (!units) return UsageError(kConvertUsage, error);
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   return SaveAfterReads(doc, files[1], std::span(files).first(1), opened == ReadOutcome::kDamaged,
                         parsed->Has("--force"), *units);
@@ -174,7 +175,7 @@ int RunImport(std::span<const std::string> args) {
   if (!units) return UsageError(kImportUsage, error);
   const bool force = parsed->Has("--force");
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   bool damaged = opened == ReadOutcome::kDamaged;
   // A file that cannot be read stops the run before anything is written; a
@@ -199,7 +200,7 @@ int RunRecalc(std::span<const std::string> args) {
   const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
   if (!units) return UsageError(kRecalcUsage, error);
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   RecalculateSeries(doc);  // no question asked
   return SaveAfterReads(doc, *out, files, opened == ReadOutcome::kDamaged, parsed->Has("--force"), *units);
@@ -213,7 +214,10 @@ int RunMaterials(std::span<const std::string> args) {
   const auto units = UnitsArgument(*parsed, &error);
   if (!units) return UsageError(kMaterialsUsage, error);
   RecordList<TMaterial> library;
-  if (!ReadMaterialsLibrary(parsed->Positional()[0], library)) return kExitFailed;
+  FileReport report;
+  const bool read = ReadMaterialsLibrary(parsed->Positional()[0], library, report);
+  PresentFileReport(report);
+  if (!read) return kExitFailed;
   if (parsed->Has("--json")) {
     JsonWriter json(stdout);
     json.BeginArray();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/document_io.h"
 #include "files/series_files.h"
 #include "platform/messages.h"
 #include "report/report_printout.h"
@@ -48,7 +49,7 @@ int RunReport(std::span<const std::string> args) {
   const std::string& in = parsed->Positional().front();
   if (const auto out = parsed->Value("-o"); out && WritesOverInput(in, *out)) return kExitFailed;
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, in);
+  const ReadOutcome opened = OpenSeries(doc, in, CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   // A damaged file is still reported with what could be read, exiting 1.
   const int done = opened == ReadOutcome::kOk ? kExitOk : kExitFailed;

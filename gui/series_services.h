@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "files/series_files.h"
 #include "model/series_document.h"
 
 class QWidget;
@@ -44,10 +45,11 @@ class SeriesServices {
   virtual void PrintSheets(QWidget* parent, const SeriesDocument& doc) = 0;
 };
 
-// The review a reader asks for (SeriesDocument::Review) as the properties
-// sheet over parent, captioned with the document's series name; none
-// without services, so the values read stay.
-SeriesDocument::ReviewProperties PropertiesReview(SeriesServices* services, QWidget* parent,
-                                                  const SeriesDocument& doc);
+// The desktop program's answers to what a document operation asks, for one
+// call on doc: a legacy file's review as the properties sheet over parent,
+// captioned with the document's series name (none without services, so the
+// values read stay), and before a save that would lose part of the series
+// the question of LossQuestion in a message box (Yes writes).
+FileQuestions DesktopFileQuestions(SeriesServices* services, QWidget* parent, const SeriesDocument& doc);
 
 }  // namespace zq

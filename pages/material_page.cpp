@@ -71,7 +71,10 @@ void TMaterialPage::PickFromLibrary() {
   if (!RunOpenFileDialog(this, record)) return;
   const std::string fileName = record.FileName;
   RecordList<TMaterial> library;
-  if (!ReadMaterialsLibrary(fileName, library)) return;
+  FileReport report;
+  const bool read = ReadMaterialsLibrary(fileName, library, report);
+  PresentFileReport(report);
+  if (!read) return;
   const std::string title = CutExtension(FileTitle(fileName));
   int selected = 0;
   TSerieMaterialesDlg dialog(this, selected, title, library);

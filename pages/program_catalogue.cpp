@@ -22,8 +22,11 @@ const std::vector<CatalogueProfile>& ProgramCatalogue() {
     std::vector<CatalogueProfile> profiles;
     // A catalogue that cannot be read stays empty for the run: its message
     // is shown once, not at every use.
-    if (!ReadProfileCatalogue(ProfileCatalogueFileName(SharedAppData().settings.ProgramDir), profiles))
+    FileReport report;
+    if (!ReadProfileCatalogue(ProfileCatalogueFileName(SharedAppData().settings.ProgramDir), profiles,
+                              report))
       profiles.clear();
+    PresentFileReport(report);
     cached = std::move(profiles);
   }
   return *cached;

@@ -39,8 +39,9 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   // The caption as the window title.
   void UpdateTitle();
 
-  void Save();
-  void SaveAs();
+  // True when the file was written.
+  bool Save();
+  bool SaveAs();
   void Import();
   void Properties();
   void Add();

@@ -51,7 +51,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<zq::CatalogueProfile> profiles;
-  if (!zq::ReadProfileCatalogue(argv[1], profiles)) return 1;
+  zq::FileReport report;
+  const bool read = zq::ReadProfileCatalogue(argv[1], profiles, report);
+  zq::PresentFileReport(report);
+  if (!read) return 1;
 
   std::string terms =
       "| Profile | A (cm²) | Iy (cm⁴) | Iz (cm⁴) | Wy (cm³) | Wz (cm³) | It (cm⁴) |\n"

@@ -15,6 +15,7 @@
 #include "tests/files/file_fixtures.h"
 #include "tests/files/huge_file.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq::test {
@@ -39,7 +40,7 @@ std::string SeriesFile() {
 SeriesDocument Opened(const std::string& path) {
   MessageRecorder rec;
   SeriesDocument doc;
-  EXPECT_EQ(ReadNativeFile(doc, path), ReadOutcome::kOk);
+  EXPECT_EQ(ReadNativeFile(doc, path, test::Shown()), ReadOutcome::kOk);
   return doc;
 }
 
@@ -189,6 +190,22 @@ TEST(CliConvert, SavesUnderTheNewNameStampedInEverySection) {
   EXPECT_EQ(back.Serie.Secciones[0].SerieText(), "Vuelta");
   EXPECT_EQ(back.Serie.Secciones[0].NombreText(), "Ca\xF1o 1");
   EXPECT_EQ(back.Serie.Material.NombreText(), "Acero espa\xF1ol");
+}
+
+// The tool writes a format that cannot hold all of the series without
+// asking, and says on standard error what it left out; a format that holds
+// it all says nothing.
+TEST(CliConvert, SaysWhatAFormatLeftOut) {
+  TempDir dir;
+  WriteAll(dir.File("in.zql"), SeriesFile());
+  CliResult r = RunCli({"convert", dir.File("in.zql"), dir.File("Tabla.csv")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "zenquil-cli: " + dir.File("Tabla.csv") +
+                       " holds the series without el material Acero espa\u00F1ol\n");
+  EXPECT_TRUE(std::filesystem::exists(dir.File("Tabla.csv")));
+  r = RunCli({"convert", dir.File("in.zql"), dir.File("Copia.zql")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
 }
 
 // A ".csv" output is the spreadsheet table, never the native bytes under that

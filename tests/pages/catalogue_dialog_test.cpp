@@ -25,6 +25,7 @@
 #include "platform/settings.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/pages/page_test_helpers.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -38,7 +39,7 @@ using test::TypeInto;
 const std::vector<CatalogueProfile>& Catalogue() {
   static const std::vector<CatalogueProfile> profiles = [] {
     std::vector<CatalogueProfile> read;
-    EXPECT_TRUE(ReadProfileCatalogue(ProfileCatalogueFileName(ZENQUIL_SOURCE_DATA_DIR), read));
+    EXPECT_TRUE(ReadProfileCatalogue(ProfileCatalogueFileName(ZENQUIL_SOURCE_DATA_DIR), read, test::Shown()));
     return read;
   }();
   return profiles;

@@ -164,8 +164,11 @@ TEST(SerieProperties, ReviewsALegacyFileBetweenTheMaterialAndTheSections) {
 
   SeriesDocument doc;
   doc.SetFileName(dir.File("vieja.zql"));
-  // As the series window installs it.
-  doc.Review = [&doc](TSerie& serie) { RunSerieProperties(nullptr, serie, doc.SeriesName()); };
+  // As the desktop program answers the open.
+  FileQuestions questions;
+  questions.reviewProperties = [&doc](TSerie& serie) {
+    RunSerieProperties(nullptr, serie, doc.SeriesName());
+  };
   ModalCloser closer(kIdOk, [](QWidget* w) {
     EXPECT_EQ(ControlById<QComboBox>(w, 5004)->currentIndex(), kRectangular);
     EXPECT_FALSE(ControlById<QCheckBox>(w, 5050)->isChecked());
@@ -176,7 +179,7 @@ TEST(SerieProperties, ReviewsALegacyFileBetweenTheMaterialAndTheSections) {
     Tabs(w)->setCurrentIndex(0);
     ControlById<QComboBox>(w, 5004)->setCurrentIndex(kEliptica);
   });
-  ASSERT_EQ(OpenSeries(doc, doc.FileName), ReadOutcome::kOk);
+  ASSERT_EQ(OpenSeries(doc, doc.FileName, questions), ReadOutcome::kOk);
   EXPECT_EQ(closer.Title(), "vieja");
   EXPECT_EQ(doc.Serie.Tipo, kEliptica);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "HA-25");
