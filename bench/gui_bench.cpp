@@ -231,8 +231,8 @@ BENCHMARK(BM_FormatScreenfulOfCells)->Unit(benchmark::kMicrosecond);
 void BM_SectionKeystroke(benchmark::State& state) {
   TSeccion working("HEB", "200", kSeccionI, 0.2, 0.2, 0.015, 0.009);
   PropertySheet sheet(nullptr, QStringLiteral("HEB 200"));
-  auto* general = new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, false, working);
-  auto* properties = new TSeccionPropiedadesPage(working);
+  auto* general = new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, false, working, UnitSystem::kClassic);
+  auto* properties = new TSeccionPropiedadesPage(working, UnitSystem::kClassic);
   sheet.AddPage(general);
   sheet.AddPage(properties);
   sheet.show();

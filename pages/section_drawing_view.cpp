@@ -7,7 +7,7 @@
 
 namespace zq {
 
-SectionDrawingView::SectionDrawingView(QWidget* parent) : QWidget(parent) {
+SectionDrawingView::SectionDrawingView(UnitSystem units, QWidget* parent) : QWidget(parent), units_(units) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -18,7 +18,7 @@ void SectionDrawingView::SetSection(const TSeccion& s) {
 
 void SectionDrawingView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  drawn_ = PaintSectionPicture(painter, section_, QRectF(rect()));
+  drawn_ = PaintSectionPicture(painter, section_, QRectF(rect()), units_);
 }
 
 }  // namespace zq

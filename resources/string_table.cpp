@@ -232,6 +232,11 @@ constexpr Entry kStrings[] = {
     {15391, "b debe ser mayor que 2\xB7" "c."},
     {15392, "a debe ser mayor que 2\xB7" "c."},
     {15393, "las f\xF3rmulas no dan un n\xFAmero finito con estas dimensiones."},
+    // The report's column header with the units filled in (area, inertia,
+    // modulus, weight per length).
+    {15400,
+     " Nombre                                "
+     "Eje   A(%s)    I(%s)   W(%s)  p(%s)"},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},
