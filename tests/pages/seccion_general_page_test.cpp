@@ -46,7 +46,7 @@ QString Text(QWidget* w, int id) { return ControlById<QLineEdit>(w, id)->text();
 
 // What the page shows for a term of a section.
 QString Term(const TSeccion& s, int index) {
-  const SeccionEdit& t = SeccionEditsIn(UnitSystem::kClassic).terms[index];
+  const SeccionEdit t = SeccionEditsIn(UnitSystem::kClassic).terms[index];
   return QString::fromStdString(ShownText(s.*t.field, t.show));
 }
 

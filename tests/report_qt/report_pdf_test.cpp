@@ -58,8 +58,7 @@ TEST_F(ReportPdf, TheHeadingLinesUpWithTheDrawnText) {
   const SeriesDocument doc = Document(3);
   ReportJob job = test::JobFor(0, 2);
   const ReportContent content{&doc.Serie.Secciones, "Vigas de prueba", PageMargins{}, ""};
-  const ReportLayout layout =
-      LayoutReport(A4PageArea(), content, job, MeasureReportFont(), UnitSystem::kClassic, test::FixedDate);
+  const ReportLayout layout = LayoutReport(A4PageArea(), content, job, MeasureReportFont(), test::FixedDate);
   ASSERT_FALSE(layout.Pages.empty());
   const double left = layout.Frame.Left;
   const double lineEnd = left + 82 * layout.Frame.CharWidth;
