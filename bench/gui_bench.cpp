@@ -214,7 +214,7 @@ void BM_FormatScreenfulOfCells(benchmark::State& state) {
     s.p = 0.0613;
     serie.Secciones.Append(s);
   }
-  SeriesListModel model(serie);
+  SeriesListModel model(serie, UnitSystem::kClassic);
   int first = 0;
   for (auto _ : state) {
     for (int row = first; row < first + 40; ++row)
