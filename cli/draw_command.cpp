@@ -43,7 +43,7 @@ int RunDraw(std::span<const std::string> args) {
   // The drawing needs Qt's fonts, on the offscreen platform.
   // A damaged file still gives the drawing of what was read, but a script
   // must not take it for a clean result.
-  const bool written = WithoutDisplay([&] { return WriteSectionDrawing(s, *out); });
+  const bool written = WithoutDisplay([&] { return WriteSectionDrawing(s, *out, UnitSystem::kClassic); });
   return written && read == ReadOutcome::kOk ? kExitOk : kExitFailed;
 }
 

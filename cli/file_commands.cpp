@@ -226,11 +226,13 @@ int RunMaterials(std::span<const std::string> args) {
     return kExitOk;
   }
   // Shown units, as the material page shows them (the constants in record order).
-  const std::string header = InUnits(
-      "Nombre\tTipo\tE (kp/cm\xB2)\tG (kp/cm\xB2)\tPoisson\tPe (kp/m\xB3)\tat (1/\xB0"
-      "C)\t"
-      "fk (kp/cm\xB2)\tft (kp/cm\xB2)\tff (kp/cm\xB2)\tfv (kp/cm\xB2)",
-      *units);
+  std::string header = "Nombre\tTipo";
+  for (const ShownMaterialField& f : kShownMaterialFields) {
+    // The expansion coefficient is a plain number with a unit of its own.
+    header += "\t" + (f.field == &TMaterial::at ? std::string("at (1/\xB0"
+                                                              "C)")
+                                                : FieldLabel(f, *units));
+  }
   std::printf("%s\n", Utf8(header).c_str());
   for (const TMaterial& m : library) {
     std::string row =

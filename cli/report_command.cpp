@@ -37,8 +37,6 @@ int RunReport(std::span<const std::string> args) {
   if (!parsed) return UsageError(kUsage, error);
   const auto units = UnitsArgument(*parsed, &error);
   if (!units) return UsageError(kUsage, error);
-  // The report's pages (the PDF's too) are drawn in the units of the program.
-  SetCurrentUnitSystem(*units);
   if (parsed->Positional().size() != 1)
     return UsageError(kUsage, parsed->Positional().empty() ? "IN is missing" : "more than one input file");
 #ifndef ZENQUIL_CLI_PDF
@@ -75,10 +73,10 @@ int RunReport(std::span<const std::string> args) {
 
 #ifdef ZENQUIL_CLI_PDF
   if (const auto out = parsed->Value("-o"))
-    return WriteReportPdfWithoutDisplay(doc, job, *out) ? done : kExitFailed;
+    return WriteReportPdfWithoutDisplay(doc, job, *out, *units) ? done : kExitFailed;
 #endif
   const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{},
-                              std::string(doc.Serie.Material.NombreText())};
+                              std::string(doc.Serie.Material.NombreText()), *units};
   const std::string text = ReportText(LayoutReport(A4PageArea(), content, job));
   std::fwrite(text.data(), 1, text.size(), stdout);
   return done;

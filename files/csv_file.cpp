@@ -48,19 +48,9 @@ struct PropertyUnitText {
   double shownPerStored;
 };
 
-PropertyUnitText UnitOfProperty(PropertyUnit unit, UnitSystem units) {
-  const auto of = [units](Quantity q) {
-    const ShownUnit u = UnitFor(q, units);
-    return PropertyUnitText{std::string(u.name), u.shownPerStored};
-  };
-  switch (unit) {
-    case PropertyUnit::kLength: return of(Quantity::kLength);
-    case PropertyUnit::kModulus: return of(Quantity::kModulus);
-    case PropertyUnit::kInertia: return of(Quantity::kInertia);
-    case PropertyUnit::kWarping: return {"cm6", ShownPropertyValue(1, PropertyUnit::kWarping)};
-    case PropertyUnit::kAngle: return {"\u00B0", ShownPropertyValue(1, PropertyUnit::kAngle)};
-  }
-  return {"", 1};
+PropertyUnitText UnitOfProperty(Quantity quantity, UnitSystem units) {
+  const ShownUnit u = UnitFor(quantity, units);
+  return {std::string(u.name), u.shownPerStored};
 }
 
 std::string HeaderText(std::string_view name, std::string_view unit) {
@@ -566,7 +556,7 @@ std::string SkippedRowsText(const std::string& fileName, const std::vector<size_
 std::string FormatCsvFile(const TSerie& serie, UnitSystem units) {
   const auto& properties = PropertyFields();
   std::array<PropertyUnitText, kPropertyCount> propertyUnits;
-  for (int i = 0; i < kPropertyCount; ++i) propertyUnits[i] = UnitOfProperty(properties[i].unit, units);
+  for (int i = 0; i < kPropertyCount; ++i) propertyUnits[i] = UnitOfProperty(properties[i].quantity, units);
 
   std::string out;
   out.reserve(1024 + serie.Secciones.Count() * 400);

@@ -4,6 +4,7 @@
 
 #include "files/series_files.h"
 #include "model/series_document.h"
+#include "model/unit_system.h"
 
 class QWidget;
 
@@ -16,6 +17,11 @@ namespace zq {
 class SeriesServices {
  public:
   virtual ~SeriesServices() = default;
+
+  // The units the program shows its numbers in now (the options page's
+  // choice): the sheets, the printouts, the window's list, its copies and
+  // the spreadsheets it writes take them from here.
+  virtual UnitSystem Units() = 0;
 
   // The section sheet on a working copy of a section; the series changes
   // only on OK (true then). Add starts from the empty section and appends

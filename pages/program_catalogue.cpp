@@ -32,9 +32,6 @@ const std::vector<CatalogueProfile>& ProgramCatalogue() {
   return *cached;
 }
 
-// The classic units until the program offers a choice.
-UnitSystem CatalogueUnits() { return CurrentUnitSystem(); }
-
 void ForgetProgramCatalogue() { Cached().reset(); }
 
 }  // namespace zq

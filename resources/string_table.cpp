@@ -254,6 +254,11 @@ constexpr Entry kStrings[] = {
     {15553, "el c\xE1lculo autom\xE1tico"},
     {15554, "el tipo propio de %s secciones"},
     {15555, " y "},
+    // The report's column header with the units filled in (area, inertia,
+    // modulus, weight per length).
+    {15400,
+     " Nombre                                "
+     "Eje   A(%s)    I(%s)   W(%s)  p(%s)"},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},

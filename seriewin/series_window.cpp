@@ -23,19 +23,14 @@
 #include "seriewin/series_undo.h"
 
 namespace zq {
-namespace {
-
-// The units the list shows, which the copied table and a CSV file follow.
-UnitSystem ShownUnits() { return CurrentUnitSystem(); }
-
-}  // namespace
+UnitSystem SeriesWindow::ShownUnits() const { return services_ ? services_->Units() : UnitSystem::kClassic; }
 
 SeriesWindow::SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget* parent)
     : QMdiSubWindow(parent), doc_(std::move(doc)), services_(services) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(SeriesWindowIcon());
   list_ = new SeriesListView(this);
-  model_ = new SeriesListModel(doc_.Serie, this);
+  model_ = new SeriesListModel(doc_.Serie, ShownUnits(), this);
   list_->setModel(model_);
   setWidget(list_);
   undo_ = new SeriesUndo(doc_.Serie, this);

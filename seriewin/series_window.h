@@ -4,6 +4,7 @@
 
 #include "gui/command_router.h"
 #include "model/series_document.h"
+#include "model/unit_system.h"
 
 namespace zq {
 
@@ -63,6 +64,9 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
 
  private:
   void RegisterCommands();
+  // The units the list shows, which the copied table and a CSV file follow:
+  // the services', the classic ones without services.
+  UnitSystem ShownUnits() const;
 
   SeriesDocument doc_;
   SeriesServices* services_;

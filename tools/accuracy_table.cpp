@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
              Cell(s.Wz / zq::kFactorModulus, c->Welz_cm3) + " | " +
              Cell(s.It / zq::kFactorInertia, c->It_cm4) + " |\n";
     std::optional<double> iw;
-    if (p->Iw) iw = zq::ShownPropertyValue(*p->Iw, zq::PropertyUnit::kWarping);
+    if (p->Iw) iw = zq::ShownPropertyValue(*p->Iw, zq::Quantity::kWarping);
     properties += std::string("| ") + name + " | " + Cell(p->Wply / zq::kFactorModulus, c->Wply_cm3) + " | " +
                   Cell(p->Wplz / zq::kFactorModulus, c->Wplz_cm3) + " | " +
                   Cell(p->iy / zq::kFactorLength, c->iy_cm) + " | " +
