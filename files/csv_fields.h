@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The fields of a comma- or semicolon-separated table (RFC 4180, also with
+// LF or CR line ends and blanks around the cells), written and split.
+namespace zq {
+
+// Appends a field as RFC 4180 writes it: quoted, with quotes doubled, when it
+// holds the separator, a quote or a line end; also when it starts or ends
+// with a blank, which a reader would otherwise drop.
+void AppendCsvField(std::string& out, std::string_view text, char separator);
+
+// One record of the table as the splitter met it.
+struct CsvRecord {
+  size_t line = 0;          // the line it starts on, from 1
+  size_t cells = 0;         // how many cells it has
+  bool terminated = false;  // ended by a line end, not by the end of the bytes
+  bool malformed = false;   // a quote left open, or text after a closing quote
+  bool blank = false;       // nothing but empty cells
+};
+
+// Splits the bytes into records of cells. Only the cells asked for are kept,
+// so that a row of a million unknown columns costs no memory.
+class CsvSplitter {
+ public:
+  CsvSplitter(std::string_view bytes, char separator) : bytes_(bytes), separator_(separator) {}
+
+  // The next record into record; cells[i] receives cell i where keep[i] is
+  // true (every cell, the vector growing, when keep is null). False at the end.
+  bool Next(CsvRecord& record, std::vector<std::string>& cells, const std::vector<char>* keep);
+
+ private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+  bool IsFieldEnd(char c) const { return c == separator_ || c == '\r' || c == '\n'; }
+
+  std::string_view bytes_;
+  char separator_;
+  size_t pos_ = 0;
+  size_t line_ = 1;
+};
+
+}  // namespace zq
