@@ -19,7 +19,7 @@ void AppendCsvField(std::string& out, std::string_view text, char separator) {
   out += '"';
 }
 
-bool CsvSplitter::Next(CsvRecord& record, std::vector<std::string>& cells, const std::vector<char>* keep) {
+bool CsvSplitter::Next(CsvRecord& record, CsvCellSink& sink) {
   const size_t n = bytes_.size();
   if (pos_ >= n) return false;
   record = CsvRecord();
@@ -28,13 +28,7 @@ bool CsvSplitter::Next(CsvRecord& record, std::vector<std::string>& cells, const
   bool anyText = false;
   size_t p = pos_;
   for (;;) {
-    std::string* out = nullptr;
-    if (!keep) {
-      if (column >= cells.size()) cells.emplace_back();
-      out = &cells[column];
-    } else if (column < keep->size() && (*keep)[column]) {
-      out = &cells[column];
-    }
+    std::string* out = sink.Slot(column);
     if (out) out->clear();
     while (p < n && IsBlank(bytes_[p])) ++p;
     if (p < n && bytes_[p] == '"') {
@@ -71,6 +65,7 @@ bool CsvSplitter::Next(CsvRecord& record, std::vector<std::string>& cells, const
       if (end > start) anyText = true;
       if (out) out->assign(bytes_.substr(start, end - start));
     }
+    if (out) sink.Filled(column);
     ++column;
     if (p >= n) break;
     if (bytes_[p] == separator_) {

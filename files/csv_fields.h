@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The fields of a comma- or semicolon-separated table (RFC 4180, also with
 // LF or CR line ends and blanks around the cells), written and split.
@@ -23,15 +22,26 @@ struct CsvRecord {
   bool blank = false;       // nothing but empty cells
 };
 
-// Splits the bytes into records of cells. Only the cells asked for are kept,
-// so that a row of a million unknown columns costs no memory.
+// Where the cells of a record go. Slot(column) gives the string that
+// receives the cell (the splitter clears it first), or nullptr to pass the
+// cell by; Filled(column) follows each cell that was given a slot.
+class CsvCellSink {
+ public:
+  virtual std::string* Slot(size_t column) = 0;
+  virtual void Filled(size_t /*column*/) {}
+
+ protected:
+  ~CsvCellSink() = default;
+};
+
+// Splits the bytes into records of cells. Only the cells a sink asks for are
+// kept, so that a row of a million unknown columns costs no memory.
 class CsvSplitter {
  public:
   CsvSplitter(std::string_view bytes, char separator) : bytes_(bytes), separator_(separator) {}
 
-  // The next record into record; cells[i] receives cell i where keep[i] is
-  // true (every cell, the vector growing, when keep is null). False at the end.
-  bool Next(CsvRecord& record, std::vector<std::string>& cells, const std::vector<char>* keep);
+  // The next record into record, its cells into the sink. False at the end.
+  bool Next(CsvRecord& record, CsvCellSink& sink);
 
  private:
   static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
