@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/csv_dialect.h"
 #include "files/read_outcome.h"
 #include "model/serie.h"
 #include "model/series_document.h"
@@ -19,20 +20,6 @@ namespace zq {
 // Larger files are refused unread (11033): a million sections with every
 // column written take less than this.
 inline constexpr size_t kMaxCsvBytes = size_t{1} << 30;
-
-// The two ways of writing a table. Spreadsheets read a file the way their
-// locale writes numbers: with "," between the cells and "." as the decimal
-// point in English, with ";" and a decimal comma in Spanish. The second also
-// starts with a UTF-8 byte-order mark, by which spreadsheets know the
-// encoding instead of guessing a code page.
-enum class CsvDialect {
-  kComma,      // "," and "."; no byte-order mark (zenquil-cli's default)
-  kSemicolon,  // ";" and ","; with the byte-order mark ("punto-y-coma")
-};
-
-// The dialect of a locale name ("es_ES.UTF-8", "C", "en_GB"): the
-// semicolon for the locales that write a decimal comma, the comma otherwise.
-CsvDialect CsvDialectOfLocale(std::string_view localeName);
 
 // The exact bytes the writer stores: RFC 4180 with the dialect's separator,
 // CR LF line ends, numbers in the units of the system, each the shortest

@@ -27,12 +27,12 @@ ReadOutcome Read(SeriesDocument& doc, const std::string& fileName, ReadPurpose p
   return purpose == ReadPurpose::kOpen ? ReadNativeFile(doc, fileName) : ImportNativeFile(doc, fileName);
 }
 
-WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units) {
+WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units, CsvDialect csvDialect) {
   bool written = false;
   switch (SeriesFormatOf(fileName)) {
     case SeriesFormat::kText: written = WriteTextFile(doc, fileName); break;
     case SeriesFormat::kPrf: written = WritePrfFile(doc, fileName); break;
-    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, units); break;
+    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, units, csvDialect); break;
     case SeriesFormat::kMtp:  // MTP is read only: saving under its name writes native
     case SeriesFormat::kNative: written = WriteNativeFile(doc, fileName); break;
   }
@@ -102,12 +102,15 @@ ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName) {
   return outcome;
 }
 
-WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units) { return Write(doc, doc.FileName, units); }
+WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units, CsvDialect csvDialect) {
+  return Write(doc, doc.FileName, units, csvDialect);
+}
 
-WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName, UnitSystem units) {
+WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName, UnitSystem units,
+                          CsvDialect csvDialect) {
   doc.SetFileName(fileName);
   doc.Serie.EstamparSerie(doc.SeriesName());
-  return Write(doc, fileName, units);
+  return Write(doc, fileName, units, csvDialect);
 }
 
 bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSeccion>* replaced) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "files/csv_dialect.h"
 #include "files/read_outcome.h"
 #include "model/series_document.h"
 #include "model/unit_system.h"
@@ -43,13 +44,15 @@ ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName);
 
 // Saves the document under its own file name; on kOk both flags are cleared.
 // units: the units of a CSV file's numbers (the other formats have their own).
-WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units = UnitSystem::kClassic);
+WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units = UnitSystem::kClassic,
+                        CsvDialect csvDialect = CsvDialect::kComma);
 
 // Save As: the document takes the new name (title and caption), its series
 // name is stamped into every section so that the file holds it, and the
 // document is saved in the format of the new name.
+// A table (".csv") is written in csvDialect.
 WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName,
-                          UnitSystem units = UnitSystem::kClassic);
+                          UnitSystem units = UnitSystem::kClassic, CsvDialect csvDialect = CsvDialect::kComma);
 
 // Recomputes every section from its dimensions with the series material (no
 // question asked here: the window asks first); the series is marked modified

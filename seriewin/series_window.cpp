@@ -150,7 +150,9 @@ void SeriesWindow::Save() {
     return;
   }
   if (!ConfirmTypesLost(doc_.Serie, doc_.FileName)) return;
-  if (SaveSeries(doc_, ShownUnits()) == WriteOutcome::kOk) undo_->MarkSaved();
+  if (SaveSeries(doc_, ShownUnits(), CsvDialectOfLocale(QLocale().name().toStdString())) ==
+      WriteOutcome::kOk)
+    undo_->MarkSaved();
   emit SeriesChanged();
 }
 
@@ -160,7 +162,9 @@ void SeriesWindow::SaveAs() {
   if (!RunSaveFileDialog(this, record)) return;
   if (!ConfirmTypesLost(doc_.Serie, record.FileName)) return;
   // The title and the sections take the new name even when the save fails.
-  const bool saved = SaveSeriesAs(doc_, record.FileName, ShownUnits()) == WriteOutcome::kOk;
+  // A table in the dialect the user's spreadsheet reads.
+  const bool saved = SaveSeriesAs(doc_, record.FileName, ShownUnits(),
+                                  CsvDialectOfLocale(QLocale().name().toStdString())) == WriteOutcome::kOk;
   UpdateTitle();
   if (saved) undo_->MarkSaved();
   RellenarLista(true);
