@@ -36,7 +36,9 @@ std::string Quoted(std::string_view cell) {
 
 }  // namespace
 
-std::string Cp1252Cell(std::string_view cell) { return IsUtf8(cell) ? Utf8ToCp1252(cell) : std::string(cell); }
+std::string Cp1252Cell(std::string_view cell) {
+  return IsUtf8(cell) ? Utf8ToCp1252(cell) : std::string(cell);
+}
 
 void CsvHeader::Filled(size_t column) {
   count_ = column + 1;
@@ -119,7 +121,8 @@ std::optional<TSeccion> CsvRowReader::Read(const CsvRowCells& cells, size_t cell
   s.Tipo = *tipo;
   const auto label = [&](int role) {
     const size_t slot = header_.SlotOf(role);
-    return slot == SIZE_MAX ? std::string(kShownFields[static_cast<size_t>(role)].name) : header_.Known()[slot].label;
+    return slot == SIZE_MAX ? std::string(kShownFields[static_cast<size_t>(role)].name)
+                            : header_.Known()[slot].label;
   };
   const int used = s.Tipo == kGenerica ? 0 : UsedDimensions(s.Tipo);
   std::array<bool, kShownFieldCount> missing{};

@@ -27,7 +27,8 @@ ReadOutcome Read(SeriesDocument& doc, const std::string& fileName, ReadPurpose p
   return purpose == ReadPurpose::kOpen ? ReadNativeFile(doc, fileName) : ImportNativeFile(doc, fileName);
 }
 
-WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units, CsvDialect csvDialect) {
+WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units,
+                   CsvDialect csvDialect) {
   bool written = false;
   switch (SeriesFormatOf(fileName)) {
     case SeriesFormat::kText: written = WriteTextFile(doc, fileName); break;

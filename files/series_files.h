@@ -52,7 +52,8 @@ WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units = UnitSystem::kCla
 // document is saved in the format of the new name.
 // A table (".csv") is written in csvDialect.
 WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName,
-                          UnitSystem units = UnitSystem::kClassic, CsvDialect csvDialect = CsvDialect::kComma);
+                          UnitSystem units = UnitSystem::kClassic,
+                          CsvDialect csvDialect = CsvDialect::kComma);
 
 // Recomputes every section from its dimensions with the series material (no
 // question asked here: the window asks first); the series is marked modified

@@ -50,15 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (opened != zq::ReadOutcome::kFailed) {
     for (auto units : {zq::UnitSystem::kClassic, zq::UnitSystem::kEurocode})
-    for (auto dialect : {zq::CsvDialect::kComma, zq::CsvDialect::kSemicolon}) {
-      const std::string written = zq::FormatCsvFile(doc.Serie, units, dialect);
-      zq::SeriesDocument again;
-      if (zq::ParseCsvFile(written, again, zq::ReadPurpose::kOpen, "w.csv") != zq::ReadOutcome::kOk)
-        std::abort();
-      if (again.Serie.Secciones.Count() != doc.Serie.Secciones.Count()) std::abort();
-      for (size_t i = 0; i < doc.Serie.Secciones.Count(); ++i)
-        if (!SameSection(again.Serie.Secciones[i], doc.Serie.Secciones[i])) std::abort();
-    }
+      for (auto dialect : {zq::CsvDialect::kComma, zq::CsvDialect::kSemicolon}) {
+        const std::string written = zq::FormatCsvFile(doc.Serie, units, dialect);
+        zq::SeriesDocument again;
+        if (zq::ParseCsvFile(written, again, zq::ReadPurpose::kOpen, "w.csv") != zq::ReadOutcome::kOk)
+          std::abort();
+        if (again.Serie.Secciones.Count() != doc.Serie.Secciones.Count()) std::abort();
+        for (size_t i = 0; i < doc.Serie.Secciones.Count(); ++i)
+          if (!SameSection(again.Serie.Secciones[i], doc.Serie.Secciones[i])) std::abort();
+      }
   }
   return 0;
 }

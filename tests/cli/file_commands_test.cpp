@@ -238,7 +238,8 @@ TEST(CliConvert, CsvInEitherUnitsAndBackToTheSameSections) {
 TEST(CliConvert, CsvDialectsAndNumbersAtTheEndsOfTheRange) {
   TempDir dir;
   WriteAll(dir.File("in.zql"), SeriesFile());
-  CliResult r = RunCli({"convert", "--csv-dialect", "punto-y-coma", dir.File("in.zql"), dir.File("Hoja.csv")});
+  CliResult r =
+      RunCli({"convert", "--csv-dialect", "punto-y-coma", dir.File("in.zql"), dir.File("Hoja.csv")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   const std::string semicolon = ReadAll(dir.File("Hoja.csv"));
   EXPECT_EQ(semicolon.substr(0, 31), "\xEF\xBB\xBFNombre;Tipo;a (cm);b (cm);c ");

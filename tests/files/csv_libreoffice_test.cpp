@@ -43,8 +43,9 @@ TEST(CsvLibreOffice, BothDialectsComeBackThroughCalc) {
     test::TempDir dir;
     test::WriteAll(dir.File("tabla.csv"), FormatCsvFile(written, c.units, c.dialect));
     const std::string command = "cd '" + dir.Path() + "' && soffice --headless --norestore " +
-                                "-env:UserInstallation=file://" + dir.Path() + "/perfil --infilter=CSV:" +
-                                c.importOptions + " --convert-to csv --outdir salida tabla.csv > /dev/null 2>&1";
+                                "-env:UserInstallation=file://" + dir.Path() +
+                                "/perfil --infilter=CSV:" + c.importOptions +
+                                " --convert-to csv --outdir salida tabla.csv > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string back = test::ReadAll(dir.File("salida/tabla.csv"));
     ASSERT_FALSE(back.empty()) << command;

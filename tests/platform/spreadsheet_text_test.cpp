@@ -14,9 +14,9 @@ TEST(SpreadsheetText, FormulaStartsAreMarkedAndComeBack) {
   const struct {
     const char* text;
     const char* cell;
-  } cases[] = {{"=1+1", "'=1+1"}, {"+1", "'+1"},   {"-1", "'-1"},     {"@A1", "'@A1"}, {"\tx", "'\tx"},
-               {"\rx", "'\rx"},   {"'=x", "''=x"}, {"'abc", "'abc"},  {"'", "'"},      {"", ""},
-               {"a=b", "a=b"},    {"IPE", "IPE"},  {"''", "''"},      {" =x", " =x"}};
+  } cases[] = {{"=1+1", "'=1+1"}, {"+1", "'+1"},   {"-1", "'-1"},    {"@A1", "'@A1"}, {"\tx", "'\tx"},
+               {"\rx", "'\rx"},   {"'=x", "''=x"}, {"'abc", "'abc"}, {"'", "'"},      {"", ""},
+               {"a=b", "a=b"},    {"IPE", "IPE"},  {"''", "''"},     {" =x", " =x"}};
   for (const auto& c : cases) {
     EXPECT_EQ(SpreadsheetSafeText(c.text), c.cell) << c.text;
     EXPECT_EQ(SpreadsheetPlainText(c.cell), c.text) << c.cell;

@@ -217,8 +217,8 @@ TEST_F(SeriesWindowTest, SaveAsCsvWritesTheTable) {
   for (const auto& c : cases) {
     QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
     SeriesWindow* w = Open("Viejo.zql", {Section("A", 0.1, 0.0123), Section("B", 0.2)});
-    test::ModalCloser closer(kIdOk,
-                             [&](QWidget* dialog) { test::TypeFileName(dialog, QString::fromLatin1(c.file)); });
+    test::ModalCloser closer(
+        kIdOk, [&](QWidget* dialog) { test::TypeFileName(dialog, QString::fromLatin1(c.file)); });
     w->SaveAs();
     QLocale::setDefault(before);
     const std::string bytes = test::ReadAll(temp.File(c.file));
