@@ -21,14 +21,15 @@ bool OpenDocument(SeriesDocument& doc, const std::string& fileName, const std::s
   return opened == ReadOutcome::kOk;
 }
 
-WriteOutcome SaveWithoutAsking(SeriesDocument& doc, const std::string& out, UnitSystem units) {
+WriteOutcome SaveWithoutAsking(SeriesDocument& doc, const std::string& out, UnitSystem units,
+                               CsvDialect dialect) {
   SeriesLoss lost;
   FileQuestions questions = CliQuestions();
   questions.writeLosing = [&lost](const SeriesLoss& loss) {
     lost = loss;
     return true;
   };
-  const WriteOutcome outcome = SaveSeriesAs(doc, out, units, questions);
+  const WriteOutcome outcome = SaveSeriesAs(doc, out, units, questions, dialect);
   if (outcome == WriteOutcome::kOk && !lost.empty())
     std::fprintf(stderr, "zenquil-cli: %s holds the series without %s\n", out.c_str(),
                  LossText(lost).c_str());

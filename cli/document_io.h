@@ -22,7 +22,8 @@ bool OpenDocument(SeriesDocument& doc, const std::string& fileName, const std::s
 // Save As out in units (those of a CSV file's numbers), written without a
 // question even where its format cannot hold all of the series; what it
 // left out is then said on standard error.
-WriteOutcome SaveWithoutAsking(SeriesDocument& doc, const std::string& out, UnitSystem units);
+WriteOutcome SaveWithoutAsking(SeriesDocument& doc, const std::string& out, UnitSystem units,
+                               CsvDialect dialect = CsvDialect::kComma);
 
 // Save As out; false when it failed (the message has been shown).
 bool SaveDocumentAs(SeriesDocument& doc, const std::string& out);

@@ -26,11 +26,12 @@ namespace {
 
 constexpr std::string_view kShowUsage = "zenquil-cli show FILE [--units clasicas|eurocodigo] [--json]";
 constexpr std::string_view kConvertUsage =
-    "zenquil-cli convert IN OUT [--units clasicas|eurocodigo] [--force]";
+    "zenquil-cli convert IN OUT [--units clasicas|eurocodigo] [--csv-dialect coma|punto-y-coma] [--force]";
 constexpr std::string_view kImportUsage =
-    "zenquil-cli import BASE FROM... -o OUT [--units clasicas|eurocodigo] [--force]";
+    "zenquil-cli import BASE FROM... -o OUT [--units clasicas|eurocodigo] [--csv-dialect coma|punto-y-coma] "
+    "[--force]";
 constexpr std::string_view kRecalcUsage =
-    "zenquil-cli recalc IN -o OUT [--units clasicas|eurocodigo] [--force]";
+    "zenquil-cli recalc IN -o OUT [--units clasicas|eurocodigo] [--csv-dialect coma|punto-y-coma] [--force]";
 constexpr std::string_view kMaterialsUsage =
     "zenquil-cli materials LIB.mvx [--units clasicas|eurocodigo] [--json]";
 
@@ -42,7 +43,7 @@ int ReadStatus(ReadOutcome outcome) { return outcome == ReadOutcome::kOk ? kExit
 // read nothing is written, unless forced, and never over one of the inputs:
 // what could be read is less than what they hold.
 int SaveAfterReads(SeriesDocument& doc, const std::string& out, std::span<const std::string> inputs,
-                   bool damaged, bool force, UnitSystem units) {
+                   bool damaged, bool force, UnitSystem units, CsvDialect dialect) {
   if (damaged && !force) {
     std::fprintf(stderr,
                  "zenquil-cli: %s not written: a damaged file was read (--force writes what could be read)\n",
@@ -59,7 +60,7 @@ int SaveAfterReads(SeriesDocument& doc, const std::string& out, std::span<const 
       return kExitFailed;
     }
   }
-  if (SaveWithoutAsking(doc, out, units) != WriteOutcome::kOk) return kExitFailed;
+  if (SaveWithoutAsking(doc, out, units, dialect) != WriteOutcome::kOk) return kExitFailed;
   return damaged ? kExitFailed : kExitOk;
 }
 
@@ -150,22 +151,24 @@ int RunShow(std::span<const std::string> args) {
 
 int RunConvert(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"--units"}, {"--force"}, &error);
+  const auto parsed = Arguments::Parse(args, {"--units", "--csv-dialect"}, {"--force"}, &error);
   if (!parsed) return UsageError(kConvertUsage, error);
   const auto& files = parsed->Positional();
   if (files.size() != 2) return UsageError(kConvertUsage, "IN and OUT are needed");
   const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
   if (!units) return UsageError(kConvertUsage, error);
+  const auto dialect = CsvDialectArgument(*parsed, &error);  // the dialect of a CSV OUT
+  if (!dialect) return UsageError(kConvertUsage, error);
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   return SaveAfterReads(doc, files[1], std::span(files).first(1), opened == ReadOutcome::kDamaged,
-                        parsed->Has("--force"), *units);
+                        parsed->Has("--force"), *units, *dialect);
 }
 
 int RunImport(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o", "--units"}, {"--force"}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o", "--units", "--csv-dialect"}, {"--force"}, &error);
   if (!parsed) return UsageError(kImportUsage, error);
   const auto out = parsed->Value("-o");
   if (!out) return UsageError(kImportUsage, "-o OUT is missing");
@@ -173,6 +176,8 @@ int RunImport(std::span<const std::string> args) {
   if (files.size() < 2) return UsageError(kImportUsage, "BASE and at least one FROM are needed");
   const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
   if (!units) return UsageError(kImportUsage, error);
+  const auto dialect = CsvDialectArgument(*parsed, &error);  // the dialect of a CSV OUT
+  if (!dialect) return UsageError(kImportUsage, error);
   const bool force = parsed->Has("--force");
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
@@ -186,12 +191,12 @@ int RunImport(std::span<const std::string> args) {
     damaged = damaged || merged == ReadOutcome::kDamaged;
     if (damaged && !force) break;
   }
-  return SaveAfterReads(doc, *out, files, damaged, force, *units);
+  return SaveAfterReads(doc, *out, files, damaged, force, *units, *dialect);
 }
 
 int RunRecalc(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o", "--units"}, {"--force"}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o", "--units", "--csv-dialect"}, {"--force"}, &error);
   if (!parsed) return UsageError(kRecalcUsage, error);
   const auto out = parsed->Value("-o");
   if (!out) return UsageError(kRecalcUsage, "-o OUT is missing");
@@ -199,11 +204,14 @@ int RunRecalc(std::span<const std::string> args) {
   if (files.size() != 1) return UsageError(kRecalcUsage, "one IN is needed");
   const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
   if (!units) return UsageError(kRecalcUsage, error);
+  const auto dialect = CsvDialectArgument(*parsed, &error);  // the dialect of a CSV OUT
+  if (!dialect) return UsageError(kRecalcUsage, error);
   SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   RecalculateSeries(doc);  // no question asked
-  return SaveAfterReads(doc, *out, files, opened == ReadOutcome::kDamaged, parsed->Has("--force"), *units);
+  return SaveAfterReads(doc, *out, files, opened == ReadOutcome::kDamaged, parsed->Has("--force"), *units,
+                        *dialect);
 }
 
 int RunMaterials(std::span<const std::string> args) {

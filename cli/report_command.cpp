@@ -8,6 +8,7 @@
 #include "cli/document_io.h"
 #include "files/series_files.h"
 #include "platform/messages.h"
+#include "report/rango_rule.h"
 #include "report/report_printout.h"
 #include "report/report_text.h"
 #include "report/section_sheet_report.h"
@@ -56,10 +57,10 @@ int RunReport(std::span<const std::string> args) {
   const auto from = SectionNumber(*parsed, "--from", 1, &error);
   const auto to = SectionNumber(*parsed, "--to", count, &error);
   if (!from || !to) return UsageError(kUsage, error);
-  // The range dialog's rule: 1 <= N <= M <= the number of sections. An empty
-  // series with no range asked for prints the heading alone.
+  // The range dialog's rule. An empty series with no range asked for prints
+  // the heading alone.
   const bool wholeEmptySeries = count == 0 && !parsed->Has("--from") && !parsed->Has("--to");
-  if (!wholeEmptySeries && !(1 <= *from && *from <= *to && *to <= count)) {
+  if (!wholeEmptySeries && !SectionRangeIsPossible(*from, *to, count)) {
     MessageById(MessageId::kImpossibleRange, {}, kFlagsStop);
     return kExitUsage;
   }

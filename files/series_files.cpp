@@ -55,14 +55,15 @@ bool MayWrite(const TSerie& serie, const std::string& fileName, const FileQuesti
   return loss.empty() || !questions.writeLosing || questions.writeLosing(loss);
 }
 
-WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units) {
+WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units,
+                   CsvDialect csvDialect) {
   const bool losing = !WhatSavingLoses(doc.Serie, SeriesFormatOf(fileName)).empty();
   bool written = false;
   FileReport report;
   switch (SeriesFormatOf(fileName)) {
     case SeriesFormat::kText: written = WriteTextFile(doc, fileName, report); break;
     case SeriesFormat::kPrf: written = WritePrfFile(doc, fileName, report); break;
-    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, units); break;
+    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, units, csvDialect); break;
     case SeriesFormat::kMtp:  // MTP is read only: saving under its name writes native
     case SeriesFormat::kNative: written = WriteNativeFile(doc, fileName, report); break;
   }
@@ -133,17 +134,18 @@ ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName) {
   return outcome;
 }
 
-WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units, const FileQuestions& questions) {
+WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units, const FileQuestions& questions,
+                        CsvDialect csvDialect) {
   if (!MayWrite(doc.Serie, doc.FileName, questions)) return WriteOutcome::kCancelled;
-  return Write(doc, doc.FileName, units);
+  return Write(doc, doc.FileName, units, csvDialect);
 }
 
 WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName, UnitSystem units,
-                          const FileQuestions& questions) {
+                          const FileQuestions& questions, CsvDialect csvDialect) {
   if (!MayWrite(doc.Serie, fileName, questions)) return WriteOutcome::kCancelled;
   doc.SetFileName(fileName);
   doc.Serie.EstamparSerie(doc.SeriesName());
-  return Write(doc, fileName, units);
+  return Write(doc, fileName, units, csvDialect);
 }
 
 bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSeccion>* replaced) {

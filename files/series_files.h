@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "files/csv_dialect.h"
 #include "files/file_report.h"
 #include "model/series_document.h"
 #include "model/unit_system.h"
@@ -82,15 +83,17 @@ ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName);
 // units: the units of a CSV file's numbers (the other formats have their own).
 // When the format cannot hold all of the series, questions.writeLosing is
 // asked first; its No gives kCancelled with nothing written or changed.
+// A table (".csv") is written in csvDialect.
 WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units = UnitSystem::kClassic,
-                        const FileQuestions& questions = {});
+                        const FileQuestions& questions = {}, CsvDialect csvDialect = CsvDialect::kComma);
 
 // Save As: the document takes the new name (title and caption), its series
 // name is stamped into every section so that the file holds it, and the
 // document is saved in the format of the new name. Asks as SaveSeries, before
 // the document takes the name.
 WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName,
-                          UnitSystem units = UnitSystem::kClassic, const FileQuestions& questions = {});
+                          UnitSystem units = UnitSystem::kClassic, const FileQuestions& questions = {},
+                          CsvDialect csvDialect = CsvDialect::kComma);
 
 // Recomputes every section from its dimensions with the series material (no
 // question asked here: the window asks first); the series is marked modified

@@ -259,6 +259,16 @@ constexpr Entry kStrings[] = {
     {15400,
      " Nombre                                "
      "Eje   A(%s)    I(%s)   W(%s)  p(%s)"},
+    // The spreadsheet table (15530 to 15549): why 11039 skipped a row, and what
+    // 11031 says when a table cannot hold a section's type
+    {15530, "l\xEDnea %s: %s"},
+    {15531, "\xAB%s\xBB no es un n\xFAmero"},
+    {15532, "falta \xAB%s\xBB, que el tipo de la secci\xF3n necesita"},
+    {15533, "\xAB%s\xBB no es un tipo de secci\xF3n"},
+    {15534, "tiene m\xE1s celdas que la cabecera"},
+    {15535, "el archivo termina a mitad de la fila"},
+    {15536, "unas comillas sin cerrar o texto tras ellas"},
+    {15537, "%s (la secci\xF3n %s es de un tipo que una tabla no puede guardar: %s)"},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},

@@ -139,7 +139,8 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
 
 bool SeriesWindow::Save() {
   if (doc_.Serie.SinTitulo) return SaveAs();
-  const WriteOutcome outcome = SaveSeries(doc_, ShownUnits(), DesktopFileQuestions(services_, this, doc_));
+  const WriteOutcome outcome = SaveSeries(doc_, ShownUnits(), DesktopFileQuestions(services_, this, doc_),
+                                              CsvDialectOfLocale(QLocale().name().toStdString()));
   if (outcome == WriteOutcome::kCancelled) return false;
   if (outcome == WriteOutcome::kOk) undo_->MarkSaved();
   emit SeriesChanged();
@@ -152,8 +153,10 @@ bool SeriesWindow::SaveAs() {
   if (!RunSaveFileDialog(this, record)) return false;
   // The title and the sections take the new name even when the save fails
   // (not when the question about what the format loses was answered No).
+  // A table in the dialect the user's spreadsheet reads.
   const WriteOutcome outcome =
-      SaveSeriesAs(doc_, record.FileName, ShownUnits(), DesktopFileQuestions(services_, this, doc_));
+      SaveSeriesAs(doc_, record.FileName, ShownUnits(), DesktopFileQuestions(services_, this, doc_),
+                   CsvDialectOfLocale(QLocale().name().toStdString()));
   if (outcome == WriteOutcome::kCancelled) return false;
   const bool saved = outcome == WriteOutcome::kOk;
   UpdateTitle();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/native_file.h"
+#include "files/series_files.h"
 #include "platform/ini_file.h"
 #include "platform/settings.h"
 #include "tests/cli/run_cli.h"
@@ -243,10 +244,50 @@ TEST(CliConvert, CsvInEitherUnitsAndBackToTheSameSections) {
   r = RunCli({"import", dir.File("in.zql"), dir.File("mal.csv"), "-o", dir.File("out.zql")});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("Se han omitido las filas incorrectas del archivo " + dir.File("mal.csv") +
-                       " (l\u00EDneas 3)."),
+                       " (l\u00EDnea 3: \u00ABa (cm)\u00BB no es un n\u00FAmero)."),
             std::string::npos)
       << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir.File("out.zql")));
+}
+
+// --csv-dialect punto-y-coma writes what spreadsheets in Spain read; any
+// table reads back, and a number of cm beyond the range of mm is no "inf".
+TEST(CliConvert, CsvDialectsAndNumbersAtTheEndsOfTheRange) {
+  TempDir dir;
+  WriteAll(dir.File("in.zql"), SeriesFile());
+  CliResult r =
+      RunCli({"convert", "--csv-dialect", "punto-y-coma", dir.File("in.zql"), dir.File("Hoja.csv")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string semicolon = ReadAll(dir.File("Hoja.csv"));
+  EXPECT_EQ(semicolon.substr(0, 31), "\xEF\xBB\xBFNombre;Tipo;a (cm);b (cm);c ");
+  EXPECT_NE(semicolon.find("\r\nCa\u00F1o 1;Secci\u00F3n I;20;30;1;0,6;"), std::string::npos);
+  r = RunCli({"convert", dir.File("Hoja.csv"), dir.File("back.zql")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(RunCli({"convert", "--csv-dialect", "tab", dir.File("in.zql"), dir.File("x.csv")}).exitCode, 2);
+
+  WriteAll(dir.File("big.csv"), "Nombre,Tipo,a (cm)\r\ng,0,1e308\r\n");
+  r = RunCli({"convert", dir.File("big.csv"), dir.File("eu.csv"), "--units", "eurocodigo"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  r = RunCli({"show", dir.File("eu.csv"), "--json"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.find("\"inf\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"a\": 1e+306"), std::string::npos) << r.out;
+}
+
+// A section of a type no table can name is not converted to a table: the
+// table would come back without it.
+TEST(CliConvert, TypesATableCannotNameAreNotWritten) {
+  TempDir dir;
+  SeriesDocument doc;
+  doc.Serie.Secciones.Append(TSeccion("", "rara", 99));
+  {
+    test::MessageRecorder quiet;
+    ASSERT_EQ(SaveSeriesAs(doc, dir.File("in.zql")), WriteOutcome::kOk);
+  }
+  const CliResult r = RunCli({"convert", dir.File("in.zql"), dir.File("out.csv")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("es de un tipo que una tabla no puede guardar: 99"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.csv")));
 }
 
 // A damaged input writes nothing unless forced; forced, what could be read is

@@ -205,17 +205,30 @@ TEST_F(SeriesWindowTest, CopyTablePutsTextAndHtmlOnTheClipboard) {
   EXPECT_FALSE(w->Document().Serie.Modificada);
 }
 
-// Save As a ".csv" name writes the table, which opens to the same sections.
+// Save As a ".csv" name writes the table, which opens to the same sections,
+// in the dialect of the locale: ";" and a decimal comma in Spain.
 TEST_F(SeriesWindowTest, SaveAsCsvWritesTheTable) {
-  SeriesWindow* w = Open("Viejo.zql", {Section("A", 0.1, 0.0123), Section("B", 0.2)});
-  test::ModalCloser closer(kIdOk,
-                           [&](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Tabla.csv")); });
-  w->SaveAs();
-  EXPECT_EQ(test::ReadAll(temp.File("Tabla.csv")).substr(0, 12), "Nombre,Tipo,");
-  SeriesDocument back;
-  ASSERT_EQ(OpenSeries(back, temp.File("Tabla.csv")), ReadOutcome::kOk);
-  ASSERT_EQ(back.Serie.Secciones.Count(), 2u);
-  EXPECT_TRUE(SameRecord(back.Serie.Secciones[0], w->Document().Serie.Secciones[0]));
+  const QLocale before;
+  const struct {
+    const char* locale;
+    const char* file;
+    std::string start;
+  } cases[] = {{"C", "Tabla.csv", "Nombre,Tipo,a (cm),"},
+               {"es_ES", "Hoja.csv", "\xEF\xBB\xBFNombre;Tipo;a (cm);"}};
+  for (const auto& c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    SeriesWindow* w = Open("Viejo.zql", {Section("A", 0.1, 0.0123), Section("B", 0.2)});
+    test::ModalCloser closer(
+        kIdOk, [&](QWidget* dialog) { test::TypeFileName(dialog, QString::fromLatin1(c.file)); });
+    w->SaveAs();
+    QLocale::setDefault(before);
+    const std::string bytes = test::ReadAll(temp.File(c.file));
+    EXPECT_EQ(bytes.substr(0, c.start.size()), c.start);
+    SeriesDocument back;
+    ASSERT_EQ(OpenSeries(back, temp.File(c.file)), ReadOutcome::kOk);
+    ASSERT_EQ(back.Serie.Secciones.Count(), 2u);
+    EXPECT_TRUE(SameRecord(back.Serie.Secciones[0], w->Document().Serie.Secciones[0]));
+  }
 }
 
 // A table holds no material: Save As ".csv" with a changed material asks
