@@ -236,24 +236,6 @@ constexpr Entry kStrings[] = {
     {15391, "b debe ser mayor que 2\xB7" "c."},
     {15392, "a debe ser mayor que 2\xB7" "c."},
     {15393, "las f\xF3rmulas no dan un n\xFAmero finito con estas dimensiones."},
-    // Undo history: 15560-15569
-    {15560,
-     "No se puede deshacer: el \xFAltimo cambio ocupa m\xE1s memoria de la que se reserva para deshacer."},
-    // Accessible names and the accuracy notes (15570 to 15599)
-    {15570, "Perfiles del cat\xE1logo"},
-    {15571, "Secciones de la serie"},
-    {15572, "Dibujo de la secci\xF3n"},
-    {15573, "Secci\xF3n %s dibujada a escala"},
-    {15574, "El\xEDptica hueca: It sale un 5 % mayor y Wt hasta un 12 % menor que los valores exactos."},
-    {15575, "Pared gruesa (un espesor de m\xE1s de 1/10 del menor de a y b): It, Iw y el centro de esfuerzos cortantes son de pared delgada y se apartan de los exactos (It hasta un 3 %, Iw un 11 %, el centro un 2 %)."},
-    {15576, "Las dos piezas se tocan (e = 0): si est\xE1n unidas, su It es mucho mayor que el de dos piezas sueltas que se da aqu\xED. Mod\xE9lela como una sola secci\xF3n."},
-    // The items of 11040, joined by ", " and, before the last, 15555
-    {15550, "el material %s"},
-    {15551, "el material"},
-    {15552, "el tipo de la serie"},
-    {15553, "el c\xE1lculo autom\xE1tico"},
-    {15554, "el tipo propio de %s secciones"},
-    {15555, " y "},
     // The report's column header with the units filled in (area, inertia,
     // modulus, weight per length).
     {15400,
@@ -269,6 +251,24 @@ constexpr Entry kStrings[] = {
     {15535, "el archivo termina a mitad de la fila"},
     {15536, "unas comillas sin cerrar o texto tras ellas"},
     {15537, "%s (la secci\xF3n %s es de un tipo que una tabla no puede guardar: %s)"},
+    // The items of 11040, joined by ", " and, before the last, 15555
+    {15550, "el material %s"},
+    {15551, "el material"},
+    {15552, "el tipo de la serie"},
+    {15553, "el c\xE1lculo autom\xE1tico"},
+    {15554, "el tipo propio de %s secciones"},
+    {15555, " y "},
+    // Undo history: 15560-15569
+    {15560,
+     "No se puede deshacer: el \xFAltimo cambio ocupa m\xE1s memoria de la que se reserva para deshacer."},
+    // Accessible names and the accuracy notes (15570 to 15599)
+    {15570, "Perfiles del cat\xE1logo"},
+    {15571, "Secciones de la serie"},
+    {15572, "Dibujo de la secci\xF3n"},
+    {15573, "Secci\xF3n %s dibujada a escala"},
+    {15574, "El\xEDptica hueca: It sale un 5 % mayor y Wt hasta un 12 % menor que los valores exactos."},
+    {15575, "Pared gruesa (un espesor de m\xE1s de 1/10 del menor de a y b): It, Iw y el centro de esfuerzos cortantes son de pared delgada y se apartan de los exactos (It hasta un 3 %, Iw un 11 %, el centro un 2 %)."},
+    {15576, "Las dos piezas se tocan (e = 0): si est\xE1n unidas, su It es mucho mayor que el de dos piezas sueltas que se da aqu\xED. Mod\xE9lela como una sola secci\xF3n."},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},

@@ -263,7 +263,8 @@ TEST_F(SeriesWindowTest, SavingAsCsvAsksBeforeLosingTheMaterialAndStaysModified)
   messages.QueueAnswer(kIdYes);
   EXPECT_TRUE(saveAsTable());
   EXPECT_EQ(messages.Messages().size(), 2u);
-  EXPECT_EQ(test::ReadAll(temp.File("m.csv")).substr(0, 12), "Nombre,Tipo,");
+  // The table, in the dialect of the test's Spanish locale.
+  EXPECT_EQ(test::ReadAll(temp.File("m.csv")).substr(0, 15), "\xEF\xBB\xBFNombre;Tipo;");
   EXPECT_EQ(w->windowTitle().toStdString(), temp.File("m.csv"));
   EXPECT_TRUE(serie.Modificada);
   EXPECT_FALSE(serie.SinTitulo);
