@@ -246,7 +246,7 @@ constexpr Entry kStrings[] = {
     // Options sheet "Material" page and the drawing's legend: 15577-15589
     {15577, "Material"},
     {15578, "&Material por defecto"},
-    {15579, "Material de las series nuevas, de la biblioteca de materiales:"},
+    {15579, "Material de las series nuevas:"},
     {15580, "(Sin elegir: A42)"},
     {15581, "G: centro de gravedad"},
     {15582, "S: centro de esfuerzos cortantes"},
