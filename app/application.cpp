@@ -11,6 +11,7 @@
 #include "app/menu_hints.h"
 #include "app/options_sheet.h"
 #include "app/window_geometry.h"
+#include "files/materials_library.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
 #include "gui/series_services.h"
@@ -134,7 +135,16 @@ void ZenquilApp::Options() {
   sheet.AddPage(new OpciArchivosPage(&program, &series, &materials));
   sheet.AddPage(new OpciBarrasHerramientasPage(&standard));
   sheet.AddPage(new OpciUnidadesPage(&units));
+  std::string material = s.DefaultMaterial;
+  std::vector<std::string> names;
+  const RecordList<TMaterial> library = ReadMaterialsLibraryQuietly(DefaultMaterialsLibraryFile(s.MaterialsDir));
+  for (size_t i = 0; i < library.Count(); ++i) names.emplace_back(library[i].NombreText());
+  sheet.AddPage(new OpciMaterialPage(&material, std::move(names)));
   if (!sheet.Run()) return;
+  if (material != s.DefaultMaterial) {
+    s.DefaultMaterial = material;
+    SaveDefaultMaterialSetting(material);
+  }
   s.ProgramDir = program;
   s.SeriesDir = series;
   s.MaterialsDir = materials;

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "app/menu_hints.h"
+#include "files/materials_library.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
@@ -153,6 +154,11 @@ SeriesWindow* MdiClient::NewSeries() {
   std::snprintf(name, sizeof name, StringById(11011).c_str(), ++untitledCount_);
   SeriesDocument doc;
   doc.SetFileName(name);
+  // The material chosen on the options sheet, A42 when none is.
+  const Settings& settings = SharedAppData().settings;
+  if (!settings.DefaultMaterial.empty())
+    doc.Serie.Material = NewSeriesMaterial(
+        ReadMaterialsLibraryQuietly(DefaultMaterialsLibraryFile(settings.MaterialsDir)), settings.DefaultMaterial);
   auto* window = new SeriesWindow(std::move(doc), services_);
   AddSeriesWindow(window);
   window->Properties();

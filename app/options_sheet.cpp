@@ -4,12 +4,15 @@
 #include "app/options_sheet.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "gui/qt_text.h"
 #include "model/unit_system.h"
 #include "platform/cp1252.h"
+#include "resources/string_table.h"
 
 namespace zq {
 
@@ -51,8 +54,24 @@ const DialogTemplate kOpciUnidades = {
          "Euroc\xF3" "digo (mm, cm\xB2, cm\xB3, cm4, cm6, kg/m, N/mm\xB2, kN/m\xB3)", 13, 31, 234, 10},
     }};
 
+const DialogTemplate& OpciMaterialTemplate() {
+  static const std::string caption = StringById(15577), group = StringById(15578), note = StringById(15579);
+  static const DialogTemplate t = {
+      "OPCIMATERIAL",
+      caption.c_str(),
+      215,
+      115,
+      {
+          {-1, ControlKind::kGroupBox, group.c_str(), 7, 7, 201, 44},
+          {-1, ControlKind::kStatic, note.c_str(), 13, 18, 189, 8},
+          {2540, ControlKind::kComboBox, "", 13, 30, 120, 80},
+      }};
+  return t;
+}
+
 namespace {
 constexpr int kDirEdits[3] = {2500, 2504, 2505};
+constexpr int kMaterialCombo = 2540;
 }
 
 OpciArchivosPage::OpciArchivosPage(std::string* program, std::string* series, std::string* materials)
@@ -83,6 +102,25 @@ void OpciUnidadesPage::SetupWindow() {
 
 void OpciUnidadesPage::CleanupWindow() {
   *units_ = Control<QRadioButton>(2531)->isChecked() ? 1 : 0;
+}
+
+OpciMaterialPage::OpciMaterialPage(std::string* name, std::vector<std::string> libraryNames)
+    : PropertyPage(OpciMaterialTemplate()), name_(name), names_(std::move(libraryNames)) {
+  if (!name_->empty() && std::find(names_.begin(), names_.end(), *name_) == names_.end())
+    names_.push_back(*name_);
+}
+
+void OpciMaterialPage::SetupWindow() {
+  auto* combo = Control<QComboBox>(kMaterialCombo);
+  combo->addItem(StringText(15580));
+  for (const std::string& n : names_) combo->addItem(FromCp1252(n));
+  const auto at = std::find(names_.begin(), names_.end(), *name_);
+  combo->setCurrentIndex(name_->empty() || at == names_.end() ? 0 : 1 + static_cast<int>(at - names_.begin()));
+}
+
+void OpciMaterialPage::CleanupWindow() {
+  const int i = Control<QComboBox>(kMaterialCombo)->currentIndex();
+  *name_ = i >= 1 && i <= static_cast<int>(names_.size()) ? names_[static_cast<size_t>(i - 1)] : std::string();
 }
 
 }  // namespace zq

@@ -2,6 +2,7 @@
 #pragma once
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "gui/property_sheet.h"
 
@@ -54,6 +55,25 @@ class OpciUnidadesPage : public PropertyPage {
 
  private:
   long* units_;
+};
+
+extern const DialogTemplate& OpciMaterialTemplate();
+
+// "Material": the material of a new series, combo box 2540: first the
+// unset choice (A42), then the names of the materials library. A name set
+// before but missing from the library is kept as a choice of its own.
+class OpciMaterialPage : public PropertyPage {
+  Q_OBJECT
+ public:
+  OpciMaterialPage(std::string* name, std::vector<std::string> libraryNames);
+
+ protected:
+  void SetupWindow() override;
+  void CleanupWindow() override;
+
+ private:
+  std::string* name_;
+  std::vector<std::string> names_;  // the combo's entries after the unset one
 };
 
 // A text cut to at most max bytes without splitting a UTF-8 character.

@@ -2,12 +2,15 @@
 #include "files/materials_library.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <new>
 #include <string_view>
 
 #include "files/byte_cursor.h"
 #include "files/file_bytes.h"
 #include "files/file_io.h"
+#include "platform/messages.h"
+#include "platform/settings.h"
 
 namespace zq {
 namespace {
@@ -67,6 +70,30 @@ bool ReadMaterialsLibrary(const std::string& fileName, RecordList<TMaterial>& li
     report.Fail(MessageId::kOutOfMemory, fileName);
     return false;
   }
+}
+
+std::string DefaultMaterialsLibraryFile(const std::string& materialsDir) {
+  constexpr const char* kName = "Materiales.mvx";
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(materialsDir + kName, ec)) return materialsDir + kName;
+  return ProgramDataDir() + "materiales/" + kName;
+}
+
+RecordList<TMaterial> ReadMaterialsLibraryQuietly(const std::string& fileName) {
+  struct Silence {
+    MessagePresenter previous = SetMessagePresenter([](const Message&) { return kIdOk; });
+    ~Silence() { SetMessagePresenter(std::move(previous)); }
+  } silence;
+  RecordList<TMaterial> list;
+  if (!ReadMaterialsLibrary(fileName, list)) return {};
+  return list;
+}
+
+TMaterial NewSeriesMaterial(const RecordList<TMaterial>& library, std::string_view name) {
+  if (!name.empty())
+    for (size_t i = 0; i < library.Count(); ++i)
+      if (library[i].NombreText() == name) return library[i];
+  return DefaultMaterial();
 }
 
 }  // namespace zq

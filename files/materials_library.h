@@ -23,4 +23,17 @@ ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>&
 // unchanged and report says why. The caller shows the report.
 bool ReadMaterialsLibrary(const std::string& fileName, RecordList<TMaterial>& list, FileReport& report);
 
+// The library a new series' default material is chosen from: Materiales.mvx
+// in the materials directory, else the one installed with the program.
+std::string DefaultMaterialsLibraryFile(const std::string& materialsDir);
+
+// The library's materials without any message: empty when the file cannot
+// be read (a missing library only leaves the choice at its default).
+RecordList<TMaterial> ReadMaterialsLibraryQuietly(const std::string& fileName);
+
+// The material of a new series: the first of the library's materials named
+// name, else the default A42 (an empty name, one the library lacks, or a
+// library that cannot be read).
+TMaterial NewSeriesMaterial(const RecordList<TMaterial>& library, std::string_view name);
+
 }  // namespace zq

@@ -10,7 +10,8 @@
 namespace zq {
 
 // The family and the search on one line, the profiles below, the comparison
-// of the current profile under them, the buttons at the bottom right.
+// of the current profile under them, the buttons at the bottom right. Wide
+// enough for every column of the comparison, the largest profiles' too.
 const DialogTemplate& CatalogueTemplate() {
   using K = ControlKind;
   static const std::string caption = StringById(15320);
@@ -18,18 +19,18 @@ const DialogTemplate& CatalogueTemplate() {
   static const std::string search = StringById(15323);
   static const std::string comparison = StringById(15329);
   static const DialogTemplate t{
-      "CATALOGO", caption.c_str(), 440, 264,
+      "CATALOGO", caption.c_str(), 500, 264,
       {
           {-1, K::kStatic, family.c_str(), 7, 9, 32, 8},
           {kCatalogueFamilyId, K::kComboBox, "", 40, 7, 80, 120},
           {-1, K::kStatic, search.c_str(), 130, 9, 30, 8},
           {kCatalogueSearchId, K::kEdit, "", 162, 7, 120, 12},
-          {kCatalogueTableId, K::kPicture, "", 7, 24, 426, 122},
-          {-1, K::kGroupBox, comparison.c_str(), 7, 150, 426, 88},
-          {kCatalogueComparisonId, K::kPicture, "", 12, 161, 416, 60},
-          {kCatalogueReasonId, K::kStatic, "", 12, 225, 416, 8},
-          {1, K::kDefButton, "Aceptar", 329, 243, 50, 14},
-          {2, K::kButton, "Cancelar", 383, 243, 50, 14},
+          {kCatalogueTableId, K::kPicture, "", 7, 24, 486, 122},
+          {-1, K::kGroupBox, comparison.c_str(), 7, 150, 486, 88},
+          {kCatalogueComparisonId, K::kPicture, "", 12, 161, 476, 60},
+          {kCatalogueReasonId, K::kStatic, "", 12, 225, 476, 8},
+          {1, K::kDefButton, "Aceptar", 389, 243, 50, 14},
+          {2, K::kButton, "Cancelar", 443, 243, 50, 14},
       }};
   return t;
 }

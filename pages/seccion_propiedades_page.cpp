@@ -29,6 +29,7 @@ void TSeccionPropiedadesPage::SetupWindow() {
   view->setObjectName(QStringLiteral("SectionDrawing"));
   layout->addWidget(view);
 
+  if (auto* reason = Control<QLabel>(kPropiedadesReasonId)) reason->setWordWrap(true);
   auto* comparisonFrame = Control<QLabel>(kPropiedadesComparisonId);
   auto* comparisonLayout = new QVBoxLayout(comparisonFrame);
   comparisonLayout->setContentsMargins(0, 0, 0, 0);

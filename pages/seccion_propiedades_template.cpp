@@ -13,7 +13,8 @@ namespace zq {
 
 // The values in two columns (ten and nine rows), each label followed by its
 // value, right-aligned; the drawing to scale on the right; the comparison
-// with the catalogue below. The labels are the
+// with the catalogue below the values. As tall as the General page, so
+// neither page leaves blank space in the sheet. The labels are the
 // string table's, with the colon the other pages put after a label.
 const DialogTemplate& SeccionPropiedadesTemplate() {
   using K = ControlKind;
@@ -23,21 +24,23 @@ const DialogTemplate& SeccionPropiedadesTemplate() {
     return texts;
   }();
   static const DialogTemplate t = [] {
-    DialogTemplate d{"SECCIONPROPIEDADES", StringById(kPropertiesCaptionId).c_str(), 353, 256, {}};
-    d.controls.push_back({-1, K::kGroupBox, StringById(15337).c_str(), 7, 7, 244, 156});
+    DialogTemplate d{"SECCIONPROPIEDADES", StringById(kPropertiesCaptionId).c_str(), 353, 210, {}};
+    d.controls.push_back({-1, K::kGroupBox, StringById(15337).c_str(), 7, 7, 244, 105});
     for (int i = 0; i < kPropertyCount; ++i) {
       const int column = i / 10, row = i % 10;
       const int x = 12 + column * 119;
-      const int y = 20 + row * 14;
+      const int y = 18 + row * 9;
       d.controls.push_back({-1, K::kStatic, labels[static_cast<size_t>(i)].c_str(), x, y, 58, 8});
       d.controls.push_back({kFirstPropertyValueId + i, K::kStaticRight, "", x + 58, y, 55, 8});  // room for "-1.23457e+06"
     }
-    d.controls.push_back({-1, K::kGroupBox, StringById(15335).c_str(), 256, 7, 90, 156});
-    d.controls.push_back({kPropiedadesDrawingId, K::kPicture, "", 261, 18, 80, 140});
-    // A catalogue profile's own values beside Zenquil's, across the page.
-    d.controls.push_back({-1, K::kGroupBox, StringById(15329).c_str(), 7, 167, 339, 84});
-    d.controls.push_back({kPropiedadesComparisonId, K::kPicture, "", 12, 178, 329, 58});
-    d.controls.push_back({kPropiedadesReasonId, K::kStatic, "", 12, 239, 329, 8});
+    // The drawing and its legend take the page's whole height on the right.
+    d.controls.push_back({-1, K::kGroupBox, StringById(15335).c_str(), 256, 7, 90, 196});
+    d.controls.push_back({kPropiedadesDrawingId, K::kPicture, "", 261, 17, 80, 182});
+    // A catalogue profile's own values beside Zenquil's, under the values;
+    // the reason for a difference in two lines.
+    d.controls.push_back({-1, K::kGroupBox, StringById(15329).c_str(), 7, 116, 244, 87});
+    d.controls.push_back({kPropiedadesComparisonId, K::kPicture, "", 12, 126, 234, 58});
+    d.controls.push_back({kPropiedadesReasonId, K::kStatic, "", 12, 186, 234, 16});
     return d;
   }();
   return t;

@@ -61,6 +61,7 @@ void LoadSettings(Settings& s) {
   s.WebProduct = ReadProfileString(f, kSectionWeb, kKeyWebProduct, "");
   s.WebMaker = ReadProfileString(f, kSectionWeb, kKeyWebMaker, "");
   s.Units = ReadProfileInt(f, kSectionUnits, kKeyUnitSystem, 0);
+  s.DefaultMaterial = ReadProfileString(f, kSectionMaterial, kKeyDefaultMaterial, "");
 }
 
 void SaveSettings(const Settings& s) {
@@ -73,6 +74,10 @@ void SaveSettings(const Settings& s) {
 
 void SaveUnitsSetting(long units) {
   WriteProfileString(kSettingsFile, kSectionUnits, kKeyUnitSystem, std::to_string(units));
+}
+
+void SaveDefaultMaterialSetting(const std::string& name) {
+  WriteProfileString(kSettingsFile, kSectionMaterial, kKeyDefaultMaterial, name);
 }
 
 }  // namespace zq

@@ -27,6 +27,8 @@ inline constexpr const char* kKeyWebProduct = "Zenquil";
 inline constexpr const char* kKeyWebMaker = "Fabricante";
 inline constexpr const char* kSectionUnits = "Unidades";
 inline constexpr const char* kKeyUnitSystem = "Sistema";
+inline constexpr const char* kSectionMaterial = "Material";
+inline constexpr const char* kKeyDefaultMaterial = "PorDefecto";
 
 // Directory settings are prefixes: file names are appended with no separator.
 struct Settings {
@@ -37,6 +39,7 @@ struct Settings {
   std::string WebProduct;  // the product's web page (empty: opens nothing)
   std::string WebMaker;    // the maker's web site (empty: opens nothing)
   long Units = 0;          // the unit system shown: 0 classic, 1 Eurocode
+  std::string DefaultMaterial;  // a new series' material, by its library name (empty: A42)
 };
 
 // The program's data directory, ending with "/": the installed
@@ -54,5 +57,7 @@ void SaveSettings(const Settings& settings);
 // Writes the unit system (only when the user chose it, so that a settings
 // file gains the key from the options sheet alone).
 void SaveUnitsSetting(long units);
+// Writes the name of a new series' material (empty: the key is written empty).
+void SaveDefaultMaterialSetting(const std::string& name);
 
 }  // namespace zq

@@ -50,8 +50,9 @@ struct ReportPoint {
 };
 
 // How a shape is filled: not at all, in the ink colour (a section's
-// material) or in the paper colour (a hole cut out of a filled shape).
-enum class ShapeFill { kNone, kSolid, kPaper };
+// material), in the paper colour (a hole cut out of a filled shape) or
+// black (a marker that must stand out on the material).
+enum class ShapeFill { kNone, kSolid, kPaper, kInk };
 // The line a shape is drawn with: the outline of a body, a thin line
 // (dimension lines, markers) or a dashed one (axes).
 enum class ShapePen { kOutline, kThin, kDashed };

@@ -5,7 +5,8 @@
 #include "report/report_surface.h"
 
 // A section drawn to scale on a report surface: the outline filled, the y
-// and z axes through the centroid, the centroid G and the shear centre S,
+// and z axes through the centroid, the centroid G (a white circle with a
+// cross) and the shear centre S (a black diamond) with their legend,
 // the principal axes u and v where they differ from y and z, and the overall
 // width and height written along the bottom and left edges (cm). The screen,
 // the drawing files and the section sheet report all draw it from here.
@@ -23,8 +24,10 @@ ReportFont DrawingFont();
 // centred in it. Draws nothing and gives false when the section has no
 // outline (type 0, an unknown type, dimensions that do not describe the
 // shape, sizes out of range) or the box leaves no room for it. The total
-// width and height are written in the length unit of a unit system.
+// width and height are written in the length unit of a unit system. The
+// legend of the two markers goes below or beside the drawing, wherever it
+// costs the drawing least, or nowhere when the box has no room for it.
 bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box, UnitSystem units,
-                        const ReportFont& font = DrawingFont());
+                        const ReportFont& font = DrawingFont(), bool withLegend = true);
 
 }  // namespace zq

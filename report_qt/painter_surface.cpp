@@ -33,6 +33,7 @@ void PaintReportShape(QPainter& painter, const ReportShape& shape) {
     case ShapeFill::kNone: painter.setBrush(Qt::NoBrush); break;
     case ShapeFill::kSolid: painter.setBrush(QColor(190, 190, 190)); break;
     case ShapeFill::kPaper: painter.setBrush(Qt::white); break;
+    case ShapeFill::kInk: painter.setBrush(Qt::black); break;
   }
   painter.drawPath(path);
   painter.restore();

@@ -269,6 +269,13 @@ constexpr Entry kStrings[] = {
     {15574, "El\xEDptica hueca: It sale un 5 % mayor y Wt hasta un 12 % menor que los valores exactos."},
     {15575, "Pared gruesa (un espesor de m\xE1s de 1/10 del menor de a y b): It, Iw y el centro de esfuerzos cortantes son de pared delgada y se apartan de los exactos (It hasta un 3 %, Iw un 11 %, el centro un 2 %)."},
     {15576, "Las dos piezas se tocan (e = 0): si est\xE1n unidas, su It es mucho mayor que el de dos piezas sueltas que se da aqu\xED. Mod\xE9lela como una sola secci\xF3n."},
+    // Options sheet "Material" page and the drawing's legend: 15577-15589
+    {15577, "Material"},
+    {15578, "&Material por defecto"},
+    {15579, "Material de las series nuevas:"},
+    {15580, "(Sin elegir: A42)"},
+    {15581, "G: centro de gravedad"},
+    {15582, "S: centro de esfuerzos cortantes"},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},

@@ -87,6 +87,7 @@ const DialogTemplate* const kTemplates[] = {
     &kOpciArchivos,
     &kOpciBarrasHerramientas,
     &kOpciUnidades,
+    &OpciMaterialTemplate(),
     &kAcercaDe,
 };
 

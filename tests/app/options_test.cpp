@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 
 #include "app/main_frame.h"
 #include "app/mdi_client.h"
+#include "files/materials_library.h"
 #include "model/unit_system.h"
 #include "platform/ini_file.h"
 #include "platform/settings.h"
@@ -129,6 +131,64 @@ TEST_F(AppTest, UnitsSettingIsReadAtStart) {
   WriteProfileString("Zenquil.ini", kSectionUnits, kKeyUnitSystem, "1");
   Start();
   EXPECT_EQ(services->Units(), UnitSystem::kEurocode);
+}
+
+// The "Material" page lists the materials library; the choice is kept in the
+// settings file and a new series takes it.
+TEST_F(AppTest, DefaultMaterialChosenOnTheOptionsSheetIsANewSeriesMaterial) {
+  Start();
+  EXPECT_EQ(app->Client()->NewSeries()->Document().Serie.Material.NombreText(), "A42");
+  test::ModalCloser closer(kIdOk, [](QWidget* sheet) {
+    sheet->findChild<QTabWidget*>()->setCurrentIndex(3);
+    auto* combo = test::ControlById<QComboBox>(sheet, 2540);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentIndex(), 0);  // unset
+    const int s275 = combo->findText(QStringLiteral("S275"));
+    ASSERT_GT(s275, 0);
+    combo->setCurrentIndex(s275);
+  });
+  app->Router().Execute(kOptions);
+  EXPECT_EQ(app->Data().settings.DefaultMaterial, "S275");
+  EXPECT_EQ(ReadProfileString("Zenquil.ini", kSectionMaterial, kKeyDefaultMaterial, ""), "S275");
+  const TMaterial m = app->Client()->NewSeries()->Document().Serie.Material;
+  EXPECT_EQ(m.NombreText(), "S275");
+  EXPECT_EQ(m.Tipo, 1);
+  EXPECT_NEAR(m.fk, 275e6 / 9.80665 / 1000, 1e-6);
+
+  // Back to unset on the sheet: A42 again.
+  test::ModalCloser unset(kIdOk, [](QWidget* sheet) {
+    sheet->findChild<QTabWidget*>()->setCurrentIndex(3);
+    auto* combo = test::ControlById<QComboBox>(sheet, 2540);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("S275"));
+    combo->setCurrentIndex(0);
+  });
+  app->Router().Execute(kOptions);
+  EXPECT_EQ(ReadProfileString("Zenquil.ini", kSectionMaterial, kKeyDefaultMaterial, "none"), "");
+  EXPECT_EQ(app->Client()->NewSeries()->Document().Serie.Material.NombreText(), "A42");
+}
+
+// A name the library lacks, or no library at all, gives A42; the sheet
+// keeps the unknown name until another is chosen.
+TEST_F(AppTest, DefaultMaterialMissingFromTheLibraryGivesA42) {
+  WriteProfileString("Zenquil.ini", kSectionMaterial, kKeyDefaultMaterial, "Unobtainium");
+  Start();
+  EXPECT_EQ(app->Data().settings.DefaultMaterial, "Unobtainium");
+  EXPECT_EQ(app->Client()->NewSeries()->Document().Serie.Material.NombreText(), "A42");
+  test::ModalCloser closer(kIdOk, [](QWidget* sheet) {
+    sheet->findChild<QTabWidget*>()->setCurrentIndex(3);
+    EXPECT_EQ(test::ControlById<QComboBox>(sheet, 2540)->currentText(), QStringLiteral("Unobtainium"));
+  });
+  app->Router().Execute(kOptions);
+  EXPECT_EQ(ReadProfileString("Zenquil.ini", kSectionMaterial, kKeyDefaultMaterial, ""), "Unobtainium");
+
+  app->Data().settings.DefaultMaterial = "S275";
+  app->Data().settings.MaterialsDir = temp.File("nowhere/");
+  EXPECT_EQ(app->Client()->NewSeries()->Document().Serie.Material.NombreText(), "S275");  // the installed library
+  EXPECT_EQ(DefaultMaterialsLibraryFile(temp.File("nowhere/")), ProgramDataDir() + "materiales/Materiales.mvx");
+  // A library that cannot be read lists nothing and says nothing.
+  EXPECT_EQ(ReadMaterialsLibraryQuietly(temp.File("none.mvx")).Count(), 0u);
+  EXPECT_EQ(NewSeriesMaterial({}, "S275").NombreText(), "A42");
+  EXPECT_TRUE(messages.Messages().empty());
 }
 
 }  // namespace

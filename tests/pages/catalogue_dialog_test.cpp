@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +160,37 @@ TEST(CatalogueDialog, ComparesTheCurrentProfile) {
   EXPECT_EQ(zenquilA, "142.82");  // 2 x 30 x 1.9 + 26.2 x 1.1, no root fillets
   EXPECT_EQ(percentA, "-4.2");
   EXPECT_EQ(reason, StringText(15338));
+}
+
+// At its default size the dialog shows every column of the comparison, It
+// and Iw too, in both unit systems: no scroll bar hides one. The largest
+// profile of each family has the longest numbers (Iw and Iy written with an
+// exponent); every twentieth profile stands for the rest.
+TEST(CatalogueDialog, ComparisonShowsEveryColumnWithoutScrolling) {
+  for (const UnitSystem units : {UnitSystem::kClassic, UnitSystem::kEurocode}) {
+    ModalCloser closer(kIdCancel, [&](QWidget* d) {
+      auto* view = d->findChild<CatalogueComparisonView*>();
+      QTableWidget* table = Profiles(d);
+      ASSERT_GT(table->rowCount(), 600);
+      int widest = 0;
+      QString widestProfile;
+      const auto family = [&](int row) { return table->item(row, 0)->text().section(' ', 0, 0); };
+      for (int row = 0; row < table->rowCount(); ++row) {
+        const bool lastOfFamily = row + 1 == table->rowCount() || family(row + 1) != family(row);
+        if (!lastOfFamily && row % 20 != 0) continue;
+        table->setCurrentCell(row, 0);
+        view->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+        ASSERT_GE(view->columnCount(), 11);
+        const int needed = view->verticalHeader()->width() + view->horizontalHeader()->length();
+        if (needed > widest) widest = needed, widestProfile = table->item(row, 0)->text();
+      }
+      EXPECT_LE(widest, view->viewport()->width() + view->verticalHeader()->width())
+          << widestProfile.toStdString() << " in units " << static_cast<int>(units);
+      const int headerAndRows = view->horizontalHeader()->height() + 3 * view->verticalHeader()->defaultSectionSize();
+      EXPECT_LE(headerAndRows, view->viewport()->height() + view->horizontalHeader()->height());
+    });
+    CatalogueDialog(nullptr, Catalogue(), {}, true, 7.85, units).Run();
+  }
 }
 
 // Picking through the section page's button: the edits, the name and the

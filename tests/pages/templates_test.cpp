@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace zq {
@@ -50,6 +51,20 @@ TEST(PageTemplates, FocusableControlsComeInScreenOrder) {
       lastY = c.y;
       lastX = c.x;
     }
+  }
+}
+
+// The section sheet is as large as its largest page: each of its two pages
+// is that size and uses it down to its bottom edge, so neither shows a band
+// of blank space under its controls.
+TEST(PageTemplates, SectionSheetPagesShareOneSizeWithoutBlankSpace) {
+  for (const DialogTemplate* t : {&SeccionGeneralTemplate(), &SeccionPropiedadesTemplate()}) {
+    EXPECT_EQ(t->cx, SeccionGeneralTemplate().cx) << t->name;
+    EXPECT_EQ(t->cy, SeccionGeneralTemplate().cy) << t->name;
+    int bottom = 0;
+    for (const ControlTemplate& c : t->controls)
+      if (c.kind != ControlKind::kComboBox) bottom = std::max(bottom, c.y + c.cy);
+    EXPECT_GE(bottom, t->cy - 10) << t->name;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "model/section_outline.h"
 #include "report/c_printf.h"
@@ -21,11 +22,12 @@ struct Bounds {
   double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
 };
 
-// The extent of the filled shapes: the section itself.
+// The extent of the section itself: its bodies (the holes lie inside them;
+// the markers are filled too, but in paper or black).
 Bounds BodyBounds(const ReportPage& page) {
   Bounds b;
   for (const ReportShape& shape : page.Shapes) {
-    if (shape.Fill == ShapeFill::kNone) continue;
+    if (shape.Fill != ShapeFill::kSolid) continue;
     for (const ReportPoint& p : shape.Points) {
       b.left = std::min(b.left, p.X), b.right = std::max(b.right, p.X);
       b.top = std::min(b.top, p.Y), b.bottom = std::max(b.bottom, p.Y);
@@ -97,6 +99,83 @@ INSTANTIATE_TEST_SUITE_P(
         DrawingCase{"Strip", TSeccion("", "", kRectangular, 1000, 0.001), false},
         DrawingCase{"Post", TSeccion("", "", kRectangular, 0.001, 1000), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Even-odd test of a point against a polygon.
+bool Inside(const std::vector<ReportPoint>& poly, ReportPoint p) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+    if ((poly[i].Y > p.Y) != (poly[j].Y > p.Y) &&
+        p.X < (poly[j].X - poly[i].X) * (p.Y - poly[i].Y) / (poly[j].Y - poly[i].Y) + poly[i].X)
+      in = !in;
+  return in;
+}
+
+// Whether a point of the page lies on the section's material.
+bool OnMaterial(const ReportPage& page, ReportPoint p) {
+  bool body = false, hole = false;
+  for (const ReportShape& shape : page.Shapes) {
+    if (shape.Fill == ShapeFill::kSolid && Inside(shape.Points, p)) body = true;
+    if (shape.Fill == ShapeFill::kPaper && shape.Pen == ShapePen::kOutline && Inside(shape.Points, p)) hole = true;
+  }
+  return body && !hole;
+}
+
+// In a narrow picture box like the page's and in a drawing file's box, with
+// two font sizes: the section fills at least 80 % of the room in the
+// direction that limits its scale (the narrow box drawn without its legend,
+// which the page draws in room of its own); every text lies in the box, G
+// and S off the material; the legend, where drawn, names both markers, the
+// centroid's a white circle and the shear centre's a black diamond.
+TEST_P(DrawingOfEveryType, FillsTheBoxWithLabelsOffTheSection) {
+  const DrawingCase& c = GetParam();
+  const struct {
+    DrawingBox box;
+    bool legend;
+  } boxes[] = {{{0, 0, 135, 235}, false}, {{0, 0, 640, 480}, true}, {{3, 4, 135, 320}, true}};
+  for (const auto& [box, legend] : boxes) {
+    for (const FontMetrics font : {kReportFontMetrics, FontMetrics{17, 0, 9}}) {
+      SCOPED_TRACE(testing::Message() << box.Width << "x" << box.Height << " font " << font.Height);
+      RecordingSurface surface(font);
+      ASSERT_TRUE(DrawSectionToScale(surface, c.section, box, UnitSystem::kClassic, DrawingFont(), legend));
+      const ReportPage& page = surface.Pages()[0];
+      const Bounds b = BodyBounds(page);
+      std::string legendText;
+      double legendTop = box.Top + box.Height;
+      for (const TextPrimitive& t : page.Texts) {
+        EXPECT_GE(t.X, box.Left) << t.Text;
+        EXPECT_LE(t.X + t.Text.size() * font.AverageWidth, box.Left + box.Width + 1) << t.Text;
+        EXPECT_GE(t.Y, box.Top) << t.Text;
+        EXPECT_LE(t.Y + font.Height, box.Top + box.Height + 1) << t.Text;
+        if (t.Text.find("centro") != std::string::npos || t.Text == "gravedad" || t.Text == "cortantes" ||
+            t.Text.find("esfuerzos") != std::string::npos) {
+          legendText += t.Text + " ";
+          legendTop = std::min(legendTop, static_cast<double>(t.Y));
+          EXPECT_FALSE(b.left < t.X + t.Text.size() * font.AverageWidth && t.X < b.right && b.top < t.Y + font.Height &&
+                       t.Y < b.bottom)
+              << t.Text << " over the section";
+        }
+        if (t.Text != "G" && t.Text != "S") continue;
+        for (double fx : {0.0, 0.5, 1.0})
+          for (double fy : {0.0, 0.5, 1.0})
+            EXPECT_FALSE(OnMaterial(page, {t.X + fx * font.AverageWidth, t.Y + fy * font.Height})) << t.Text;
+      }
+      if (!legend) {
+        EXPECT_GE(std::max((b.right - b.left) / box.Width, (b.bottom - b.top) / box.Height), 0.8);
+        EXPECT_EQ(legendText, "");
+        continue;
+      }
+      if (box.Width > 200) EXPECT_GE(std::max((b.right - b.left) / box.Width, (b.bottom - b.top) / box.Height), 0.8);
+      EXPECT_NE(legendText.find("G: centro de gravedad"), std::string::npos) << legendText;
+      EXPECT_NE(legendText.find("S: centro de esfuerzos cortantes"), std::string::npos) << legendText;
+      const auto markers = [&](ShapeFill fill) {
+        return std::count_if(page.Shapes.begin(), page.Shapes.end(),
+                             [&](const ReportShape& s) { return s.Fill == fill && s.Pen == ShapePen::kThin; });
+      };
+      EXPECT_EQ(markers(ShapeFill::kPaper), 2);  // the centroid and its legend entry
+      EXPECT_EQ(markers(ShapeFill::kInk), 2);    // the shear centre and its legend entry
+    }
+  }
+}
 
 // Holes are cut in the paper colour after the bodies they lie in.
 TEST(SectionDrawing, HolesAfterBodies) {
