@@ -9,7 +9,6 @@
 #include "files/byte_cursor.h"
 #include "files/file_bytes.h"
 #include "files/file_io.h"
-#include "platform/messages.h"
 #include "platform/settings.h"
 
 namespace zq {
@@ -80,12 +79,10 @@ std::string DefaultMaterialsLibraryFile(const std::string& materialsDir) {
 }
 
 RecordList<TMaterial> ReadMaterialsLibraryQuietly(const std::string& fileName) {
-  struct Silence {
-    MessagePresenter previous = SetMessagePresenter([](const Message&) { return kIdOk; });
-    ~Silence() { SetMessagePresenter(std::move(previous)); }
-  } silence;
+  // The report is not shown: a missing library only means no choice.
+  FileReport report;
   RecordList<TMaterial> list;
-  if (!ReadMaterialsLibrary(fileName, list)) return {};
+  if (!ReadMaterialsLibrary(fileName, list, report)) return {};
   return list;
 }
 
