@@ -90,6 +90,10 @@ constexpr Entry kStrings[] = {
     {11038, "Se han omitido las filas incorrectas del cat\xE1logo de perfiles (l\xEDneas %s)."},
     // Spreadsheet table messages: 11039 names the file and the lines of 15370
     {11039, "Se han omitido las filas incorrectas del archivo %s."},
+    // Terms that do not follow the dimensions: the question on closing the section sheet
+    {11042,
+     "Se han cambiado las dimensiones de la secci\xF3n %s sin calcular sus t\xE9rminos.\n\n"
+     "\xBF" "Desea calcular los t\xE9rminos a partir de las dimensiones?"},
     // Report page texts
     {11300, "%02d/%02d/%04d"},
     {11301, "P\xE1gina %d"},
@@ -232,6 +236,11 @@ constexpr Entry kStrings[] = {
     {15391, "b debe ser mayor que 2\xB7" "c."},
     {15392, "a debe ser mayor que 2\xB7" "c."},
     {15393, "las f\xF3rmulas no dan un n\xFAmero finito con estas dimensiones."},
+    // Terms computed or entered (15590 to 15599): the section page, the list and the reports
+    {15590, "Los t\xE9rminos no siguen a las dimensiones."},
+    {15591, "Calcular t\xE9r&minos"},
+    {15592, "Los t\xE9rminos no siguen a las dimensiones: se introdujeron a mano o no se han recalculado."},
+    {15593, "* Los t\xE9rminos no siguen a las dimensiones: se introdujeron a mano o no se han recalculado."},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},
