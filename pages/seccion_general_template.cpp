@@ -13,8 +13,10 @@ namespace zq {
 const DialogTemplate& SeccionGeneralTemplate() {
   using K = ControlKind;
   static const std::string catalogueText = StringById(15321);
+  static const std::string staleText = StringById(kStaleTermsTextId);
+  static const std::string computeText = StringById(kComputeTermsTextId);
   static const DialogTemplate t{
-      "SECCIONGENERAL", "General", 353, 170,
+      "SECCIONGENERAL", "General", 353, 184,
       {
           {-1, K::kGroupBox, "&Caracter\xEDsticas y dimensiones", 7, 7, 339, 95},
           {30, K::kPicture, "", 13, 18, 85, 78}, {31, K::kPicture, "", 13, 18, 85, 78},
@@ -69,6 +71,9 @@ const DialogTemplate& SeccionGeneralTemplate() {
           {5018, K::kEdit, "", 134, 145, 50, 12},
           {-1, K::kStatic, "Wz (cm\xB3):", 190, 147, 32, 8},
           {5021, K::kEdit, "", 223, 145, 50, 12},
+          // Below the terms: whether they follow the dimensions.
+          {kStaleTermsLineId, K::kStatic, staleText.c_str(), 13, 169, 260, 8},
+          {kComputeTermsButtonId, K::kButton, computeText.c_str(), 279, 166, 67, 14},
       }};
   return t;
 }
