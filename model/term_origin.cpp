@@ -11,8 +11,9 @@ namespace {
 // Half a unit in the sixth significant digit, relative to the value.
 constexpr double kSixDigits = 5e-6;
 
-constexpr double TSeccion::*kTerms[] = {&TSeccion::A,  &TSeccion::Avy, &TSeccion::Avz, &TSeccion::It, &TSeccion::Iy,
-                                        &TSeccion::Iz, &TSeccion::Wt,  &TSeccion::Wy,  &TSeccion::Wz, &TSeccion::p};
+constexpr double TSeccion::*kTerms[] = {&TSeccion::A,  &TSeccion::Avy, &TSeccion::Avz, &TSeccion::It,
+                                        &TSeccion::Iy, &TSeccion::Iz,  &TSeccion::Wt,  &TSeccion::Wy,
+                                        &TSeccion::Wz, &TSeccion::p};
 constexpr int kTermCount = static_cast<int>(sizeof kTerms / sizeof kTerms[0]);
 
 // What Recalcular stores for the section.

@@ -7,14 +7,14 @@
 
 #include "gui/qt_text.h"
 #include "model/term_origin.h"
-#include "platform/messages.h"
-#include "resources/string_table.h"
 #include "pages/catalogue_dialog.h"
 #include "pages/edit_text.h"
 #include "pages/page_values.h"
 #include "pages/pictures.h"
 #include "pages/templates.h"
 #include "pages/unit_labels.h"
+#include "platform/messages.h"
+#include "resources/string_table.h"
 
 namespace zq {
 
@@ -107,13 +107,9 @@ bool TSeccionGeneralPage::CanAccept() {
   if (!dimensionTyped_ || !TermsMarked(Shown(), pe_)) return true;
   const std::string name = ToCp1252(Control<QLineEdit>(5002)->text());
   switch (MessageById(MessageId::kTermsNotRecomputed, name, kMbYesNoCancel | kMbIconQuestion)) {
-    case kIdYes:
-      ComputeTerms();
-      return true;
-    case kIdNo:
-      return true;
-    default:
-      return false;
+    case kIdYes: ComputeTerms(); return true;
+    case kIdNo: return true;
+    default: return false;
   }
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 constexpr double kPe = 7.85;
 
-double TSeccion::*const kTermFields[] = {&TSeccion::A,  &TSeccion::Avy, &TSeccion::Avz, &TSeccion::It, &TSeccion::Iy,
-                                         &TSeccion::Iz, &TSeccion::Wt,  &TSeccion::Wy,  &TSeccion::Wz, &TSeccion::p};
+double TSeccion::*const kTermFields[] = {&TSeccion::A,  &TSeccion::Avy, &TSeccion::Avz, &TSeccion::It,
+                                         &TSeccion::Iy, &TSeccion::Iz,  &TSeccion::Wt,  &TSeccion::Wy,
+                                         &TSeccion::Wz, &TSeccion::p};
 
 // A section of each type with its terms as Recalcular leaves them.
 TSeccion Computed(int32_t tipo, double a, double b, double c = 0, double d = 0, double e = 0) {
@@ -38,12 +39,18 @@ struct Shape {
 // Dimensions with more than six digits, so that the file's rounding of the
 // dimensions shows in the terms too.
 const Shape kShapes[] = {
-    {1, 0.2000004, 0.3123456, 0, 0, 0},  {2, 0.2, 0.3, 0.0201234, 0.0104567, 0},
-    {3, 0.1, 0.1, 0.01, 0.01, 0},        {4, 0.2, 0.3, 0.00512345, 0.00498765, 0},
-    {5, 0.1, 0.2, 0.01, 0.006, 0},       {6, 0.1, 0, 0, 0, 0},
-    {7, 0.1234567, 0.00312345, 0, 0, 0}, {8, 0.1, 0.3, 0.02, 0.01, 0},
-    {9, 0.2, 0.1, 0, 0, 0},              {10, 0.2, 0.1, 0.00123456, 0, 0},
-    {11, 0.1, 0.3, 0.02, 0.01, 0.02},    {12, 0.1, 0.3, 0.02, 0.01, 0.0234567},
+    {1, 0.2000004, 0.3123456, 0, 0, 0},
+    {2, 0.2, 0.3, 0.0201234, 0.0104567, 0},
+    {3, 0.1, 0.1, 0.01, 0.01, 0},
+    {4, 0.2, 0.3, 0.00512345, 0.00498765, 0},
+    {5, 0.1, 0.2, 0.01, 0.006, 0},
+    {6, 0.1, 0, 0, 0, 0},
+    {7, 0.1234567, 0.00312345, 0, 0, 0},
+    {8, 0.1, 0.3, 0.02, 0.01, 0},
+    {9, 0.2, 0.1, 0, 0, 0},
+    {10, 0.2, 0.1, 0.00123456, 0, 0},
+    {11, 0.1, 0.3, 0.02, 0.01, 0.02},
+    {12, 0.1, 0.3, 0.02, 0.01, 0.0234567},
     {13, 0.1, 0.1, 0.01, 0.01, 0.02},
 };
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "platform/c_numbers.h"
 #include "gui/property_sheet.h"
 #include "model/term_origin.h"
 #include "pages/seccion_general_page.h"
+#include "platform/c_numbers.h"
 #include "platform/messages.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/pages/page_test_helpers.h"

@@ -40,8 +40,8 @@ using enum CommandId;
 using test::ControlById;
 using test::ModalCloser;
 using test::Section;
-using test::TypeInto;
 using test::SeriesWindowTest;
+using test::TypeInto;
 
 struct CloseCase {
   const char* name;
