@@ -14,6 +14,7 @@
 #include "files/series_files.h"
 #include "model/cell_format.h"
 #include "model/series_document.h"
+#include "model/term_origin.h"
 #include "model/unit_system.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
@@ -95,7 +96,8 @@ void PrintSeriesJson(const SeriesDocument& doc) {
   WriteMaterial(json, doc.Serie.Material);
   json.Key("Secciones");
   json.BeginArray();
-  for (const TSeccion& s : doc.Serie.Secciones) WriteSeccion(json, s, /*withProperties=*/true);
+  for (const TSeccion& s : doc.Serie.Secciones)
+    WriteSeccion(json, s, /*withProperties=*/true, TermOriginKey(TermOrigin(s, doc.Serie.Material.Pe)));
   json.EndArray();
   json.EndObject();
 }
@@ -119,6 +121,8 @@ void PrintSeriesTable(const SeriesDocument& doc, UnitSystem units) {
     if (column > 0) row += '\t';
     row += Utf8(ColumnHeaderText(column, units));
   }
+  // Where the terms come from, after the list's columns.
+  row += "\t" + Utf8(StringById(15334));
   std::printf("%s\n", row.c_str());
   for (const TSeccion& s : serie.Secciones) {
     row.clear();
@@ -128,6 +132,8 @@ void PrintSeriesTable(const SeriesDocument& doc, UnitSystem units) {
       const std::string text = CellText(s, column, units);
       row += kListColumnTable[column].kind == ListColumnKind::kValue ? text : PlainName(text);
     }
+    row += '\t';
+    row += TermOriginKey(TermOrigin(s, serie.Material.Pe));
     std::printf("%s\n", row.c_str());
   }
 }

@@ -5,7 +5,7 @@
 
 namespace zq::cli {
 
-void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties) {
+void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties, const char* terminos) {
   json.BeginObject();
   json.Key("Tipo");
   json.Integer(s.Tipo);
@@ -21,6 +21,10 @@ void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties) {
   json.Cp1252String(s.SerieText());
   json.Key("Nombre");
   json.Cp1252String(s.NombreText());
+  if (terminos) {
+    json.Key("terminos");
+    json.String(terminos);
+  }
   if (withProperties) WritePropiedades(json, s);
   json.EndObject();
 }

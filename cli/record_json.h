@@ -7,8 +7,11 @@
 namespace zq::cli {
 
 // {Tipo, a..h, A, Avy, Avz, It, Iy, Iz, Wt, Wy, Wz, p, yG, zG, Serie, Nombre},
-// and with withProperties the key "propiedades" last (WritePropiedades).
-void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties = false);
+// then, given terminos, the key "terminos" with it ("calculados" or
+// "introducidos"), and with withProperties the key "propiedades" last
+// (WritePropiedades).
+void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties = false,
+                  const char* terminos = nullptr);
 
 // The key "propiedades" and an object of the section's properties in
 // stored units (m, m2, m3, m4, m6, rad), keyed by their field names, null

@@ -77,7 +77,7 @@ int RunReport(std::span<const std::string> args) {
     return WriteReportPdfWithoutDisplay(doc, job, *out, *units) ? done : kExitFailed;
 #endif
   const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{},
-                              std::string(doc.Serie.Material.NombreText()), *units};
+                              std::string(doc.Serie.Material.NombreText()), doc.Serie.Material.Pe, *units};
   const std::string text = ReportText(LayoutReport(A4PageArea(), content, job));
   std::fwrite(text.data(), 1, text.size(), stdout);
   return done;

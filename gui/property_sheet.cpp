@@ -75,6 +75,10 @@ bool PropertySheet::Run() { return exec() == QDialog::Accepted; }
 
 void PropertySheet::done(int result) {
   // Pages write their controls back before the caller sees the result.
+  if (!closing_ && result == QDialog::Accepted) {
+    for (PropertyPage* page : pages_)
+      if (page->Created() && !page->CanAccept()) return;  // back to the sheet
+  }
   if (!closing_) {
     closing_ = true;
     for (PropertyPage* page : pages_) page->RunCleanup();

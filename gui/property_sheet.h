@@ -30,6 +30,9 @@ class PropertyPage : public QWidget {
   QWidget* FirstFocus() const;
   // Runs CleanupWindow when the page was created, once.
   void RunCleanup();
+  // Whether "Aceptar" may close the sheet; a page may ask the user first.
+  // Pages never shown are not asked.
+  virtual bool CanAccept() { return true; }
 
   template <typename T = QWidget>
   T* Control(int id) const {

@@ -8,11 +8,14 @@
 #include "gui/qt_text.h"
 #include "pages/accuracy_note.h"
 #include "model/page_values.h"
+#include "model/term_origin.h"
 #include "pages/catalogue_dialog.h"
 #include "pages/edit_text.h"
 #include "pages/pictures.h"
 #include "pages/templates.h"
 #include "pages/unit_labels.h"
+#include "platform/messages.h"
+#include "resources/string_table.h"
 
 namespace zq {
 
@@ -28,9 +31,13 @@ void TSeccionGeneralPage::SetupWindow() {
   for (int i = 0; i < 8; ++i) {
     auto* edit = Control<QLineEdit>(table_.dimensions[i].id);
     connect(edit, &QLineEdit::textChanged, this, [this, i] {
-      if (!placing_) DimensionChanged(i);
+      if (placing_) return;
+      if (recalculationOff_) dimensionTyped_ = true;
+      DimensionChanged(i);
     });
   }
+  for (const SeccionEdit& term : kTermEdits)
+    connect(Control<QLineEdit>(term.id), &QLineEdit::textChanged, this, [this] { ShowTermOrigin(); });
 
   // From here on the section carries the series name and type.
   working_.SetSerie(serieName_);
@@ -66,6 +73,45 @@ void TSeccionGeneralPage::SetupWindow() {
   auto* catalogueButton = Control<QPushButton>(kCatalogueButtonId);
   catalogueButton->setEnabled(catalogue_ && !FamiliesOfShapeType(tipo_).empty());
   connect(catalogueButton, &QPushButton::clicked, this, [this] { ChooseFromCatalogue(); });
+  auto* computeButton = Control<QPushButton>(kComputeTermsButtonId);
+  computeButton->setEnabled(tipo_ >= kRectangular && tipo_ <= kDobleL);  // Genérica's terms are typed
+  connect(computeButton, &QPushButton::clicked, this, [this] { ComputeTerms(); });
+  ShowTermOrigin();
+}
+
+TSeccion TSeccionGeneralPage::Shown() const {
+  TSeccion s = working_;
+  for (const SeccionEdit& edit : kTermEdits) {
+    const SeccionEdit term = InUnitSystem(edit, units_);
+    s.*term.field = edits_.Read(Control<QLineEdit>(term.id), term.read);
+  }
+  return s;
+}
+
+void TSeccionGeneralPage::ComputeTerms() {
+  CalcularCentro(working_);
+  CalcularTerminos(working_, pe_);
+  ShowTerms();
+  dimensionTyped_ = false;
+  ShowTermOrigin();
+}
+
+void TSeccionGeneralPage::ShowTermOrigin() {
+  auto* line = Control<QLabel>(kStaleTermsLineId);
+  if (!line) return;
+  const bool marked = TermsMarked(Shown(), pe_);
+  line->setVisible(marked);
+  if (marked) line->setToolTip(FromCp1252(StringById(15592)));
+}
+
+bool TSeccionGeneralPage::CanAccept() {
+  if (!dimensionTyped_ || !TermsMarked(Shown(), pe_)) return true;
+  const std::string name = ToCp1252(Control<QLineEdit>(5002)->text());
+  switch (MessageById(MessageId::kTermsNotRecomputed, name, kMbYesNoCancel | kMbIconQuestion)) {
+    case kIdYes: ComputeTerms(); return true;
+    case kIdNo: return true;
+    default: return false;
+  }
 }
 
 void TSeccionGeneralPage::ChooseFromCatalogue() {
@@ -81,9 +127,7 @@ void TSeccionGeneralPage::ChooseFromCatalogue() {
     const double stored = (*made).*dim.field;
     PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
   }
-  CalcularCentro(working_);
-  CalcularTerminos(working_, pe_);
-  ShowTerms();
+  ComputeTerms();
 }
 
 void TSeccionGeneralPage::PlaceDimension(int index, const QString& text, double stored) {
@@ -98,10 +142,14 @@ void TSeccionGeneralPage::DimensionChanged(int index) {
   // An untouched dimension keeps its exact value, also in the recalculation.
   working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);
   ShowAccuracyNote(Control<QLabel>(kAccuracyNoteId), working_);
-  if (recalculationOff_) return;
+  if (recalculationOff_) {
+    ShowTermOrigin();
+    return;
+  }
   CalcularCentro(working_);  // its verdict on the shape is not shown
   CalcularTerminos(working_, pe_);
   ShowTerms();
+  ShowTermOrigin();
 }
 
 void TSeccionGeneralPage::EnableDimensions() {

@@ -21,7 +21,13 @@ namespace zq {
 // The "Catálogo..." button beside the name.
 inline constexpr int kCatalogueButtonId = 5023;
 // The accuracy notes under the terms.
-inline constexpr int kAccuracyNoteId = 5024;
+inline constexpr int kAccuracyNoteId = 5026;
+// The line saying the terms do not follow the dimensions, and the
+// "Calcular términos" button that computes them.
+inline constexpr int kComputeTermsButtonId = 5024;
+inline constexpr int kStaleTermsLineId = 5025;
+inline constexpr int kStaleTermsTextId = 15590;
+inline constexpr int kComputeTermsTextId = 15591;
 
 class TSeccionGeneralPage : public PropertyPage {
   Q_OBJECT
@@ -38,6 +44,9 @@ class TSeccionGeneralPage : public PropertyPage {
  protected:
   void SetupWindow() override;
   void CleanupWindow() override;
+  // After a dimension was changed with terms left as they were, asks whether
+  // to compute them: Yes computes, No keeps them, Cancel stays.
+  bool CanAccept() override;
 
  private:
   // Stores the text of dimension edit index (0 = a) and recalculates.
@@ -52,6 +61,13 @@ class TSeccionGeneralPage : public PropertyPage {
   // Places a dimension's text, standing for a stored value, and handles it
   // as a change, once.
   void PlaceDimension(int index, const QString& text, double stored);
+  // The working section with the terms as the edits show them.
+  TSeccion Shown() const;
+  // Computes the centroid and terms of the working section and shows them.
+  void ComputeTerms();
+  // Shows the stale-terms line when the terms shown do not follow the
+  // dimensions.
+  void ShowTermOrigin();
 
   std::string serieName_;
   int32_t tipo_;
@@ -64,6 +80,7 @@ class TSeccionGeneralPage : public PropertyPage {
   const SeccionEdits table_;
   CatalogueSource catalogue_;
   bool placing_ = false;  // a text placed by the page, handled explicitly
+  bool dimensionTyped_ = false;  // a dimension changed while terms stayed
   ExactEdits edits_;      // the dimension and term edits
 };
 

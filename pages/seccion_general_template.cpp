@@ -13,6 +13,8 @@ namespace zq {
 const DialogTemplate& SeccionGeneralTemplate() {
   using K = ControlKind;
   static const std::string catalogueText = StringById(15321);
+  static const std::string staleText = StringById(kStaleTermsTextId);
+  static const std::string computeText = StringById(kComputeTermsTextId);
   static const DialogTemplate t{
       "SECCIONGENERAL", "General", 353, 210,
       {
@@ -69,8 +71,11 @@ const DialogTemplate& SeccionGeneralTemplate() {
           {5018, K::kEdit, "", 134, 145, 50, 12},
           {-1, K::kStatic, "Wz (cm\xB3):", 190, 147, 32, 8},
           {5021, K::kEdit, "", 223, 145, 50, 12},
+          // Below the terms: whether they follow the dimensions.
+          {kStaleTermsLineId, K::kStatic, staleText.c_str(), 13, 169, 260, 8},
+          {kComputeTermsButtonId, K::kButton, computeText.c_str(), 279, 166, 67, 14},
           // Where the formulas are far from the exact values, under the terms.
-          {kAccuracyNoteId, K::kStatic, "", 7, 167, 339, 40},
+          {kAccuracyNoteId, K::kStatic, "", 7, 183, 339, 25},
       }};
   return t;
 }

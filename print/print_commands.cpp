@@ -86,7 +86,7 @@ ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& 
   printer.setFullPage(true);
   area = PageAreaOf(printer.pageLayout());
   const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), margins,
-                              std::string(doc.Serie.Material.NombreText()), units};
+                              std::string(doc.Serie.Material.NombreText()), doc.Serie.Material.Pe, units};
   job.ReportCursor = job.RangeFirst;
   return LayoutReport(area, content, job, MeasureReportFont());
 }

@@ -56,6 +56,9 @@ struct ReportContent {
   std::string FileTitle;  // Windows-1252, without directory and extension
   PageMargins Margins;
   std::string Material;  // the series material's name (Windows-1252), for the section sheets
+  // The series material's specific weight (t/m3), against which the terms are
+  // checked; negative: unknown, and no terms are marked.
+  double Pe = -1;
   UnitSystem Units = UnitSystem::kClassic;  // the units of the values and headers, given by the caller
 };
 

@@ -7,6 +7,7 @@
 
 #include "model/section_properties.h"
 #include "model/shown_fields.h"
+#include "model/term_origin.h"
 #include "platform/settings.h"
 #include "report/c_printf.h"
 #include "report/section_drawing.h"
@@ -58,7 +59,9 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
 
   // Dimensions on the left, the ten terms on the right.
   put(left, k, bold, StringById(15333));
-  put(left + ToUnits(kColumnChars * cw), k, bold, StringById(15334));
+  // Terms that are not what the dimensions give carry a mark to the footnote.
+  const bool marked = content.Pe >= 0 && TermsMarked(s, content.Pe);
+  put(left + ToUnits(kColumnChars * cw), k, bold, StringById(15334) + (marked ? " *" : ""));
   const int dimensions = std::clamp(UsedDimensions(s.Tipo), 0, 8);
   const UnitSystem units = content.Units;
   auto valueLine = [&](const ShownField& f) {
@@ -88,6 +91,10 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
     const std::string text = value ? Shown(ShownPropertyValue(*value, field.quantity, units)) : std::string();
     put(left + ToUnits((i / perColumn) * kColumnChars * cw), k + 1 + i % perColumn, normal,
         ValueLine(PropertyLabel(field, content.Units), text));
+  }
+  // Terms that are not what the dimensions give: said under the values.
+  if (marked) {
+    put(left, k + 1 + perColumn, normal, StringById(kStaleTermsFootnoteId));
   }
 }
 

@@ -35,7 +35,7 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
   const ReportPageArea area = PageAreaOf(layout);
   const std::string title = ReportFileTitle(doc);
   const ReportContent content{&doc.Serie.Secciones, title, margins,
-                              std::string(doc.Serie.Material.NombreText()), units};
+                              std::string(doc.Serie.Material.NombreText()), doc.Serie.Material.Pe, units};
   job.ReportCursor = job.RangeFirst;
   const ReportLayout report = LayoutReport(area, content, job, MeasureReportFont(), std::move(clock));
 

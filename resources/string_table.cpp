@@ -94,6 +94,10 @@ constexpr Entry kStrings[] = {
     {11040,
      "Al guardar en este formato se perder\xE1 lo siguiente: %s.\n\n"
      "\xBF" "Desea continuar?"},
+    // Terms that do not follow the dimensions: the question on closing the section sheet
+    {11042,
+     "Se han cambiado las dimensiones de la secci\xF3n %s sin calcular sus t\xE9rminos.\n\n"
+     "\xBF" "Desea calcular los t\xE9rminos a partir de las dimensiones?"},
     // Report page texts
     {11300, "%02d/%02d/%04d"},
     {11301, "P\xE1gina %d"},
@@ -276,6 +280,11 @@ constexpr Entry kStrings[] = {
     {15580, "(Sin elegir: A42)"},
     {15581, "G: centro de gravedad"},
     {15582, "S: centro de esfuerzos cortantes"},
+    // Terms computed or entered (15590 to 15599): the section page, the list and the reports
+    {15590, "Los t\xE9rminos no siguen a las dimensiones."},
+    {15591, "Calcular t\xE9r&minos"},
+    {15592, "Los t\xE9rminos no siguen a las dimensiones: se introdujeron a mano o no se han recalculado."},
+    {15593, "* Los t\xE9rminos no siguen a las dimensiones: se introdujeron a mano o no se han recalculado."},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},

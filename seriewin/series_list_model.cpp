@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "seriewin/series_list_model.h"
 
+#include <QFont>
 #include <algorithm>
 
 #include "gui/qt_text.h"
+#include "model/term_origin.h"
+#include "resources/string_table.h"
 
 namespace zq {
 
@@ -40,6 +43,19 @@ QVariant SeriesListModel::data(const QModelIndex& index, int role) const {
     return FromCp1252(text);
   }
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ColumnAlignment(index.column()));
+  // Terms that do not follow the dimensions: the name in italics, and why.
+  // Worked out as a row is drawn, so a long list costs only what is seen.
+  if (index.column() == 0 &&
+      (role == Qt::FontRole || role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)) {
+    const TSeccion& s = serie_.Secciones.At(static_cast<size_t>(index.row()));
+    if (!TermsMarked(s, serie_.Material.Pe)) return {};
+    if (role == Qt::FontRole) {
+      QFont font;
+      font.setItalic(true);
+      return font;
+    }
+    return FromCp1252(StringById(kStaleTermsToolTipId));
+  }
   return {};
 }
 

@@ -94,11 +94,16 @@ TEST_F(SeriesWindowPages, AddCopyAndEditLandInTheSeriesAndItsList) {
   EXPECT_EQ(Cell(w, 1, 9), "30.800");
 
   {
+    // Aceptar asks whether to compute the terms the new b left behind: No.
+    test::MessageRecorder messages;
+    messages.QueueAnswer(kIdNo);
     ModalCloser sheet(kIdOk, [](QWidget* s) {
       TypeInto(ControlById<QLineEdit>(s, 5006), "40");  // no recalculation when editing
     });
     emit w.List()->DoubleClicked();
     EXPECT_EQ(sheet.Title(), "IPE copia");
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].id, MessageId::kTermsNotRecomputed);
   }
   ASSERT_EQ(w.Model()->rowCount(), 2);
   EXPECT_EQ(Cell(w, 1, 2), "40.00");

@@ -58,13 +58,13 @@ TEST(CliShow, PrintsHeaderAndTheListColumnsInCLocale) {
             "Material: Acero espa\u00F1ol\n"
             "Nombre\ta (cm)\tb (cm)\tc (cm)\td (cm)\te (cm)\tf (cm)\tg (cm)\th (cm)\t"
             "A (cm\u00B2)\tAvy (cm\u00B2)\tIy (cm4)\tWy (cm\u00B3)\tAvz (cm\u00B2)\tIz (cm4)\t"
-            "Wz (cm\u00B3)\tIt (cm4)\tWt (cm\u00B3)\tp (kp/m)\tTipo\n"
+            "Wz (cm\u00B3)\tIt (cm4)\tWt (cm\u00B3)\tp (kp/m)\tTipo\tT\u00E9rminos\n"
             "Perfiles Ca\u00F1o 1\t20.00\t30.00\t1.00\t0.60\t0.00\t0.00\t0.00\t0.00\t"
             "68.000\t10.000\t12.345\t6.000\t20.000\t4.000\t0.700\t0.300\t0.500\t53.380\t"
-            "Secci\u00F3n I\n"
+            "Secci\u00F3n I\tintroducidos\n"
             "Perfiles 2\t10.00\t10.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t"
             "0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t"
-            "Rectangular\n");
+            "Rectangular\tintroducidos\n");
 }
 
 // --units eurocodigo: mm with one decimal and kg/m; a units value the tool
@@ -76,9 +76,9 @@ TEST(CliShow, UnitsOptionChoosesTheUnitsOfThePlainTable) {
   EXPECT_EQ(r.exitCode, 0);
   const std::string out = r.out;
   EXPECT_NE(out.find("Nombre\ta (mm)\tb (mm)\tc (mm)"), std::string::npos) << out;
-  EXPECT_NE(out.find("\tWt (cm\u00B3)\tp (kg/m)\tTipo\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\tWt (cm\u00B3)\tp (kg/m)\tTipo\tT\u00E9rminos\n"), std::string::npos) << out;
   EXPECT_NE(out.find("Perfiles Ca\u00F1o 1\t200.0\t300.0\t10.0\t6.0\t0.0\t"), std::string::npos) << out;
-  EXPECT_NE(out.find("\t0.500\t53.380\tSecci\u00F3n I\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\t0.500\t53.380\tSecci\u00F3n I\tintroducidos\n"), std::string::npos) << out;
 
   EXPECT_EQ(RunCli({"show", "--units", "clasicas", dir.File("Perfiles.zql")}).out,
             RunCli({"show", dir.File("Perfiles.zql")}).out);
@@ -109,18 +109,57 @@ TEST(CliShow, ControlCharactersOfNamesShowAsQuestionMarks) {
   EXPECT_NE(r.out.find("Serie: A?B\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Material: M??N?\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\nA?B x?y?[2J??? \u00F1\t20.00\t"), std::string::npos) << r.out;
-  // Header lines, column header and one row: every table line has 20 fields.
+  // Header lines, column header and one row: every table line has 21 fields.
   size_t lines = 0;
   for (size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1) {
     if (++lines <= 4) continue;
     const std::string line = r.out.substr(start, end - start);
-    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 19) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 20) << line;
   }
   EXPECT_EQ(lines, 6u);
 
   r = RunCli({"show", "--json", file});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.out.find("\"Nombre\": \"x\\ty\\u001b[2J"), std::string::npos) << r.out;
+}
+
+// Terms as computed from the dimensions, and the same series with one
+// dimension changed since: "calculados", then "introducidos", in JSON and in
+// the plain table's last column. Genérica's terms are always entered.
+TEST(CliShow, SaysWhetherTermsAreComputedOrEntered) {
+  TempDir dir;
+  TSeccion computed("S", "1", kSeccionI, 0.2, 0.3, 0.01, 0.006);
+  CalcularCentro(computed);
+  CalcularTerminos(computed, 7.85);
+  TSeccion stale = computed;
+  stale.d = 0.012;  // a thicker web, terms left as they were
+  auto file = [](const TSeccion& s) {
+    return Bytes()
+        .NativeHeader()
+        .I32(5)
+        .U8(1)
+        .Material("A42", 1, {21000000, 8076920, 0.3, 7.85})
+        .U32(2)
+        .Section("S", "1", 5,
+                 {s.a, s.b, s.c, s.d, 0, 0, 0, 0, s.A, s.Avy, s.Avz, s.It, s.Iy, s.Iz, s.Wt, s.Wy, s.Wz, s.p})
+        .Section("S", "G", 0, {0.1, 0.1, 0, 0, 0, 0, 0, 0, 0.01})
+        .str();
+  };
+  WriteAll(dir.File("C.zql"), file(computed));
+  WriteAll(dir.File("E.zql"), file(stale));
+  CliResult r = RunCli({"show", "--json", dir.File("C.zql")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const size_t first = r.out.find("\"terminos\": \"calculados\"");
+  EXPECT_NE(first, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"terminos\": \"introducidos\"", first), std::string::npos) << r.out;
+  r = RunCli({"show", dir.File("C.zql")});
+  EXPECT_NE(r.out.find("\tSecci\u00F3n I\tcalculados\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\tGen\u00E9rica\tintroducidos\n"), std::string::npos) << r.out;
+
+  r = RunCli({"show", "--json", dir.File("E.zql")});
+  EXPECT_EQ(r.out.find("\"calculados\""), std::string::npos) << r.out;
+  r = RunCli({"show", dir.File("E.zql")});
+  EXPECT_NE(r.out.find("\tSecci\u00F3n I\tintroducidos\n"), std::string::npos) << r.out;
 }
 
 TEST(CliShow, JsonHoldsStoredValuesAndUtf8Names) {

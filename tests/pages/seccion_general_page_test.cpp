@@ -16,6 +16,7 @@
 #include "platform/messages.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/pages/page_test_helpers.h"
+#include "tests/support/message_recorder.h"
 
 namespace zq {
 namespace {
@@ -99,12 +100,18 @@ TEST(SeccionGeneralPage, WithRecalculationOffDimensionsAndTermsArePlainInputs) {
   working.Iy = 171 * 0.00000001;
   PageRun run;
   run.recalculationOff = true;
+  // Aceptar asks whether to compute the terms the changed dimension left
+  // behind; No keeps them as typed.
+  test::MessageRecorder messages;
+  messages.QueueAnswer(kIdNo);
   run.Run(working, kIdOk, [&](QWidget* w) {
     TypeInto(ControlById<QLineEdit>(w, 5005), "6");
     EXPECT_EQ(working.a, 6 * 0.01);    // stored at once
     EXPECT_EQ(Text(w, 5013), "10.3");  // not recomputed
     EXPECT_EQ(Text(w, 5017), "171");
   });
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kTermsNotRecomputed);
   EXPECT_EQ(working.a, 6 * 0.01);
   EXPECT_EQ(working.A, 10.3 * 0.0001);
   EXPECT_EQ(working.Iy, 171 * 0.00000001);

@@ -5,12 +5,17 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cstring>
 
+#include "gui/property_sheet.h"
+#include "model/term_origin.h"
+#include "pages/seccion_general_page.h"
 #include "platform/c_numbers.h"
 #include "platform/messages.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/pages/page_test_helpers.h"
+#include "tests/support/message_recorder.h"
 
 namespace zq {
 namespace {
@@ -62,6 +67,83 @@ TEST(SeccionSheet, AddWithoutAutomaticCalculationKeepsTermsAsTyped) {
   ASSERT_TRUE(AddSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(serie.Secciones[3].a, 10 * 0.01);
   EXPECT_EQ(serie.Secciones[3].A, 0);
+}
+
+// Editing (no live recalculation) a dimension of a section whose terms
+// follow it: the page says they no longer do, Aceptar asks 11042; Cancelar
+// goes back to the sheet, then Sí computes them, or No keeps them as they
+// were (marked).
+TEST(SeccionSheet, AcceptAfterAChangedDimensionAsksWhetherToComputeTheTerms) {
+  for (const int answer : {kIdYes, kIdNo}) {
+    TSerie serie;
+    serie.Tipo = kSeccionI;
+    TSeccion girder("HEB", "V1", kSeccionI, 0.4, 0.9, 0.02, 0.012);
+    CalcularCentro(girder);
+    CalcularTerminos(girder, serie.Material.Pe);
+    serie.Secciones.Append(girder);
+    serie.Seleccion = 0;
+    test::MessageRecorder messages;
+    messages.QueueAnswer(kIdCancel);
+    messages.QueueAnswer(answer);
+    bool lineAtOpening = true, lineAfterTyping = false, stayedOpen = false;
+    ModalCloser closer(kIdOk, [&](QWidget* w) {
+      lineAtOpening = ControlById<QLabel>(w, kStaleTermsLineId)->isVisible();
+      TypeInto(ControlById<QLineEdit>(w, 5008), "2.1");
+      lineAfterTyping = ControlById<QLabel>(w, kStaleTermsLineId)->isVisible();
+      static_cast<PropertySheet*>(w)->OkButton()->click();  // answered Cancelar
+      stayedOpen = w->isVisible();
+    });
+    ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+    EXPECT_FALSE(lineAtOpening);
+    EXPECT_TRUE(lineAfterTyping);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[0].id, MessageId::kTermsNotRecomputed);
+    EXPECT_EQ(messages.Messages()[0].flags, 35u);
+    const TSeccion& edited = serie.Secciones[0];
+    EXPECT_DOUBLE_EQ(edited.d, 0.021);
+    if (answer == kIdYes) {
+      EXPECT_FALSE(TermsMarked(edited, serie.Material.Pe));
+      EXPECT_GT(edited.A, girder.A);
+    } else {
+      EXPECT_TRUE(TermsMarked(edited, serie.Material.Pe));
+      EXPECT_EQ(edited.A, girder.A);
+    }
+  }
+}
+
+// The "Calcular términos" button computes the terms of the section in the
+// sheet; Aceptar then asks nothing. Unchanged dimensions ask nothing either.
+TEST(SeccionSheet, CalcularTerminosComputesAndAcceptAsksNothing) {
+  TSerie serie;
+  serie.Tipo = kRectangular;
+  serie.Secciones.Append(TSeccion("R", "1", kRectangular, 0.2, 0.3, 0, 0, 0, 0, 0, 0, 0.5));
+  serie.Seleccion = 0;
+  test::MessageRecorder messages;
+  bool lineBefore = false, lineAfter = true;
+  {
+    ModalCloser closer(kIdOk, [&](QWidget* w) {
+      lineBefore = ControlById<QLabel>(w, kStaleTermsLineId)->isVisible();
+      TypeInto(ControlById<QLineEdit>(w, 5005), "25");
+      ControlById<QPushButton>(w, kComputeTermsButtonId)->click();
+      lineAfter = ControlById<QLabel>(w, kStaleTermsLineId)->isVisible();
+    });
+    ASSERT_TRUE(EditSection(nullptr, serie, "R"));
+  }
+  EXPECT_TRUE(lineBefore);  // typed terms of a rectangle
+  EXPECT_FALSE(lineAfter);
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_DOUBLE_EQ(serie.Secciones[0].A, 0.25 * 0.3);
+  EXPECT_FALSE(TermsMarked(serie.Secciones[0], serie.Material.Pe));
+
+  // Entered terms and no dimension typed: kept without a question.
+  serie.Secciones[0].A = 0.5;
+  {
+    ModalCloser closer(kIdOk);
+    ASSERT_TRUE(EditSection(nullptr, serie, "R"));
+  }
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(serie.Secciones[0].A, 0.5);
 }
 
 TEST(SeccionSheet, CopyAppendsAnEqualSectionWithoutRecalculating) {

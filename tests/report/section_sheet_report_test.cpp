@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/section_properties.h"
+#include "model/term_origin.h"
 #include "report/c_printf.h"
 #include "report/report_printout.h"
 #include "resources/string_table.h"
@@ -74,6 +75,36 @@ TEST(SectionSheetReport, OnePagePerSectionOfTheRange) {
       EXPECT_GT(p.Y, layout.Frame.Top + 8 * layout.Frame.LineHeight);
       EXPECT_LT(p.Y, A4PageArea().Height - 94);
     }
+}
+
+// Terms that are not what the dimensions give: "Términos *" and the footnote
+// on that section's sheet only, once the material's Pe is known. A generic
+// section's typed terms are not marked.
+TEST(SectionSheetReport, EnteredTermsCarryAFootnote) {
+  TSerie serie = SheetSeries();
+  for (size_t i = 0; i < serie.Secciones.Count(); ++i) {
+    CalcularCentro(serie.Secciones[i]);
+    CalcularTerminos(serie.Secciones[i], 7.85);
+  }
+  serie.Secciones[2].A = 0.01;  // typed, generic
+  serie.Secciones[3].a = 0.06;  // the circle grew; terms as they were
+  ReportContent content{&serie.Secciones, "Vigas", {}, "S 275"};
+  const std::string marked = StringById(15334) + " *", footnote = StringById(kStaleTermsFootnoteId);
+  ReportJob unknownPe = SheetJob(0, 3);
+  const ReportLayout plain = LayoutReport(A4PageArea(), content, unknownPe, kReportFontMetrics, FixedDate);
+  ASSERT_EQ(plain.Pages.size(), 4u);
+  for (const ReportPage& page : plain.Pages) EXPECT_FALSE(HasText(page, footnote));
+
+  content.Pe = 7.85;
+  ReportJob job = SheetJob(0, 3);
+  const ReportLayout layout = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, FixedDate);
+  ASSERT_EQ(layout.Pages.size(), 4u);
+  for (size_t n = 0; n < 4; ++n) {
+    const bool stale = n == 3;
+    EXPECT_EQ(HasText(layout.Pages[n], footnote), stale) << n;
+    EXPECT_EQ(HasText(layout.Pages[n], marked), stale) << n;
+    EXPECT_NE(HasText(layout.Pages[n], StringById(15334)), stale) << n;
+  }
 }
 
 // The values of one section: the angle's dimensions in cm and a property

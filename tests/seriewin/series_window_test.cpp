@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMimeData>
@@ -20,6 +21,9 @@
 #include "files/kept_types.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
+#include "gui/qt_text.h"
+#include "model/term_origin.h"
+#include "pages/seccion_sheet.h"
 #include "platform/messages.h"
 #include "report/table_text.h"
 #include "resources/string_table.h"
@@ -27,14 +31,18 @@
 #include "seriewin/series_list_view.h"
 #include "tests/gui/fake_series_services.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/pages/page_test_helpers.h"
 #include "tests/seriewin/series_window_fixture.h"
 
 namespace zq {
 namespace {
 
 using enum CommandId;
+using test::ControlById;
+using test::ModalCloser;
 using test::Section;
 using test::SeriesWindowTest;
+using test::TypeInto;
 
 struct CloseCase {
   const char* name;
@@ -139,6 +147,43 @@ TEST_F(SeriesWindowTest, RecalculateOnlyAfterYes) {
   EXPECT_EQ(messages.Messages()[0].flags, 36u);
   // The recalculated values are a change to save.
   EXPECT_TRUE(w->Document().Serie.Modificada);
+}
+
+// Edit through the real section sheet: a dimension changed without
+// recalculation, Aceptar asks (11042), No keeps the typed terms and the list
+// marks the name (italics and a tooltip); Recalcular clears the mark.
+TEST_F(SeriesWindowTest, TermsLeftBehindByAnEditAreMarkedInTheList) {
+  services.editSection = [](QWidget* parent, TSerie& serie, const std::string& name) {
+    return EditSection(parent, serie, name);
+  };
+  TSeccion girder("X", "V1", kSeccionI, 0.4, 0.9, 0.02, 0.012);
+  CalcularCentro(girder);
+  CalcularTerminos(girder, TSerie().Material.Pe);
+  SeriesWindow* w = Open("V.zql", {girder});
+  w->Document().Serie.Tipo = kSeccionI;
+  const QModelIndex name = w->Model()->index(0, 0);
+  auto italic = [&] { return w->Model()->data(name, Qt::FontRole).value<QFont>().italic(); };
+  EXPECT_FALSE(italic());
+  EXPECT_FALSE(w->Model()->data(name, Qt::ToolTipRole).isValid());
+
+  messages.QueueAnswer(kIdNo);
+  {
+    ModalCloser closer(kIdOk, [](QWidget* sheet) { TypeInto(ControlById<QLineEdit>(sheet, 5008), "2.1"); });
+    w->Edit();
+  }
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kTermsNotRecomputed);
+  EXPECT_EQ(messages.Messages()[0].flags, 35u);
+  EXPECT_EQ(messages.Messages()[0].argument, "V1");
+  const TSeccion& edited = w->Document().Serie.Secciones[0];
+  EXPECT_DOUBLE_EQ(edited.d, 0.021);
+  EXPECT_EQ(edited.A, girder.A);  // kept as it was
+  EXPECT_TRUE(italic());
+  EXPECT_EQ(w->Model()->data(name, Qt::ToolTipRole).toString(), FromCp1252(StringById(kStaleTermsToolTipId)));
+
+  messages.QueueAnswer(kIdYes);
+  w->Recalculate();
+  EXPECT_FALSE(italic());
 }
 
 TEST_F(SeriesWindowTest, RemoveAndSortRefillTheListAndKeepTheSelectionInside) {
