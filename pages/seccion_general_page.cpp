@@ -36,7 +36,7 @@ void TSeccionGeneralPage::SetupWindow() {
       DimensionChanged(i);
     });
   }
-  for (const SeccionEdit& term : kTermEdits)
+  for (const SeccionEdit& term : table_.terms)
     connect(Control<QLineEdit>(term.id), &QLineEdit::textChanged, this, [this] { ShowTermOrigin(); });
 
   // From here on the section carries the series name and type.
@@ -81,8 +81,7 @@ void TSeccionGeneralPage::SetupWindow() {
 
 TSeccion TSeccionGeneralPage::Shown() const {
   TSeccion s = working_;
-  for (const SeccionEdit& edit : kTermEdits) {
-    const SeccionEdit term = InUnitSystem(edit, units_);
+  for (const SeccionEdit& term : table_.terms) {
     s.*term.field = edits_.Read(Control<QLineEdit>(term.id), term.read);
   }
   return s;

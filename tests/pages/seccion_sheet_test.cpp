@@ -93,7 +93,7 @@ TEST(SeccionSheet, AcceptAfterAChangedDimensionAsksWhetherToComputeTheTerms) {
       static_cast<PropertySheet*>(w)->OkButton()->click();  // answered Cancelar
       stayedOpen = w->isVisible();
     });
-    ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+    ASSERT_TRUE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
     EXPECT_FALSE(lineAtOpening);
     EXPECT_TRUE(lineAfterTyping);
     EXPECT_TRUE(stayedOpen);
@@ -128,7 +128,7 @@ TEST(SeccionSheet, CalcularTerminosComputesAndAcceptAsksNothing) {
       ControlById<QPushButton>(w, kComputeTermsButtonId)->click();
       lineAfter = ControlById<QLabel>(w, kStaleTermsLineId)->isVisible();
     });
-    ASSERT_TRUE(EditSection(nullptr, serie, "R"));
+    ASSERT_TRUE(EditSection(nullptr, serie, "R", test::ChosenUnits()));
   }
   EXPECT_TRUE(lineBefore);  // typed terms of a rectangle
   EXPECT_FALSE(lineAfter);
@@ -140,7 +140,7 @@ TEST(SeccionSheet, CalcularTerminosComputesAndAcceptAsksNothing) {
   serie.Secciones[0].A = 0.5;
   {
     ModalCloser closer(kIdOk);
-    ASSERT_TRUE(EditSection(nullptr, serie, "R"));
+    ASSERT_TRUE(EditSection(nullptr, serie, "R", test::ChosenUnits()));
   }
   EXPECT_TRUE(messages.Messages().empty());
   EXPECT_EQ(serie.Secciones[0].A, 0.5);

@@ -154,7 +154,7 @@ TEST_F(SeriesWindowTest, RecalculateOnlyAfterYes) {
 // marks the name (italics and a tooltip); Recalcular clears the mark.
 TEST_F(SeriesWindowTest, TermsLeftBehindByAnEditAreMarkedInTheList) {
   services.editSection = [](QWidget* parent, TSerie& serie, const std::string& name) {
-    return EditSection(parent, serie, name);
+    return EditSection(parent, serie, name, UnitSystem::kClassic);
   };
   TSeccion girder("X", "V1", kSeccionI, 0.4, 0.9, 0.02, 0.012);
   CalcularCentro(girder);
