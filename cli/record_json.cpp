@@ -7,6 +7,11 @@ namespace zq::cli {
 
 void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties) {
   json.BeginObject();
+  WriteSeccionFields(json, s, withProperties);
+  json.EndObject();
+}
+
+void WriteSeccionFields(JsonWriter& json, const TSeccion& s, bool withProperties) {
   json.Key("Tipo");
   json.Integer(s.Tipo);
   const std::pair<const char*, double> numbers[] = {
@@ -22,7 +27,6 @@ void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties) {
   json.Key("Nombre");
   json.Cp1252String(s.NombreText());
   if (withProperties) WritePropiedades(json, s);
-  json.EndObject();
 }
 
 void WritePropiedades(JsonWriter& json, const TSeccion& s) {

@@ -9,6 +9,9 @@ namespace zq::cli {
 // {Tipo, a..h, A, Avy, Avz, It, Iy, Iz, Wt, Wy, Wz, p, yG, zG, Serie, Nombre},
 // and with withProperties the key "propiedades" last (WritePropiedades).
 void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties = false);
+// The same keys inside an object the caller opened and closes (to add keys
+// of its own after them).
+void WriteSeccionFields(JsonWriter& json, const TSeccion& s, bool withProperties = false);
 
 // The key "propiedades" and an object of the section's properties in
 // stored units (m, m2, m3, m4, m6, rad), keyed by their field names, null

@@ -148,9 +148,13 @@ std::array<double, 3> OutstandLimits(double epsilon, double alpha, double psi, b
   return l;
 }
 
-std::optional<PartRow> ClassifyPlate(const Plate& p, Action action, double elasticAxis, double plasticAxis,
-                                     int sense, double epsilon) {
-  PartRow row;
+bool ClassifyPlate(const Plate& p, Action action, double elasticAxis, double plasticAxis, int sense,
+                   double epsilon, PartRow& row) {
+  // Every field is written: the row is reused across plates.
+  row.psi = 1;
+  row.alpha = 1;
+  row.rho = 1;
+  row.plate = -1;
   row.nameId = p.nameId;
   row.rule = p.outstand ? PartRule::kOutstand : PartRule::kInternal;
   row.c = p.c;
@@ -170,7 +174,7 @@ std::optional<PartRow> ClassifyPlate(const Plate& p, Action action, double elast
     const double s1 = sense * (x1 - elasticAxis), s2 = sense * (x2 - elasticAxis);
     const double p1 = sense * (x1 - plasticAxis), p2 = sense * (x2 - plasticAxis);
     const double scale = 1e-9 * std::max(std::fabs(x1 - x2) + p.t, 1e-300);
-    if (std::max(s1, s2) <= scale && std::max(p1, p2) <= scale) return std::nullopt;
+    if (std::max(s1, s2) <= scale && std::max(p1, p2) <= scale) return false;
     // Plastic: the compressed fraction of c.
     if (x1 == x2) {
       row.alpha = p1 > 0 ? 1 : 0;
@@ -192,12 +196,11 @@ std::optional<PartRow> ClassifyPlate(const Plate& p, Action action, double elast
                                        : InternalLimits(epsilon, row.alpha, row.psi);
   for (int k = 0; k < 3; ++k) row.limit[k] = l[k];
   row.clase = ClassOf(row.ratio, row.limit);
-  return row;
+  return true;
 }
 
-std::array<Classification, kActionCount> Classify(const TSeccion& s, const SectionProperties& props,
-                                                   const PlateSet& set, double epsilon) {
-  std::array<Classification, kActionCount> out{};
+void Classify(const TSeccion& s, const SectionProperties& props, const PlateSet& set, double epsilon,
+              std::array<Classification, kActionCount>& out) {
   switch (s.Tipo) {
     case kRectangular:
     case kCircular:
@@ -207,16 +210,16 @@ std::array<Classification, kActionCount> Classify(const TSeccion& s, const Secti
         k.clase = 1;
         k.reasonId = 15464;
       }
-      return out;
+      return;
     case kTubular:
       for (Classification& k : out) {
         TubeRow(k, s, epsilon);
         Conclude(k);
       }
-      return out;
+      return;
     case kElipticaHueca:
       for (Classification& k : out) k.reasonId = 15465;
-      return out;
+      return;
     case kSeccionT:
     case kSeccionL:
     case kCajon:
@@ -228,11 +231,11 @@ std::array<Classification, kActionCount> Classify(const TSeccion& s, const Secti
       break;
     default:
       for (Classification& k : out) k.reasonId = 15466;
-      return out;
+      return;
   }
   if (set.count == 0) {
     for (Classification& k : out) k.reasonId = 15470;
-    return out;
+    return;
   }
   const double ype = PlasticAxisY(set), zpe = PlasticAxisZ(set);
   for (int a = 0; a < kActionCount; ++a) {
@@ -246,18 +249,17 @@ std::array<Classification, kActionCount> Classify(const TSeccion& s, const Secti
     }
     const double elastic = action == Action::kFlexionY ? props.zG : props.yG;
     const double plastic = action == Action::kFlexionY ? zpe : ype;
+    PartRow row;
     for (int i = 0; i < set.count; ++i) {
       for (int sense : {+1, -1}) {
-        auto row = ClassifyPlate(set.plates[i], action, elastic, plastic, sense, epsilon);
-        if (!row) continue;
-        row->plate = i;
-        AddRow(k, *row);
+        if (!ClassifyPlate(set.plates[i], action, elastic, plastic, sense, epsilon, row)) continue;
+        row.plate = i;
+        AddRow(k, row);
         if (action == Action::kCompresion) break;
       }
     }
     Conclude(k);
   }
-  return out;
 }
 
 }  // namespace zq::design

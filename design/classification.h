@@ -44,7 +44,7 @@ struct PartRow {
 
 struct Classification {
   std::optional<int> clase;  // 1 to 4; absent where not classified
-  std::array<PartRow, 12> parts{};
+  std::array<PartRow, 6> parts{};  // one row per part name: at most 4
   int count = 0;
   int governing = -1;  // the row that sets the class
   int reasonId = 0;    // why not classified, or a note (solid sections)
@@ -63,14 +63,14 @@ double KsigmaInternal(double psi);
 double KsigmaOutstand(double psi, bool tipMax);
 
 // One plate's row for an action, the moment acting in sense +1 or -1
-// (compression where sense * (coordinate - axis) > 0); nothing when the
-// plate is not in compression.
-std::optional<PartRow> ClassifyPlate(const Plate& p, Action action, double elasticAxis, double plasticAxis,
-                                     int sense, double epsilon);
+// (compression where sense * (coordinate - axis) > 0); false (row
+// unspecified) when the plate is not in compression.
+bool ClassifyPlate(const Plate& p, Action action, double elasticAxis, double plasticAxis, int sense,
+                   double epsilon, PartRow& row);
 
 // The classes of a section for the three actions. props gives the elastic
 // centroid; set the plates (PlatesOf).
-std::array<Classification, kActionCount> Classify(const TSeccion& s, const SectionProperties& props,
-                                                   const PlateSet& set, double epsilon);
+void Classify(const TSeccion& s, const SectionProperties& props, const PlateSet& set, double epsilon,
+              std::array<Classification, kActionCount>& out);
 
 }  // namespace zq::design

@@ -127,7 +127,7 @@ CheckResult CheckCrossSection(const TSeccion& s, const SectionProperties& props,
   const double f = res.fyStored / res.gammaM0;
 
   const PlateSet set = PlatesOf(s);
-  res.clase = Classify(s, props, set, res.epsilon);
+  Classify(s, props, set, res.epsilon, res.clase);
 
   // 6.2.4 compression.
   const auto& kc = res.clase[static_cast<int>(Action::kCompresion)];

@@ -58,7 +58,7 @@ double ReduceWeb(const Plate& p, double axis, int sense, double epsilon, Removed
     // root most compressed it lies between beff and the end of bc.
     from = tipMax ? 0 : beff;
   }
-  if (length > 0) removed.Add(p.t, length, start + dir * (from + length / 2));
+  if (length > 0) removed.Add(p.multiplicity * p.t, length, start + dir * (from + length / 2));
   return rho;
 }
 
@@ -91,12 +91,12 @@ std::optional<double> EffectiveArea(int tipo, const SectionProperties& props, co
   double lost = 0;
   for (int i = 0; i < set.count; ++i) {
     const Plate& p = set.plates[i];
-    const auto row = ClassifyPlate(p, Action::kCompresion, 0, 0, 1, epsilon);
-    if (!row || row->clase != 4) continue;
+    PartRow row;
+    if (!ClassifyPlate(p, Action::kCompresion, 0, 0, 1, epsilon, row) || row.clase != 4) continue;
     const double ratio = p.c / p.t;
     const double rho = p.outstand ? RhoOutstand(PlateSlenderness(ratio, epsilon, 0.43))
                                   : RhoInternal(PlateSlenderness(ratio, epsilon, 4.0), 1);
-    lost += (1 - rho) * p.c * p.t;
+    lost += p.multiplicity * (1 - rho) * p.c * p.t;
     LowerRho(compression, p.nameId, rho);
   }
   return props.A - lost;
@@ -113,12 +113,14 @@ std::optional<double> EffectiveModulusY(int tipo, const SectionProperties& props
     for (int i = 0; i < set.count; ++i) {
       const Plate& p = set.plates[i];
       if (p.z1 != p.z2) continue;
-      const auto row = ClassifyPlate(p, Action::kFlexionY, props.zG, zpl, sense, epsilon);
-      if (!row || row->clase != 4 || !(sense * (p.z1 - props.zG) > 0)) continue;
+      PartRow row;
+      if (!ClassifyPlate(p, Action::kFlexionY, props.zG, zpl, sense, epsilon, row) || row.clase != 4 ||
+          !(sense * (p.z1 - props.zG) > 0))
+        continue;
       const double ratio = p.c / p.t;
       const double rho = p.outstand ? RhoOutstand(PlateSlenderness(ratio, epsilon, 0.43))
                                     : RhoInternal(PlateSlenderness(ratio, epsilon, 4.0), 1);
-      removed.Add((1 - rho) * p.c, p.t, p.z1);
+      removed.Add(p.multiplicity * (1 - rho) * p.c, p.t, p.z1);
       LowerRho(bendingY, p.nameId, rho);
     }
     // Step 2: the webs, with the neutral axis of the gross web and the
@@ -127,8 +129,8 @@ std::optional<double> EffectiveModulusY(int tipo, const SectionProperties& props
     for (int i = 0; i < set.count; ++i) {
       const Plate& p = set.plates[i];
       if (p.z1 == p.z2) continue;
-      const auto row = ClassifyPlate(p, Action::kFlexionY, props.zG, zpl, sense, epsilon);
-      if (!row || row->clase != 4) continue;
+      PartRow row;
+      if (!ClassifyPlate(p, Action::kFlexionY, props.zG, zpl, sense, epsilon, row) || row.clase != 4) continue;
       LowerRho(bendingY, p.nameId, ReduceWeb(p, axis, sense, epsilon, removed));
     }
     const double area = props.A - removed.area;

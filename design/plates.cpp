@@ -19,13 +19,14 @@ Plate Web(int name, bool outstand, double c, double t, double y, double z1, doub
 
 // The channel of types 8, 11 and 12 with its web's outer face at y = face
 // and its flanges pointing towards +1 or -1.
-void AddChannel(PlateSet& set, double a, double b, double c, double d, double r, double face, int dir) {
+void AddChannel(PlateSet& set, double a, double b, double c, double d, double r, double face, int dir,
+                int multiplicity = 1) {
   const double co = a - d - r;
   const double root = face + dir * (d + r);
   const double tip = face + dir * a;
-  set.Add(FlangeOutstand(kNameAlaSuperior, co, c, root, tip, b - c / 2));
-  set.Add(FlangeOutstand(kNameAlaInferior, co, c, root, tip, c / 2));
-  set.Add(Web(kNameAlma, false, b - 2 * c - 2 * r, d, face + dir * d / 2, c + r, b - c - r));
+  set.Add(FlangeOutstand(kNameAlaSuperior, co, c, root, tip, b - c / 2), multiplicity);
+  set.Add(FlangeOutstand(kNameAlaInferior, co, c, root, tip, c / 2), multiplicity);
+  set.Add(Web(kNameAlma, false, b - 2 * c - 2 * r, d, face + dir * d / 2, c + r, b - c - r), multiplicity);
   const double y0 = std::min(face, face + dir * a), y1 = std::max(face, face + dir * a);
   const double w0 = std::min(face, face + dir * d), w1 = std::max(face, face + dir * d);
   set.AddRect(w0, c, w1, b - c);
@@ -35,35 +36,48 @@ void AddChannel(PlateSet& set, double a, double b, double c, double d, double r,
 
 // The angle of types 3 and 13: the vertical leg's outer face at y = face,
 // the horizontal leg at the top pointing towards dir.
-void AddAngle(PlateSet& set, double a, double b, double c, double d, double r, double face, int dir) {
-  set.Add(FlangeOutstand(kNameAlaHorizontal, a - d - r, c, face + dir * (d + r), face + dir * a, b - c / 2));
-  set.Add(Web(kNameAlaVertical, true, b - c - r, d, face + dir * d / 2, b - c - r, 0));
+void AddAngle(PlateSet& set, double a, double b, double c, double d, double r, double face, int dir,
+              int multiplicity = 1) {
+  set.Add(FlangeOutstand(kNameAlaHorizontal, a - d - r, c, face + dir * (d + r), face + dir * a, b - c / 2),
+          multiplicity);
+  set.Add(Web(kNameAlaVertical, true, b - c - r, d, face + dir * d / 2, b - c - r, 0), multiplicity);
   const double y0 = std::min(face, face + dir * a), y1 = std::max(face, face + dir * a);
   const double w0 = std::min(face, face + dir * d), w1 = std::max(face, face + dir * d);
   set.AddRect(y0, b - c, y1, b);
   set.AddRect(w0, 0, w1, b - c);
 }
 
-// The coordinate that halves the area of the rectangles along one axis.
+// The coordinate that halves the area of the rectangles along one axis: the
+// area below x is piecewise linear between the rectangles' edges, so the
+// half is found exactly on the piece that holds it.
 template <typename Lo, typename Hi>
-double HalvingAxis(const PlateSet& set, Lo lo, Hi hi, double extent) {
-  auto below = [&](double x) {
-    double area = 0;
+double HalvingAxis(const PlateSet& set, Lo lo, Hi hi) {
+  double edges[2 * 8];
+  int n = 0;
+  double total = 0;
+  for (int i = 0; i < set.rectCount; ++i) {
+    const Rect& r = set.rects[i];
+    edges[n++] = lo(r);
+    edges[n++] = hi(r);
+    total += (r.y1 - r.y0) * (r.z1 - r.z0);
+  }
+  std::sort(edges, edges + n);
+  const double half = total / 2;
+  double below = 0;
+  for (int k = 0; k + 1 < n; ++k) {
+    const double from = edges[k], to = edges[k + 1];
+    if (!(to > from)) continue;
+    // The width across the axis of the rectangles that span this piece.
+    double width = 0;
     for (int i = 0; i < set.rectCount; ++i) {
       const Rect& r = set.rects[i];
-      if (!(hi(r) > lo(r))) continue;
-      const double across = (r.y1 - r.y0) * (r.z1 - r.z0) / (hi(r) - lo(r));
-      area += across * std::clamp(x - lo(r), 0.0, hi(r) - lo(r));
+      if (lo(r) <= from && hi(r) >= to) width += (r.y1 - r.y0) * (r.z1 - r.z0) / (hi(r) - lo(r));
     }
-    return area;
-  };
-  const double half = below(extent) / 2;
-  double a = 0, b = extent;
-  for (int i = 0; i < 80 && b - a > 1e-15 * extent; ++i) {
-    const double m = (a + b) / 2;
-    (below(m) < half ? a : b) = m;
+    const double piece = width * (to - from);
+    if (below + piece >= half && width > 0) return from + (half - below) / width;
+    below += piece;
   }
-  return (a + b) / 2;
+  return n > 0 ? edges[n - 1] : 0;
 }
 
 }  // namespace
@@ -96,53 +110,62 @@ PlateSet PlatesOf(const TSeccion& s) {
   switch (s.Tipo) {
     case kSeccionI: {
       const double co = (a - d - 2 * r) / 2;
-      const double left = a / 2 - d / 2 - r, right = a / 2 + d / 2 + r;
-      set.Add(FlangeOutstand(kNameAlaSuperior, co, c, left, 0, b - c / 2));
-      set.Add(FlangeOutstand(kNameAlaSuperior, co, c, right, a, b - c / 2));
-      set.Add(FlangeOutstand(kNameAlaInferior, co, c, left, 0, c / 2));
-      set.Add(FlangeOutstand(kNameAlaInferior, co, c, right, a, c / 2));
+      const double left = a / 2 - d / 2 - r;
+      set.Add(FlangeOutstand(kNameAlaSuperior, co, c, left, 0, b - c / 2), 2);
+      set.Add(FlangeOutstand(kNameAlaInferior, co, c, left, 0, c / 2), 2);
       set.Add(Web(kNameAlma, false, b - 2 * c - 2 * r, d, a / 2, c + r, b - c - r));
       set.AddRect(0, 0, a, c);
       set.AddRect(a / 2 - d / 2, c, a / 2 + d / 2, b - c);
       set.AddRect(0, b - c, a, b);
       set.width = a;
+      set.symmetricY = set.symmetricZ = true;
       break;
     }
     case kSeccionT: {
       const double co = (a - d - 2 * r) / 2;
-      set.Add(FlangeOutstand(kNameAla, co, c, a / 2 - d / 2 - r, 0, b - c / 2));
-      set.Add(FlangeOutstand(kNameAla, co, c, a / 2 + d / 2 + r, a, b - c / 2));
+      set.Add(FlangeOutstand(kNameAla, co, c, a / 2 - d / 2 - r, 0, b - c / 2), 2);
       // The stem is an outstand from its root under the flange to its tip.
       set.Add(Web(kNameAlma, true, b - c - r, d, a / 2, b - c - r, 0));
       set.AddRect(a / 2 - d / 2, 0, a / 2 + d / 2, b - c);
       set.AddRect(0, b - c, a, b);
       set.width = a;
+      set.symmetricY = true;
       break;
     }
     case kSeccionU:
       AddChannel(set, a, b, c, d, r, 0, +1);
       set.width = a;
+      set.symmetricZ = true;
       break;
     case kDobleUTipoI:
-      // Webs back to back across the gap e, flanges pointing outwards.
-      AddChannel(set, a, b, c, d, r, a, -1);
-      AddChannel(set, a, b, c, d, r, a + s.e, +1);
+      // Webs back to back across the gap e, flanges pointing outwards; the
+      // right channel is the left one's mirror image.
+      AddChannel(set, a, b, c, d, r, a, -1, 2);
+      set.AddRect(a + s.e, c, a + s.e + d, b - c);
+      set.AddRect(a + s.e, 0, 2 * a + s.e, c);
+      set.AddRect(a + s.e, b - c, 2 * a + s.e, b);
       set.width = 2 * a + s.e;
+      set.symmetricY = set.symmetricZ = true;
       break;
     case kDobleUTipoII:
       // Flanges pointing inwards, their tips across the gap e.
-      AddChannel(set, a, b, c, d, r, 0, +1);
-      AddChannel(set, a, b, c, d, r, 2 * a + s.e, -1);
+      AddChannel(set, a, b, c, d, r, 0, +1, 2);
+      set.AddRect(2 * a + s.e - d, c, 2 * a + s.e, b - c);
+      set.AddRect(a + s.e, 0, 2 * a + s.e, c);
+      set.AddRect(a + s.e, b - c, 2 * a + s.e, b);
       set.width = 2 * a + s.e;
+      set.symmetricY = set.symmetricZ = true;
       break;
     case kSeccionL:
       AddAngle(set, a, b, c, d, r, 0, +1);
       set.width = a;
       break;
     case kDobleL:
-      AddAngle(set, a, b, c, d, r, a, -1);
-      AddAngle(set, a, b, c, d, r, a + s.e, +1);
+      AddAngle(set, a, b, c, d, r, a, -1, 2);
+      set.AddRect(a + s.e, b - c, 2 * a + s.e, b);
+      set.AddRect(a + s.e, 0, a + s.e + d, b - c);
       set.width = 2 * a + s.e;
+      set.symmetricY = true;
       break;
     case kCajon: {
       // Corner radii: e outside, f inside. A hollow section's flat width is
@@ -157,13 +180,13 @@ PlateSet PlatesOf(const TSeccion& s) {
       }
       set.Add({kNameAlaSuperior, false, cf, c, a / 2 - cf / 2, b - c / 2, a / 2 + cf / 2, b - c / 2});
       set.Add({kNameAlaInferior, false, cf, c, a / 2 - cf / 2, c / 2, a / 2 + cf / 2, c / 2});
-      set.Add(Web(kNameAlma, false, cw, d, d / 2, b / 2 - cw / 2, b / 2 + cw / 2));
-      set.Add(Web(kNameAlma, false, cw, d, a - d / 2, b / 2 - cw / 2, b / 2 + cw / 2));
+      set.Add(Web(kNameAlma, false, cw, d, d / 2, b / 2 - cw / 2, b / 2 + cw / 2), 2);
       set.AddRect(0, 0, a, c);
       set.AddRect(0, b - c, a, b);
       set.AddRect(0, c, d, b - c);
       set.AddRect(a - d, c, a, b - c);
       set.width = a;
+      set.symmetricY = set.symmetricZ = true;
       break;
     }
     default:
@@ -179,11 +202,13 @@ PlateSet PlatesOf(const TSeccion& s) {
 }
 
 double PlasticAxisY(const PlateSet& set) {
-  return HalvingAxis(set, [](const Rect& r) { return r.y0; }, [](const Rect& r) { return r.y1; }, set.width);
+  if (set.symmetricY) return set.width / 2;
+  return HalvingAxis(set, [](const Rect& r) { return r.y0; }, [](const Rect& r) { return r.y1; });
 }
 
 double PlasticAxisZ(const PlateSet& set) {
-  return HalvingAxis(set, [](const Rect& r) { return r.z0; }, [](const Rect& r) { return r.z1; }, set.depth);
+  if (set.symmetricZ) return set.depth / 2;
+  return HalvingAxis(set, [](const Rect& r) { return r.z0; }, [](const Rect& r) { return r.z1; });
 }
 
 }  // namespace zq::design

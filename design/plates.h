@@ -29,6 +29,10 @@ struct Plate {
   // for an outstand. A plate parallel to an axis has both ends at the same
   // coordinate across it, so its stress is uniform under bending about it.
   double y1 = 0, z1 = 0, y2 = 0, z2 = 0;
+  // How many plates of the section this one stands for: its mirror image
+  // about the vertical axis of a symmetric section behaves as it does with
+  // the moment about z reversed, and as it does about y.
+  int multiplicity = 1;
 };
 
 struct Rect {
@@ -36,14 +40,20 @@ struct Rect {
 };
 
 struct PlateSet {
-  std::array<Plate, 10> plates{};
+  std::array<Plate, 6> plates{};
   int count = 0;
-  std::array<Rect, 6> rects{};
+  std::array<Rect, 8> rects{};
   int rectCount = 0;
   double width = 0, depth = 0;  // the enclosing rectangle
   // The root radius the widths c subtract (0: welded, c from the faces).
   double r = 0;
-  void Add(const Plate& p) { plates[count++] = p; }
+  // Symmetric about the vertical axis (each plate's mirror is folded into
+  // its multiplicity) and about the horizontal one.
+  bool symmetricY = false, symmetricZ = false;
+  void Add(const Plate& p, int multiplicity = 1) {
+    plates[count] = p;
+    plates[count++].multiplicity = multiplicity;
+  }
   void AddRect(double y0, double z0, double y1, double z1) { rects[rectCount++] = {y0, z0, y1, z1}; }
 };
 

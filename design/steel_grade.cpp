@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <string>
 
 namespace zq::design {
 namespace {
@@ -22,15 +21,21 @@ constexpr double kMm = 0.001;
 }  // namespace
 
 int GradeOf(const TMaterial& m) {
-  std::string name;
-  for (char ch : m.NombreText())
-    if (ch != ' ') name += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (name.size() < 4 || name[0] != 'S') return 0;
-  // The digits must end there: "S2750" is no grade.
-  if (name.size() > 4 && std::isdigit(static_cast<unsigned char>(name[4]))) return 0;
-  const std::string digits = name.substr(1, 3);
+  // "S", three digits, then anything but a digit; spaces do not count.
+  char name[8];
+  int n = 0;
+  for (char ch : m.NombreText()) {
+    if (ch == ' ') continue;
+    name[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (n == 5) break;
+  }
+  if (n < 4 || name[0] != 'S') return 0;
+  if (n == 5 && std::isdigit(static_cast<unsigned char>(name[4]))) return 0;
+  for (int i = 1; i < 4; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
+  const int digits = (name[1] - '0') * 100 + (name[2] - '0') * 10 + (name[3] - '0');
   for (const GradeRow& g : kGrades)
-    if (digits == std::to_string(g.fy40)) return g.fy40;
+    if (digits == g.fy40) return g.fy40;
   return 0;
 }
 
