@@ -249,13 +249,22 @@ void Classify(const TSeccion& s, const SectionProperties& props, const PlateSet&
     }
     const double elastic = action == Action::kFlexionY ? props.zG : props.yG;
     const double plastic = action == Action::kFlexionY ? zpe : ype;
+    // A section symmetric about the axis of bending behaves alike under
+    // either sense of the moment: one sense is enough (the one that
+    // compresses the top flange, or the plates kept for the left half).
+    int senses[2] = {+1, -1}, senseCount = 2;
+    if (action == Action::kCompresion || (action == Action::kFlexionY && set.symmetricZ)) {
+      senseCount = 1;
+    } else if (action == Action::kFlexionZ && set.symmetricY) {
+      senses[0] = -1;
+      senseCount = 1;
+    }
     PartRow row;
     for (int i = 0; i < set.count; ++i) {
-      for (int sense : {+1, -1}) {
-        if (!ClassifyPlate(set.plates[i], action, elastic, plastic, sense, epsilon, row)) continue;
+      for (int j = 0; j < senseCount; ++j) {
+        if (!ClassifyPlate(set.plates[i], action, elastic, plastic, senses[j], epsilon, row)) continue;
         row.plate = i;
         AddRow(k, row);
-        if (action == Action::kCompresion) break;
       }
     }
     Conclude(k);
