@@ -75,8 +75,9 @@ int RunReport(std::span<const std::string> args) {
   if (const auto out = parsed->Value("-o"))
     return WriteReportPdfWithoutDisplay(doc, job, *out) ? done : kExitFailed;
 #endif
-  const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{},
-                              std::string(doc.Serie.Material.NombreText())};
+  ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{},
+                        std::string(doc.Serie.Material.NombreText())};
+  content.MaterialRecord = &doc.Serie.Material;  // the check of the section sheets, default options
   const std::string text = ReportText(LayoutReport(A4PageArea(), content, job));
   std::fwrite(text.data(), 1, text.size(), stdout);
   return done;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "design/cross_section_check.h"
+#include "model/material.h"
 #include "model/record_list.h"
 #include "model/seccion.h"
 #include "model/unit_system.h"
@@ -57,6 +59,10 @@ struct ReportContent {
   PageMargins Margins;
   std::string Material;  // the series material's name (Windows-1252), for the section sheets
   UnitSystem Units = CurrentUnitSystem();  // the units of the values and headers
+  // The series material and the options of the cross-section check, for the
+  // check block of the section sheets (no material: no block).
+  const TMaterial* MaterialRecord = nullptr;
+  design::CheckOptions Check{};
 };
 
 // Where PaintReport put things: margins and line height in logical units,

@@ -33,8 +33,8 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
                            QPageLayout::Millimeter);
   const ReportPageArea area = PageAreaOf(layout);
   const std::string title = ReportFileTitle(doc);
-  const ReportContent content{&doc.Serie.Secciones, title, margins,
-                              std::string(doc.Serie.Material.NombreText())};
+  ReportContent content{&doc.Serie.Secciones, title, margins, std::string(doc.Serie.Material.NombreText())};
+  content.MaterialRecord = &doc.Serie.Material;  // the check of the section sheets, default options
   job.ReportCursor = job.RangeFirst;
   const ReportLayout report = LayoutReport(area, content, job, MeasureReportFont(), std::move(clock));
 

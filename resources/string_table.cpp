@@ -254,6 +254,10 @@ constexpr Entry kStrings[] = {
     {15469, "espesor mayor que 80 mm: la Tabla 3.1 no da fy."},
     {15470, "las dimensiones no describen la forma: no se comprueba."},
     {15471, "gamma M0 o eta no v\xE1lidos: no se comprueba."},
+    {15472, "clase"},
+    {15473, "Comprobaci\xF3n (EN 1993-1-1)"},
+    {15474, "Abolladura por cortante (6.2.6(6)):"},
+    {15475, "Material: %s   fy = %s %s   epsilon = %s   gamma M0 = %s   eta = %s"},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},
