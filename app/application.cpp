@@ -11,6 +11,7 @@
 #include "app/menu_hints.h"
 #include "app/options_sheet.h"
 #include "app/window_geometry.h"
+#include "design/check_settings.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
 #include "gui/series_services.h"
@@ -135,7 +136,14 @@ void ZenquilApp::Options() {
   sheet.AddPage(new OpciArchivosPage(&program, &series, &materials));
   sheet.AddPage(new OpciBarrasHerramientasPage(&standard));
   sheet.AddPage(new OpciUnidadesPage(&units));
+  const design::CheckOptions checkBefore = design::LoadCheckOptions();
+  design::CheckOptions check = checkBefore;
+  sheet.AddPage(new OpciComprobacionPage(&check));
   if (!sheet.Run()) return;
+  // Written only when changed, so that a settings file gains the section
+  // from this page alone.
+  if (check.gammaM0 != checkBefore.gammaM0 || check.eta != checkBefore.eta || check.norma != checkBefore.norma)
+    design::SaveCheckOptions(check);
   s.ProgramDir = program;
   s.SeriesDir = series;
   s.MaterialsDir = materials;

@@ -7,7 +7,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <QLocale>
+#include <optional>
+
 #include "gui/qt_text.h"
+#include "platform/c_numbers.h"
+#include "resources/string_table.h"
 #include "model/unit_system.h"
 #include "platform/cp1252.h"
 
@@ -51,8 +56,52 @@ const DialogTemplate kOpciUnidades = {
          "Euroc\xF3" "digo (mm, cm\xB2, cm\xB3, cm4, cm6, kg/m, N/mm\xB2, kN/m\xB3)", 13, 31, 234, 10},
     }};
 
+const DialogTemplate& OpciComprobacionTemplate() {
+  static const DialogTemplate t = [] {
+    DialogTemplate d{"OPCICOMPROBACION", StringById(15450).c_str(), 260, 115, {}};
+    d.controls.push_back({-1, ControlKind::kGroupBox, StringById(15490).c_str(), 7, 7, 246, 40});
+    d.controls.push_back({-1, ControlKind::kStatic, StringById(15491).c_str(), 13, 20, 80, 8});
+    d.controls.push_back({2540, ControlKind::kEdit, "", 100, 18, 50, 12});
+    d.controls.push_back({-1, ControlKind::kStatic, StringById(15492).c_str(), 13, 32, 80, 8});
+    d.controls.push_back({2541, ControlKind::kEdit, "", 100, 30, 50, 12});
+    d.controls.push_back({-1, ControlKind::kGroupBox, StringById(15493).c_str(), 7, 51, 246, 40});
+    d.controls.push_back({2542, ControlKind::kRadioButton, StringById(15494).c_str(), 13, 62, 234, 10});
+    d.controls.push_back({2543, ControlKind::kRadioButton, StringById(15495).c_str(), 13, 75, 234, 10});
+    return d;
+  }();
+  return t;
+}
+
 namespace {
 constexpr int kDirEdits[3] = {2500, 2504, 2505};
+
+// A number typed with a point or a comma; nothing for anything else.
+std::optional<double> TypedNumber(const QString& text) {
+  QString t = text.trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = QLocale::c().toDouble(t, &ok);
+  if (!ok) return std::nullopt;
+  return v;
+}
+}  // namespace
+
+OpciComprobacionPage::OpciComprobacionPage(design::CheckOptions* options)
+    : PropertyPage(OpciComprobacionTemplate()), options_(options) {}
+
+void OpciComprobacionPage::SetupWindow() {
+  Control<QLineEdit>(2540)->setText(QString::fromStdString(FormatG(options_->gammaM0)));
+  Control<QLineEdit>(2541)->setText(QString::fromStdString(FormatG(options_->eta)));
+  Control<QRadioButton>(options_->norma == design::Norma::kCteDbSeA ? 2543 : 2542)->setChecked(true);
+}
+
+void OpciComprobacionPage::CleanupWindow() {
+  const std::pair<int, double*> edits[] = {{2540, &options_->gammaM0}, {2541, &options_->eta}};
+  for (const auto& [id, field] : edits) {
+    const auto v = TypedNumber(Control<QLineEdit>(id)->text());
+    if (v && *v > 0 && *v <= 10) *field = *v;
+  }
+  options_->norma = Control<QRadioButton>(2543)->isChecked() ? design::Norma::kCteDbSeA : design::Norma::kEurocodigo;
 }
 
 OpciArchivosPage::OpciArchivosPage(std::string* program, std::string* series, std::string* materials)

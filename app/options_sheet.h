@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string>
 
+#include "design/cross_section_check.h"
 #include "gui/property_sheet.h"
 
 // The options sheet's pages: the directories, the toolbar and the units.
@@ -11,6 +12,7 @@ namespace zq {
 extern const DialogTemplate kOpciArchivos;
 extern const DialogTemplate kOpciBarrasHerramientas;
 extern const DialogTemplate kOpciUnidades;
+const DialogTemplate& OpciComprobacionTemplate();
 
 // "Archivos": the program, series and materials directories (edits 2500,
 // 2504, 2505). Reads back at most 511 bytes each.
@@ -54,6 +56,22 @@ class OpciUnidadesPage : public PropertyPage {
 
  private:
   long* units_;
+};
+
+// "Comprobación": gammaM0 and eta (edits 2540, 2541) and the standard,
+// radio buttons 2542 (Eurocódigo) and 2543 (CTE DB SE-A). A value that is
+// not a number above 0 and up to 10 keeps the one before.
+class OpciComprobacionPage : public PropertyPage {
+  Q_OBJECT
+ public:
+  explicit OpciComprobacionPage(design::CheckOptions* options);
+
+ protected:
+  void SetupWindow() override;
+  void CleanupWindow() override;
+
+ private:
+  design::CheckOptions* options_;
 };
 
 // A text cut to at most max bytes without splitting a UTF-8 character.
