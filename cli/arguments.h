@@ -18,6 +18,11 @@ namespace zq::cli {
 // returns kExitUsage.
 int UsageError(std::string_view usage, std::string_view why);
 
+// Whether out names the input file in (any spelling, a link too): then a
+// command that writes a drawing or a report refuses, with 11031 and why on
+// standard error, since the file written would replace the series read.
+bool WritesOverInput(const std::string& in, const std::string& out);
+
 // The options and positional arguments of one command. Options are "--name"
 // flags or "--name VALUE"; "-o" style short names work the same way. "--"
 // ends the options: every later argument is positional.

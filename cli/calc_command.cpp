@@ -9,6 +9,7 @@
 #include "cli/json_writer.h"
 #include "cli/record_json.h"
 #include "design/cross_section_check.h"
+#include "model/accuracy_notes.h"
 #include "model/material.h"
 #include "model/seccion.h"
 #include "model/section_properties.h"
@@ -153,6 +154,9 @@ int RunCalc(std::span<const std::string> args) {
   if (reason != 0)
     std::fprintf(stderr, "%s\n",
                  FormatMessageText(MessageId::kTermsAreZero, FormatMessageText(reason)).c_str());
+  // Two parts touching are still computed as two loose parts: said as the
+  // section page says it, the output unchanged.
+  if (IsTouchingPair(s)) std::fprintf(stderr, "%s\n", Cp1252ToUtf8(StringById(kNoteTouchingPair)).c_str());
   return kExitOk;
 }
 

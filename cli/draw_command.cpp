@@ -29,8 +29,9 @@ int RunDraw(std::span<const std::string> args) {
     return UsageError(kUsage, "OUT must end in .svg or .png");
 
   // Opened as the Open command does: the series name stamped into every section.
-  SeriesDocument doc;
   const std::string& in = parsed->Positional().front();
+  if (WritesOverInput(in, *out)) return kExitFailed;
+  SeriesDocument doc;
   const ReadOutcome read = OpenSeries(doc, in);
   if (read == ReadOutcome::kFailed) return kExitFailed;
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/file_commands.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -19,6 +17,7 @@
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/regular_file.h"
 #include "resources/string_table.h"
 
 namespace zq::cli {
@@ -37,14 +36,6 @@ constexpr std::string_view kMaterialsUsage =
 // Exit status of a command that only reads: a damaged file was still shown,
 // but a script must not take it for a clean one.
 int ReadStatus(ReadOutcome outcome) { return outcome == ReadOutcome::kOk ? kExitOk : kExitFailed; }
-
-// Whether two names are the same file (device and inode: links, "./" and
-// other spellings of one file included).
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
 
 // Save As OUT at the end of a command that read the inputs. After a damaged
 // read nothing is written, unless forced, and never over one of the inputs:

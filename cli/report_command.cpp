@@ -45,8 +45,9 @@ int RunReport(std::span<const std::string> args) {
 #endif
 
   // Opened as the Open command does: the series name stamped into every section.
-  SeriesDocument doc;
   const std::string& in = parsed->Positional().front();
+  if (const auto out = parsed->Value("-o"); out && WritesOverInput(in, *out)) return kExitFailed;
+  SeriesDocument doc;
   const ReadOutcome opened = OpenSeries(doc, in);
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   // A damaged file is still reported with what could be read, exiting 1.

@@ -24,7 +24,8 @@ std::string ProfileCatalogueFileName(const std::string& programDir);
 // header being line 1) added to skippedLines: a cell count other than the
 // header's, an empty family or name, a control character in either, a name
 // longer than 20 characters or already given, a number that is not a finite, non-negative decimal, or a
-// row of a known family without the dimensions its shape needs. Blank lines
+// row of a known family without the dimensions its shape needs, or with
+// dimensions no section may have (SeccionOfProfile). Blank lines
 // are ignored. The columns are found by name; unknown ones are ignored.
 bool ParseProfileCatalogue(std::string_view bytes, std::vector<CatalogueProfile>& profiles,
                            std::vector<size_t>& skippedLines);

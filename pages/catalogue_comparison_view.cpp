@@ -33,6 +33,8 @@ CatalogueComparisonView::CatalogueComparisonView(QLabel* reason, UnitSystem unit
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::NoFocus);
+  setTabKeyNavigation(false);
+  setAccessibleName(StringText(15329));  // the title of its group
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   // Every number whole: a column is as wide as its text, and the table

@@ -86,6 +86,10 @@ CatalogueDialog::CatalogueDialog(QWidget* parent, const std::vector<CataloguePro
   table_->setSelectionMode(multiple_ ? QAbstractItemView::ExtendedSelection
                                      : QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the table instead of walking its cells (and losing a
+  // multiple selection); the arrows move in it.
+  table_->setTabKeyNavigation(false);
+  table_->setAccessibleName(StringText(15570));
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

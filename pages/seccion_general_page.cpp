@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "gui/qt_text.h"
+#include "pages/accuracy_note.h"
 #include "pages/catalogue_dialog.h"
 #include "pages/edit_text.h"
 #include "pages/page_values.h"
@@ -96,6 +97,7 @@ void TSeccionGeneralPage::DimensionChanged(int index) {
   const SeccionEdit dim = InUnitSystem(kDimensionEdits[index], units_);
   // An untouched dimension keeps its exact value, also in the recalculation.
   working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);
+  ShowAccuracyNote(Control<QLabel>(kAccuracyNoteId), working_);
   if (recalculationOff_) return;
   CalcularCentro(working_);  // its verdict on the shape is not shown
   CalcularTerminos(working_, pe_);

@@ -19,6 +19,8 @@ namespace zq {
 
 // The "Catálogo..." button beside the name.
 inline constexpr int kCatalogueButtonId = 5023;
+// The accuracy notes under the terms.
+inline constexpr int kAccuracyNoteId = 5024;
 
 class TSeccionGeneralPage : public PropertyPage {
   Q_OBJECT

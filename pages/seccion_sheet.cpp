@@ -26,8 +26,13 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
   // that calculates automatically; copied and edited terms are plain inputs.
   const bool recalculationOff = !(serie.CalculoAutomatico && !fromExisting);
 
+  // A new section (Add, Copy) takes the series' type; an edited one keeps its
+  // own, as a catalogue box added to an I series stays a box.
+  const bool ownType = replace && working.Tipo >= 0 && working.Tipo < kShapeTypeCount;
+  const int32_t tipo = ownType ? working.Tipo : serie.Tipo;
+
   PropertySheet sheet(parent, caption);
-  sheet.AddPage(new TSeccionGeneralPage(serieName, serie.Tipo, serie.Material.Pe, serie.Secciones.Count(),
+  sheet.AddPage(new TSeccionGeneralPage(serieName, tipo, serie.Material.Pe, serie.Secciones.Count(),
                                         recalculationOff, working, nullptr, ProgramCatalogue));
   // Reads the same working section, as the General page leaves it.
   sheet.AddPage(new TSeccionPropiedadesPage(working, nullptr, ProgramCatalogue, CatalogueUnits()));

@@ -14,8 +14,9 @@ namespace zq {
 // Runs the sheet on the series. fromExisting starts from the section at
 // position (else from the empty section); replace overwrites that section on
 // OK (else the working section is appended and selected). serieName is the
-// series name (Windows-1252). True when the sheet ended with OK and the
-// series changed (Modificada set).
+// series name (Windows-1252). A new section takes the series' type; an
+// edited one (replace) keeps its own. True when the sheet ended with OK and
+// the series changed (Modificada set).
 bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
                    bool replace, size_t position);
 

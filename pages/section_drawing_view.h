@@ -8,6 +8,9 @@
 // properties page. Shows white alone where the section cannot be drawn.
 namespace zq {
 
+// What the drawing shows, for a screen reader: "Sección I dibujada a escala".
+QString DrawingDescription(int32_t tipo);
+
 class SectionDrawingView : public QWidget {
   Q_OBJECT
  public:

@@ -14,6 +14,7 @@
 
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
+#include "platform/cp1252.h"
 #include "platform/settings.h"
 #include "print/app_printer.h"
 #include "print/rango_dlg.h"
@@ -166,7 +167,7 @@ void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_
   job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
-  printer.setDocName(FromCp1252(ReportFileTitle(doc)));
+  printer.setDocName(FromCp1252(MaskControls(ReportFileTitle(doc))));  // also the PDF title
   // Printing to a file proposes this series' own PDF, not the last job's.
   if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(SeriesPdfName(doc));
   // The range dialog chose the sections: no page numbers and no selection
@@ -188,7 +189,7 @@ void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job,
   job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
-  printer.setDocName(FromCp1252(ReportFileTitle(doc)));
+  printer.setDocName(FromCp1252(MaskControls(ReportFileTitle(doc))));  // also the PDF title
   PrintJobScope scope;
   QPrintPreviewDialog preview(&printer, window);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

@@ -44,7 +44,9 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageLayout(layout);
-    writer.setTitle(QString::fromStdString(Cp1252ToUtf8(title)));
+    // The title also goes into the XML metadata, where a control character
+    // is not allowed: masked as in every other output.
+    writer.setTitle(QString::fromStdString(Cp1252ToUtf8(MaskControls(title))));
     writer.setCreator(QString::fromLatin1(AppInfo().ProgramName) + ' ' +
                       QString::fromLatin1(AppInfo().Version));
     QPainter painter;

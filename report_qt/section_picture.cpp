@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QSvgGenerator>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cctype>
 
@@ -24,6 +25,39 @@ bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rec
   painter.restore();
   return drawn;
 }
+
+namespace {
+
+// A name as XML character data: control characters masked as in every
+// other output (most are not even allowed in XML), markup characters as
+// entities. The SVG generator writes its title as given.
+QString XmlText(std::string_view cp1252) {
+  return QString::fromStdString(Cp1252ToUtf8(MaskControls(cp1252))).toHtmlEscaped();
+}
+
+// Whether bytes are a well-formed XML document with an <svg> root; the
+// reason when not.
+bool WellFormedSvg(const QByteArray& bytes, QString* why) {
+  QXmlStreamReader reader(bytes);
+  bool root = false;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::StartElement && !root) {
+      root = true;
+      if (reader.name() != QLatin1String("svg")) {
+        *why = QStringLiteral("the root element is not svg");
+        return false;
+      }
+    }
+  }
+  if (reader.hasError()) {
+    *why = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
+    return false;
+  }
+  if (!root) *why = QStringLiteral("no svg element");
+  return root;
+}
+
+}  // namespace
 
 DrawingFileFormat DrawingFormatOf(const std::string& path) {
   const size_t dot = path.rfind('.');
@@ -48,7 +82,7 @@ bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
     svg.setSize(rect.size().toSize());
     svg.setViewBox(rect);
     svg.setResolution(96);
-    svg.setTitle(QString::fromStdString(Cp1252ToUtf8(s.NombreText())));
+    svg.setTitle(XmlText(s.NombreText()));
     QPainter painter;
     if (painter.begin(&svg)) {
       drawn = PaintSectionPicture(painter, s, rect);
@@ -70,6 +104,15 @@ bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
   if (!drawn) {
     MessageById(MessageId::kCannotDraw, std::string(s.SerieText()) + " " + std::string(s.NombreText()),
                 kFlagsStop);
+    return false;
+  }
+  // What goes out must parse: a name, or a text drawn, must never break
+  // the file or become markup in it.
+  QString why;
+  if (DrawingFormatOf(path) == DrawingFileFormat::kSvg && !WellFormedSvg(bytes, &why)) {
+    qCritical("%s: the drawing made is not well-formed SVG (%s); nothing written", path.c_str(),
+              qUtf8Printable(why));
+    MessageById(MessageId::kCannotWrite, path, kFlagsFileError);
     return false;
   }
   if (bytes.isEmpty() ||

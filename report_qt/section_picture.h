@@ -25,7 +25,8 @@ DrawingFileFormat DrawingFormatOf(const std::string& path);
 // Writes the drawing of s to path as SVG or PNG (by the extension); the file
 // is replaced only once complete. A section without a drawing (15336) and a
 // file that cannot be written (11031) are reported and give false, leaving
-// any file at path as it was. Needs a running QGuiApplication (the fonts).
+// any file at path as it was; so is an SVG that would not parse back (a
+// name is written masked and escaped, so none should). Needs a running QGuiApplication (the fonts).
 bool WriteSectionDrawing(const TSeccion& s, const std::string& path);
 
 }  // namespace zq

@@ -272,6 +272,17 @@ constexpr Entry kStrings[] = {
     {15493, "&Norma"},
     {15494, "Euroc\xF3" "digo (EN 1993-1-1; gamma M0 el de arriba)"},
     {15495, "CTE DB SE-A (gamma M0 = 1,05)"},
+    // Undo history: 15560-15569
+    {15560,
+     "No se puede deshacer: el \xFAltimo cambio ocupa m\xE1s memoria de la que se reserva para deshacer."},
+    // Accessible names and the accuracy notes (15570 to 15599)
+    {15570, "Perfiles del cat\xE1logo"},
+    {15571, "Secciones de la serie"},
+    {15572, "Dibujo de la secci\xF3n"},
+    {15573, "Secci\xF3n %s dibujada a escala"},
+    {15574, "El\xEDptica hueca: It sale un 5 % mayor y Wt hasta un 12 % menor que los valores exactos."},
+    {15575, "Pared gruesa (un espesor de m\xE1s de 1/10 del menor de a y b): It, Iw y el centro de esfuerzos cortantes son de pared delgada y se apartan de los exactos (It hasta un 3 %, Iw un 11 %, el centro un 2 %)."},
+    {15576, "Las dos piezas se tocan (e = 0): si est\xE1n unidas, su It es mucho mayor que el de dos piezas sueltas que se da aqu\xED. Mod\xE9lela como una sola secci\xF3n."},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},

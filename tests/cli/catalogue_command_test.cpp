@@ -146,6 +146,31 @@ TEST(CliAddProfile, AppendsEachProfileWithItsShapeComputedAsTheSectionPageDoes) 
   EXPECT_GT(doc.Serie.Secciones[4].yG, 0.02);  // the angle's centroid, found before its terms
 }
 
+// A row with dimensions no section may have (a web thicker than the flange
+// is wide, 1e300 mm) is named as skipped, never listed and never added.
+TEST(CliAddProfile, ImpossibleRowsAreNeitherListedNorAdded) {
+  TempDir dir;
+  UseCatalogue(
+      dir, kCatalogue.substr(0, kCatalogue.find('\n') + 1) +
+               "IPE,IPE thick,200,100,150,8.5,12,,,,,,,,,,,,\n"
+               "HEB,HEB huge,1e300,1e300,1e299,1e299,,,,,,,,,,,,,\n"
+               "HEB,HEB 300,300,300,11,19,27,149.1,25170,8563,1678,570.9,185,117,1869,870.1,12.99,7.58,\n");
+  const std::string skipped =
+      "Se han omitido las filas incorrectas del cat\u00E1logo de perfiles (l\u00EDneas 2, 3).\n";
+  const CliResult listed = RunCli({"catalogue"});
+  EXPECT_EQ(listed.exitCode, 0) << listed.err;
+  EXPECT_EQ(listed.err, skipped);
+  EXPECT_NE(listed.out.find("HEB 300"), std::string::npos);
+  EXPECT_EQ(listed.out.find("IPE thick"), std::string::npos);
+  EXPECT_EQ(listed.out.find("HEB huge"), std::string::npos);
+  WriteAll(dir.File("base.zql"), BaseSeries());
+  for (const char* name : {"IPE thick", "HEB huge"}) {
+    const CliResult r = RunCli({"add-profile", dir.File("base.zql"), name, "-o", dir.File("out.zql")});
+    EXPECT_EQ(r.exitCode, 2) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.zql")));
+  }
+}
+
 TEST(CliAddProfile, AnUnknownNameIsWrongUsageAndWritesNothing) {
   TempDir dir;
   UseCatalogue(dir, kCatalogue);

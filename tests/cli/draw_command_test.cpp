@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <fstream>
@@ -74,6 +77,66 @@ TEST_F(CliDraw, RefusesWhatCannotBeDrawn) {
   }
   EXPECT_EQ(RunCli({"draw", dir_.File("nada.zql"), "--section", "1", "-o", out}).exitCode, 1);
   EXPECT_EQ(RunCli({"draw", file_, "--section", "1", "-o", dir_.File("no/such/dir.svg")}).exitCode, 1);
+}
+
+// The title an SVG gives when parsed; "(broken)" when it does not parse.
+std::string ParsedSvgTitle(const std::string& svg) {
+  QXmlStreamReader reader(QByteArray::fromStdString(svg));
+  std::string title;
+  while (!reader.atEnd())
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("title"))
+      title = reader.readElementText().toStdString();
+  return reader.hasError() ? "(broken)" : title;
+}
+
+// Names with markup, entities, quotes, accents and control characters make
+// an SVG that parses, its title the name as the table shows it (controls as
+// "?"), never markup.
+TEST(CliDrawNames, EveryNameGivesAnSvgThatParses) {
+  const struct {
+    const char* name;   // Windows-1252, as stored
+    const char* title;  // UTF-8, as parsed back
+  } cases[] = {
+      {"HEB 300 S&P", "HEB 300 S&P"},
+      {"a<b>", "a<b>"},
+      {"x\x01y\x1F", "x?y?"},
+      {"<svg/onload=alert()>", "<svg/onload=alert()>"},
+      {"\"dobles\" 'simples'", "\"dobles\" 'simples'"},
+      {"Perfil \xF1 \xE1 \x81", "Perfil \u00F1 \u00E1 ?"},
+      {"]]><!--", "]]><!--"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SeriesDocument doc;
+    doc.Serie.Secciones.Append(TSeccion("", c.name, kSeccionL, 0.1, 0.1, 0.01, 0.01));
+    const std::string in = dir.File("nombres.zql");
+    ASSERT_EQ(SaveSeriesAs(doc, in), WriteOutcome::kOk);
+    const std::string out = dir.File("nombre.svg");
+    const CliResult r = RunCli({"draw", in, "--section", "1", "-o", out});
+    ASSERT_EQ(r.exitCode, 0) << c.name << ": " << r.err;
+    const std::string svg = ReadAll(out);
+    EXPECT_EQ(ParsedSvgTitle(svg), c.title) << svg.substr(0, 600);
+    EXPECT_EQ(svg.find("<svg/onload"), std::string::npos);
+  }
+}
+
+// A drawing or a report written over the series read would replace it:
+// refused whatever the spelling (a link, "./"), and the series stays.
+TEST_F(CliDraw, NeitherDrawNorReportWritesOverItsInput) {
+  const std::string before = ReadAll(file_);
+  const std::string link = dir_.File("enlace.svg");
+  ASSERT_EQ(symlink(file_.c_str(), link.c_str()), 0);
+  const std::string dotted = dir_.Path() + "/./Perfiles.zql";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"draw", file_, "--section", "1", "-o", link},
+        {"draw", link, "--section", "1", "-o", link},
+        {"report", file_, "-o", link},
+        {"report", link, "--ficha", "-o", dotted}}) {
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(r.exitCode, 1) << args[0] << " " << args.back();
+    EXPECT_NE(r.err.find("never written over"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadAll(file_), before);
 }
 
 // The section sheets as text: one page per section, with the drawing's

@@ -146,6 +146,23 @@ TEST(ProfileCatalogueFile, SkipsMalformedRowsAndNamesThemInOneMessage) {
             "19, 20, 21...");
 }
 
+// A row whose dimensions no section may have is left out like a malformed
+// one and named with it; the shipped catalogue has none (read above).
+TEST(ProfileCatalogueFile, SkipsRowsNoSectionMayHave) {
+  const std::string file = kHeader + kIpe200 +
+                           "IPE,IPE thick web,200,100,150,8.5,12,,,,,,,,,,,,\n"
+                           "HEB,HEB 1e300,1e300,1e300,1e299,1e299,,,,,,,,,,,,,\n"
+                           "CHS,CHS solid,100,100,50,50,,,,,,,,,,,,,\n" +
+                           kL100;
+  std::vector<CatalogueProfile> profiles;
+  std::vector<size_t> skipped;
+  ASSERT_TRUE(ParseProfileCatalogue(file, profiles, skipped));
+  ASSERT_EQ(profiles.size(), 2u);
+  EXPECT_EQ(profiles[0].Name, "IPE 200");
+  EXPECT_EQ(profiles[1].Name, "L 100x10");
+  EXPECT_EQ(skipped, (std::vector<size_t>{3, 4, 5}));
+}
+
 struct RefusedCase {
   const char* name;
   std::string bytes;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <cstring>
 
@@ -80,7 +81,7 @@ TEST(SeccionSheet, CopyAppendsAnEqualSectionWithoutRecalculating) {
   EXPECT_EQ(serie.Secciones[3].a, serie.Secciones[2].a);
 }
 
-TEST(SeccionSheet, EditReplacesInPlaceWithTheSeriesType) {
+TEST(SeccionSheet, EditReplacesInPlaceKeepingTheSectionsOwnType) {
   TSerie serie = SeriesOfThree();
   serie.Seleccion = 1;  // a rectangle in a series of I sections
   ModalCloser closer(kIdOk, [](QWidget*) {});
@@ -89,8 +90,44 @@ TEST(SeccionSheet, EditReplacesInPlaceWithTheSeriesType) {
   ASSERT_EQ(serie.Secciones.Count(), 3u);
   EXPECT_EQ(serie.Seleccion, 1);
   EXPECT_TRUE(serie.Modificada);  // even with nothing changed
-  EXPECT_EQ(serie.Secciones[1].Tipo, kSeccionI);
+  EXPECT_EQ(serie.Secciones[1].Tipo, kRectangular);
   EXPECT_EQ(serie.Secciones[1].A, 0.0078);  // the terms as they were, not recomputed
+}
+
+TEST(SeccionSheet, EditOfABoxInAnISeriesKeepsTheBoxAndItsTerms) {
+  // An SHS 100x100x5 as the catalogue adds it to a series of I sections.
+  TSerie serie = SeriesOfThree();
+  serie.Tipo = kSeccionI;
+  TSeccion box("HEB", "SHS 100x100x5", kCajon, 0.1, 0.1, 0.005, 0.005);
+  CalcularCentro(box);
+  CalcularTerminos(box, 7.85);
+  serie.Secciones.Append(box);
+  serie.Seleccion = 3;
+  serie.Modificada = false;
+  ModalCloser closer(kIdOk, [](QWidget* w) {
+    EXPECT_EQ(ControlById<QLabel>(w, 5004)->text(), QStringLiteral("Caj\u00f3n"));
+    for (int id = 30; id <= 43; ++id) EXPECT_EQ(ControlById<QLabel>(w, id)->isVisible(), id == 34) << id;
+    // The box's four dimensions are open, e to h closed.
+    for (int id = 5005; id <= 5012; ++id)
+      EXPECT_EQ(ControlById<QLineEdit>(w, id)->isEnabled(), id <= 5008) << id;
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5005)->text(), "10");
+  });
+  ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+  EXPECT_EQ(serie.Secciones[3].Tipo, kCajon);
+  EXPECT_TRUE(serie.Secciones[3] == box);  // type, dimensions and terms unchanged
+  EXPECT_EQ(serie.Secciones[3].NombreText(), "SHS 100x100x5");
+}
+
+TEST(SeccionSheet, CopyOfAnotherTypeTakesTheSeriesType) {
+  TSerie serie = SeriesOfThree();
+  serie.Tipo = kSeccionI;
+  serie.Seleccion = 1;  // the rectangle
+  ModalCloser closer(kIdOk, [](QWidget* w) {
+    EXPECT_EQ(ControlById<QLabel>(w, 5004)->text(), QStringLiteral("Secci\u00f3n I"));
+  });
+  ASSERT_TRUE(CopySection(nullptr, serie, "HEB"));
+  EXPECT_EQ(serie.Secciones[3].Tipo, kSeccionI);
+  EXPECT_EQ(serie.Secciones[1].Tipo, kRectangular);
 }
 
 TEST(SeccionSheet, EditWithoutChangesKeepsTheRecordByteForByte) {

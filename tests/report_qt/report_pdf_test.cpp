@@ -92,6 +92,31 @@ TEST_F(ReportPdf, WritesOnePdfPagePerReportPageWithTheReportFontEmbedded) {
   EXPECT_EQ(PageCount(test::ReadAll(dir.File("r.pdf"))), 1u);
 }
 
+// The title (the file's name) goes into the PDF's document information as
+// a string: a control character in it is masked as in every other output,
+// and brackets and markup stay text.
+TEST_F(ReportPdf, TheTitleInTheDocumentInformationIsTheMaskedName) {
+  test::TempDir dir;
+  SeriesDocument doc = Document(1);
+  doc.SetFileName("/tmp/<svg onload=alert()> (S&P) \x01\"q\".zql");
+  ASSERT_TRUE(WriteReportPdf(doc, test::JobFor(0, 0), dir.File("r.pdf"), test::FixedDate));
+  const std::string pdf = test::ReadAll(dir.File("r.pdf"));
+  // The literal string after /Title: backslash escapes undone, then UTF-16.
+  size_t at = pdf.find("/Title (");
+  ASSERT_NE(at, std::string::npos);
+  std::string bytes;
+  for (at += 8; at < pdf.size() && pdf[at] != ')'; ++at) {
+    if (pdf[at] == '\\') ++at;
+    bytes += pdf[at];
+  }
+  ASSERT_EQ(bytes.substr(0, 2), "\xFE\xFF");
+  std::u16string utf16;
+  for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+    utf16 += static_cast<char16_t>((static_cast<unsigned char>(bytes[i]) << 8) |
+                                   static_cast<unsigned char>(bytes[i + 1]));
+  EXPECT_EQ(QString::fromStdU16String(utf16).toStdString(), "<svg onload=alert()> (S&P) ?\"q\"");
+}
+
 TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReported) {
   test::TempDir dir;
   test::MessageRecorder messages;
