@@ -282,7 +282,7 @@ void BM_FormatScreenfulOfCells(benchmark::State& state) {
     s.p = 0.0613;
     serie.Secciones.Append(s);
   }
-  SeriesListModel model(serie);
+  SeriesListModel model(serie, UnitSystem::kClassic);
   int first = 0;
   for (auto _ : state) {
     for (int row = first; row < first + 40; ++row)
@@ -299,8 +299,8 @@ BENCHMARK(BM_FormatScreenfulOfCells)->Unit(benchmark::kMicrosecond);
 void BM_SectionKeystroke(benchmark::State& state) {
   TSeccion working("HEB", "200", kSeccionI, 0.2, 0.2, 0.015, 0.009);
   PropertySheet sheet(nullptr, QStringLiteral("HEB 200"));
-  auto* general = new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, false, working);
-  auto* properties = new TSeccionPropiedadesPage(working);
+  auto* general = new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, false, working, UnitSystem::kClassic);
+  auto* properties = new TSeccionPropiedadesPage(working, UnitSystem::kClassic);
   sheet.AddPage(general);
   sheet.AddPage(properties);
   sheet.show();

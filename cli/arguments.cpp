@@ -110,4 +110,12 @@ std::optional<UnitSystem> UnitsArgument(const Arguments& parsed, std::string* er
   return std::nullopt;
 }
 
+std::optional<CsvDialect> CsvDialectArgument(const Arguments& parsed, std::string* error) {
+  const auto text = parsed.Value("--csv-dialect");
+  if (!text || *text == "coma") return CsvDialect::kComma;
+  if (*text == "punto-y-coma") return CsvDialect::kSemicolon;
+  *error = "--csv-dialect must be coma or punto-y-coma, not \"" + *text + "\"";
+  return std::nullopt;
+}
+
 }  // namespace zq::cli

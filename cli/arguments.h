@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/csv_dialect.h"
 #include "model/unit_system.h"
 
 // Command-line helpers: options in any order, strict numbers, and the one
@@ -55,5 +56,9 @@ std::optional<std::vector<double>> NumberListArgument(std::string_view text, siz
 // too), the classic units when the option is absent whatever the settings
 // say; nothing for another value (error says why).
 std::optional<UnitSystem> UnitsArgument(const Arguments& parsed, std::string* error);
+
+// --csv-dialect: "coma" ("," and ".", the default) or "punto-y-coma" (";", a
+// decimal comma and a byte-order mark, as spreadsheets in Spain read them).
+std::optional<CsvDialect> CsvDialectArgument(const Arguments& parsed, std::string* error);
 
 }  // namespace zq::cli

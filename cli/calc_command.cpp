@@ -51,9 +51,9 @@ void PrintTerms(const TSeccion& s, UnitSystem units) {
                                      &TSeccion::Wz, &TSeccion::p};
   for (double TSeccion::*term : terms) {
     const ShownField& f = *FindShownField(term);
-    const std::string label = std::string(f.name) + " (" + UnitLabel(f.quantity, units) + "):";
+    const std::string label = FieldLabel(f, units) + ":";
     // Stored / stored-per-shown, as this output has always divided.
-    const double shown = s.*term / UnitOf(f, units).storedPerShown;
+    const double shown = s.*term / UnitFor(f.quantity, units).storedPerShown;
     std::printf("%s %s\n", Cp1252ToUtf8(label).c_str(), FormatG(shown).c_str());
   }
 }
@@ -67,7 +67,8 @@ void PrintProperties(const TSeccion& s, UnitSystem units) {
     const std::string label = Cp1252ToUtf8(PropertyLabel(field, units)) + ":";
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
     if (value) {
-      std::printf("%s %s\n", label.c_str(), FormatG(ShownPropertyValue(*value, field.unit, units)).c_str());
+      std::printf("%s %s\n", label.c_str(),
+                  FormatG(ShownPropertyValue(*value, field.quantity, units)).c_str());
     } else {
       std::printf("%s\n", label.c_str());
     }

@@ -162,19 +162,20 @@ void WriteComprobacion(JsonWriter& json, const CheckResult& r) {
 }
 
 void PrintComprobacion(const CheckResult& r, UnitSystem units) {
-  const bool si = units == UnitSystem::kEurocode;
   // Classic units: kp/cm2, t, t*m; Eurocode units: N/mm2, kN, kN*m.
-  const char* force = si ? "kN" : "t";
-  const char* moment = si ? "kN\u00B7m" : "t\u00B7m";
-  auto F = [&](double t) { return si ? design::ToKn(t) : t; };
+  const std::string forceLabel = Cp1252ToUtf8(UnitFor(Quantity::kForce, units).label);
+  const std::string momentLabel = Cp1252ToUtf8(UnitFor(Quantity::kMoment, units).label);
+  const char* force = forceLabel.c_str();
+  const char* moment = momentLabel.c_str();
+  const double perTonne = UnitFor(Quantity::kForce, units).shownPerStored;
+  auto F = [&](double t) { return t * perTonne; };
   if (r.reasonId) {
     std::printf("%s\n", Text(r.reasonId).c_str());
     return;
   }
-  if (si)
-    std::printf("fy (N/mm\u00B2): %s\n", FormatG(*r.fy).c_str());
-  else
-    std::printf("fy (kp/cm\u00B2): %s\n", FormatG(r.fyStored * kShowStress).c_str());
+  const ShownUnit stress = UnitFor(Quantity::kStress, units);
+  std::printf("fy (%s): %s\n", Cp1252ToUtf8(stress.label).c_str(),
+              FormatG(units == UnitSystem::kEurocode ? *r.fy : r.fyStored * stress.shownPerStored).c_str());
   if (r.strength.reduced) std::printf("  EN 1993-1-1 Tabla 3.1: t > 40 mm\n");
   std::printf("epsilon: %s\ngammaM0: %s\neta: %s\n", FormatG(r.epsilon).c_str(), FormatG(r.gammaM0).c_str(),
               FormatG(r.eta).c_str());

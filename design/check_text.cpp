@@ -49,39 +49,35 @@ std::vector<ResultLine> ResultLines(const CheckResult& r) {
   return lines;
 }
 
-double ShownResult(ResultKind kind, double stored, UnitSystem units) {
+namespace {
+Quantity QuantityOf(ResultKind kind) {
   switch (kind) {
     case ResultKind::kForce:
+      return Quantity::kForce;
     case ResultKind::kMoment:
-      return units == UnitSystem::kEurocode ? ToKn(stored) : stored;
+      return Quantity::kMoment;
     case ResultKind::kArea:
-      return stored / 1e-4;
+      return Quantity::kArea;
     case ResultKind::kModulus:
-      return stored / 1e-6;
+      return Quantity::kModulus;
   }
-  return stored;
+  return Quantity::kPlain;
+}
+}  // namespace
+
+double ShownResult(ResultKind kind, double stored, UnitSystem units) {
+  return stored * UnitFor(QuantityOf(kind), units).shownPerStored;
 }
 
 std::string ResultUnit(ResultKind kind, UnitSystem units) {
-  const bool si = units == UnitSystem::kEurocode;
-  switch (kind) {
-    case ResultKind::kForce:
-      return si ? "kN" : "t";
-    case ResultKind::kMoment:
-      return si ? "kN\xB7m" : "t\xB7m";
-    case ResultKind::kArea:
-      return "cm\xB2";
-    case ResultKind::kModulus:
-      return "cm\xB3";
-  }
-  return "";
+  return std::string(UnitFor(QuantityOf(kind), units).label);
 }
 
 double ShownStrength(const CheckResult& r, UnitSystem units) {
-  return units == UnitSystem::kEurocode ? r.fy.value_or(0) : r.fyStored * 0.1;
+  return r.fyStored * UnitFor(Quantity::kStress, units).shownPerStored;
 }
 
-std::string StrengthUnit(UnitSystem units) { return units == UnitSystem::kEurocode ? "N/mm\xB2" : "kp/cm\xB2"; }
+std::string StrengthUnit(UnitSystem units) { return std::string(UnitFor(Quantity::kStress, units).label); }
 
 std::string ResultLineText(const ResultLine& line, UnitSystem units) {
   std::string text = line.label + " (" + ResultUnit(line.kind, units) + "):";

@@ -96,8 +96,7 @@ CatalogueDialog::CatalogueDialog(QWidget* parent, const std::vector<CataloguePro
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   QStringList headers{StringText(15325)};
   for (const TableColumn& c : kColumns)
-    headers << QString::fromLatin1(c.symbol) + " (" +
-                   QString::fromStdString(std::string(UnitFor(c.quantity, units_).name)) + ")";
+    headers << QString::fromLatin1(c.symbol) + " (" + FromCp1252(UnitLabel(c.quantity, units_)) + ")";
   table_->setHorizontalHeaderLabels(headers);
   Fill(Control(kCatalogueTableId), table_);
 

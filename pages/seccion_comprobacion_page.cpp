@@ -32,7 +32,7 @@ QString Text(const std::string& cp1252) { return FromCp1252(cp1252); }
 }  // namespace
 
 TSeccionComprobacionPage::TSeccionComprobacionPage(const TSeccion& working, const TMaterial& material,
-                                                   design::CheckOptions options, QWidget* parent, UnitSystem units)
+                                                   design::CheckOptions options, UnitSystem units, QWidget* parent)
     : PropertyPage(SeccionComprobacionTemplate(), parent), working_(working), material_(material),
       options_(options), units_(units) {}
 
@@ -42,10 +42,10 @@ void TSeccionComprobacionPage::SetupWindow() {
   layout->setContentsMargins(0, 0, 0, 0);
   auto* table = new QTableWidget(0, kColumnCount, frame);
   table->setObjectName(QStringLiteral("ClassTable"));
-  const bool mm = units_ == UnitSystem::kEurocode;
+  const QString length = FromCp1252(std::string(UnitFor(Quantity::kLength, units_).label));
   table->setHorizontalHeaderLabels({Text(StringById(15480)), Text(StringById(15481)),
-                                    mm ? QStringLiteral("c (mm)") : QStringLiteral("c (cm)"),
-                                    mm ? QStringLiteral("t (mm)") : QStringLiteral("t (cm)"), QStringLiteral("c/t"),
+                                    QStringLiteral("c (%1)").arg(length), QStringLiteral("t (%1)").arg(length),
+                                    QStringLiteral("c/t"),
                                     QString::fromUtf8("\u03C8"), QString::fromUtf8("\u03B1"), Text(StringById(15482)),
                                     Text(StringById(15483)), Text(StringById(15484)), Text(StringById(15472)),
                                     QString::fromUtf8("\u03C1")});
@@ -82,7 +82,7 @@ void TSeccionComprobacionPage::Refresh() {
 
   if (auto* table = findChild<QTableWidget*>(QStringLiteral("ClassTable"))) {
     table->setRowCount(0);
-    const double lengthFactor = units_ == UnitSystem::kEurocode ? 1000 : 100;
+    const double lengthFactor = UnitFor(Quantity::kLength, units_).shownPerStored;
     for (int a = 0; a < design::kActionCount; ++a) {
       const design::Classification& k = r.clase[static_cast<size_t>(a)];
       const QString action = Text(StringById(design::kActionNameIds[a]));

@@ -23,7 +23,7 @@ class TSeccionComprobacionPage : public PropertyPage {
   Q_OBJECT
  public:
   TSeccionComprobacionPage(const TSeccion& working, const TMaterial& material, design::CheckOptions options,
-                           QWidget* parent = nullptr, UnitSystem units = CurrentUnitSystem());
+                           UnitSystem units, QWidget* parent = nullptr);
 
   void Refresh();
 

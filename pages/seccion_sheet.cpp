@@ -12,7 +12,7 @@
 namespace zq {
 
 bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
-                   bool replace, size_t position) {
+                   bool replace, size_t position, UnitSystem units) {
   if ((fromExisting || replace) && position >= serie.Secciones.Count()) return false;
   TSeccion working = fromExisting ? serie.Secciones[position] : TSeccion();
 
@@ -33,12 +33,11 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
 
   PropertySheet sheet(parent, caption);
   sheet.AddPage(new TSeccionGeneralPage(serieName, tipo, serie.Material.Pe, serie.Secciones.Count(),
-                                        recalculationOff, working, nullptr, ProgramCatalogue));
+                                        recalculationOff, working, units, nullptr, ProgramCatalogue));
   // Reads the same working section, as the General page leaves it.
-  sheet.AddPage(new TSeccionPropiedadesPage(working, nullptr, ProgramCatalogue, CatalogueUnits()));
+  sheet.AddPage(new TSeccionPropiedadesPage(working, units, nullptr, ProgramCatalogue));
   // The EN 1993-1-1 check with the series material and the options' values.
-  sheet.AddPage(new TSeccionComprobacionPage(working, serie.Material, design::LoadCheckOptions(), nullptr,
-                                             CatalogueUnits()));
+  sheet.AddPage(new TSeccionComprobacionPage(working, serie.Material, design::LoadCheckOptions(), units));
   if (!sheet.Run()) return false;
 
   if (replace)
@@ -48,18 +47,18 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
   return true;
 }
 
-bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName) {
-  return EditarSeccion(parent, serie, serieName, false, false, 0);
+bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
+  return EditarSeccion(parent, serie, serieName, false, false, 0, units);
 }
 
-bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName) {
+bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion));
+  return EditarSeccion(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion), units);
 }
 
-bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName) {
+bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion));
+  return EditarSeccion(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion), units);
 }
 
 }  // namespace zq

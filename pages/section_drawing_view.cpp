@@ -20,7 +20,7 @@ QString DrawingDescription(int32_t tipo) {
   return StringText(15573).replace(QStringLiteral("%s"), type);
 }
 
-SectionDrawingView::SectionDrawingView(QWidget* parent) : QWidget(parent) {
+SectionDrawingView::SectionDrawingView(UnitSystem units, QWidget* parent) : QWidget(parent), units_(units) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setAccessibleName(StringText(15572));
   setAccessibleDescription(DrawingDescription(section_.Tipo));
@@ -34,7 +34,7 @@ void SectionDrawingView::SetSection(const TSeccion& s) {
 
 void SectionDrawingView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  drawn_ = PaintSectionPicture(painter, section_, QRectF(rect()));
+  drawn_ = PaintSectionPicture(painter, section_, QRectF(rect()), units_);
 }
 
 }  // namespace zq

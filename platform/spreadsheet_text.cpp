@@ -4,35 +4,25 @@
 namespace zq {
 namespace {
 
-// Whether text, past its leading apostrophes, begins a formula.
-bool StartsFormula(std::string_view text) {
+bool IsFormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
+
+// Whether the text is apostrophes (count of them at least minimum) followed
+// by a formula character.
+bool FormulaAfterApostrophes(std::string_view text, size_t minimum) {
   const size_t first = text.find_first_not_of('\'');
-  if (first == std::string_view::npos) return false;
-  switch (text[first]) {
-    case '=':
-    case '+':
-    case '-':
-    case '@':
-    case '\t':
-    case '\r': return true;
-    default: return false;
-  }
+  return first != std::string_view::npos && first >= minimum && IsFormulaStart(text[first]);
 }
 
 }  // namespace
 
 std::string SpreadsheetSafeText(std::string_view text) {
-  if (!StartsFormula(text)) return std::string(text);
-  std::string safe;
-  safe.reserve(text.size() + 1);
-  safe += '\'';
-  safe.append(text);
-  return safe;
+  if (FormulaAfterApostrophes(text, 0)) return "'" + std::string(text);
+  return std::string(text);
 }
 
-std::string FromSpreadsheetSafeText(std::string_view cell) {
-  if (!cell.empty() && cell.front() == '\'' && StartsFormula(cell)) cell.remove_prefix(1);
-  return std::string(cell);
+std::string_view SpreadsheetPlainText(std::string_view cell) {
+  if (FormulaAfterApostrophes(cell, 1)) cell.remove_prefix(1);
+  return cell;
 }
 
 }  // namespace zq

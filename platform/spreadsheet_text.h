@@ -3,22 +3,19 @@
 #include <string>
 #include <string_view>
 
-// Text cells for a spreadsheet: a cell that begins with "=", "+", "-", "@",
-// a tab or a carriage return is taken by spreadsheets for a formula (or
-// the start of one), so a name such as "=HYPERLINK(...)" would run on
-// opening. A leading apostrophe makes a spreadsheet keep it as text and is
-// not shown (the rule spreadsheet programs honour for typed cells).
+// Text cells handed to spreadsheets (the CSV table, the copied table). A cell
+// that starts with "=", "+", "-", "@", a tab or a CR is taken by spreadsheets
+// as a formula; written with a leading apostrophe, they show it as text.
 namespace zq {
 
-// The text with an apostrophe in front when, past any apostrophes it
-// already begins with, it begins with one of those characters ("=1" gives
-// "'=1", "'=1" gives "''=1", so that taking one off gives each back); any
-// other text as it is. For text cells only: a number such as "-1,5" must
-// stay a number and never comes here.
+// The text as a spreadsheet cell: with an apostrophe in front when it starts
+// with a formula character, also after apostrophes of its own ("'=x" is
+// written "''=x", so that the reader can tell them apart). Numbers are never
+// passed through here.
 std::string SpreadsheetSafeText(std::string_view text);
 
-// The inverse, for a reader of cells so written: one leading apostrophe
-// taken off where SpreadsheetSafeText would have put it.
-std::string FromSpreadsheetSafeText(std::string_view cell);
+// The inverse for a cell read back: one leading apostrophe taken off where
+// SpreadsheetSafeText would have put it; any other text unchanged.
+std::string_view SpreadsheetPlainText(std::string_view cell);
 
 }  // namespace zq

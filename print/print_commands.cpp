@@ -81,12 +81,13 @@ void RunPageSetup(QWidget* window) {
 
 namespace {
 
-ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, ReportPageArea& area) {
+ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, ReportPageArea& area,
+                       UnitSystem units) {
   const PageMargins margins = MarginsOf(printer.pageLayout());
   printer.setFullPage(true);
   area = PageAreaOf(printer.pageLayout());
   ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), margins,
-                        std::string(doc.Serie.Material.NombreText())};
+                        std::string(doc.Serie.Material.NombreText()), units};
   // The section sheets check each section with the series material and the
   // options of the "Comprobación" page.
   content.MaterialRecord = &doc.Serie.Material;
@@ -97,9 +98,9 @@ ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& 
 
 }  // namespace
 
-void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job) {
+void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units) {
   ReportPageArea area;
-  const ReportLayout layout = LayoutFor(printer, doc, job, area);
+  const ReportLayout layout = LayoutFor(printer, doc, job, area, units);
   QPainter painter;
   if (!painter.begin(&printer)) return;  // the print system reports its own errors
   PaintReportPages(painter, printer, layout.Pages, area);
@@ -121,10 +122,10 @@ std::vector<ReportPage> PagesInPrintOrder(const std::vector<ReportPage>& pages, 
   return out;
 }
 
-bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& job) {
+bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units) {
   const std::string path = FileNameFromQt(printer.outputFileName());
   ReportPageArea area;
-  const ReportLayout layout = LayoutFor(printer, doc, job, area);
+  const ReportLayout layout = LayoutFor(printer, doc, job, area, units);
   // The pages are made in memory and replace the file only once complete:
   // a disk that fills up half-way leaves the old file as it was.
   QByteArray bytes;
@@ -163,7 +164,7 @@ QString SeriesPdfName(const SeriesDocument& doc) {
   return FileNameToQt(folder + title + ".pdf");
 }
 
-void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_t kind) {
+void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, UnitSystem units, int32_t kind) {
   job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
@@ -180,12 +181,13 @@ void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_
   if (dialog.exec() != QDialog::Accepted) return;
   PrintJobScope scope;
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    PrintReportToFile(printer, doc, job);
+    PrintReportToFile(printer, doc, job, units);
   else
-    PrintReportOn(printer, doc, job);
+    PrintReportOn(printer, doc, job, units);
 }
 
-void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_t kind) {
+void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job, UnitSystem units,
+                     int32_t kind) {
   job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
@@ -193,7 +195,7 @@ void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job,
   PrintJobScope scope;
   QPrintPreviewDialog preview(&printer, window);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&](QPrinter* target) { PrintReportOn(*target, doc, job); });
+                   [&](QPrinter* target) { PrintReportOn(*target, doc, job, units); });
   preview.exec();
 }
 

@@ -26,14 +26,16 @@ bool WritePdfFile(const std::string& path, const QByteArray& bytes) {
   return true;
 }
 
-bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path, ReportClock clock) {
+bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path, UnitSystem units,
+                    ReportClock clock) {
   const PageMargins margins;  // 25 mm all round
   // Full sheet: the report applies the margins itself.
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                            QPageLayout::Millimeter);
   const ReportPageArea area = PageAreaOf(layout);
   const std::string title = ReportFileTitle(doc);
-  ReportContent content{&doc.Serie.Secciones, title, margins, std::string(doc.Serie.Material.NombreText())};
+  ReportContent content{&doc.Serie.Secciones, title, margins, std::string(doc.Serie.Material.NombreText()),
+                        units};
   content.MaterialRecord = &doc.Serie.Material;  // the check of the section sheets, default options
   job.ReportCursor = job.RangeFirst;
   const ReportLayout report = LayoutReport(area, content, job, MeasureReportFont(), std::move(clock));
@@ -74,8 +76,9 @@ bool WithoutDisplay(const std::function<bool()>& work) {
   return work();
 }
 
-bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job, const std::string& path) {
-  return WithoutDisplay([&] { return WriteReportPdf(doc, job, path); });
+bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job, const std::string& path,
+                                  UnitSystem units) {
+  return WithoutDisplay([&] { return WriteReportPdf(doc, job, path, units); });
 }
 
 }  // namespace zq

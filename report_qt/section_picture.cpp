@@ -16,12 +16,13 @@
 
 namespace zq {
 
-bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect) {
+bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect, UnitSystem units) {
   painter.fillRect(rect, Qt::white);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   PainterSurface surface(painter);
-  const bool drawn = DrawSectionToScale(surface, s, {rect.left(), rect.top(), rect.width(), rect.height()});
+  const bool drawn =
+      DrawSectionToScale(surface, s, {rect.left(), rect.top(), rect.width(), rect.height()}, units);
   painter.restore();
   return drawn;
 }
@@ -70,7 +71,7 @@ DrawingFileFormat DrawingFormatOf(const std::string& path) {
   return DrawingFileFormat::kUnknown;
 }
 
-bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
+bool WriteSectionDrawing(const TSeccion& s, const std::string& path, UnitSystem units) {
   const QRectF rect(0, 0, kDrawingFileWidth, kDrawingFileHeight);
   QByteArray bytes;
   bool drawn = false;
@@ -85,7 +86,7 @@ bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
     svg.setTitle(XmlText(s.NombreText()));
     QPainter painter;
     if (painter.begin(&svg)) {
-      drawn = PaintSectionPicture(painter, s, rect);
+      drawn = PaintSectionPicture(painter, s, rect, units);
       painter.end();
     }
   } else if (DrawingFormatOf(path) == DrawingFileFormat::kPng) {
@@ -94,7 +95,7 @@ bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
     image.setDotsPerMeterY(3780);
     QPainter painter;
     if (painter.begin(&image)) {
-      drawn = PaintSectionPicture(painter, s, rect);
+      drawn = PaintSectionPicture(painter, s, rect, units);
       painter.end();
     }
     QBuffer buffer(&bytes);

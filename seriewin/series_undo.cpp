@@ -367,7 +367,9 @@ void SeriesUndo::AfterMove() {
 }
 
 void SeriesUndo::MarkSaved() {
-  if (!serie_.Modificada) clean_ = index_;
+  // A save into a format that could not hold all of the series leaves it
+  // modified: no step of the history is what the file holds.
+  clean_ = serie_.Modificada ? -1 : index_;
 }
 
 void FollowUndoTexts(QMenu* menu, QAction* undo, QAction* redo, std::function<const SeriesUndo*()> active,

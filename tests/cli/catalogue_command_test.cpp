@@ -13,6 +13,7 @@
 #include "tests/cli/run_cli.h"
 #include "tests/files/file_fixtures.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq::test {
@@ -120,7 +121,7 @@ TEST(CliAddProfile, AppendsEachProfileWithItsShapeComputedAsTheSectionPageDoes) 
   EXPECT_EQ(r.err, kSkipped);
   MessageRecorder messages;
   SeriesDocument doc;
-  ASSERT_EQ(ReadNativeFile(doc, dir.File("out.zql")), ReadOutcome::kOk);
+  ASSERT_EQ(ReadNativeFile(doc, dir.File("out.zql"), test::Shown()), ReadOutcome::kOk);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 5u);
   EXPECT_EQ(doc.Serie.Tipo, 5);
   // The dimensions in metres, then the centroid from (0, 0) and the terms
@@ -204,7 +205,7 @@ TEST(CliSort, SavesTheSeriesInNaturalOrder) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   MessageRecorder messages;
   SeriesDocument doc;
-  ASSERT_EQ(ReadNativeFile(doc, dir.File("sorted.zql")), ReadOutcome::kOk);
+  ASSERT_EQ(ReadNativeFile(doc, dir.File("sorted.zql"), test::Shown()), ReadOutcome::kOk);
   std::vector<std::string> names;
   for (const TSeccion& s : doc.Serie.Secciones) names.emplace_back(s.NombreText());
   EXPECT_EQ(names,

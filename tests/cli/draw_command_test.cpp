@@ -24,6 +24,13 @@ std::string ReadAll(const std::string& path) {
   return out.str();
 }
 
+// Without Qt the tool is built without draw and PDF output.
+#ifdef ZENQUIL_CLI_DRAW
+#define SKIP_WITHOUT_DRAWING()
+#else
+#define SKIP_WITHOUT_DRAWING() GTEST_SKIP() << "built without Qt: no drawings"
+#endif
+
 // "Perfiles.zql": an angle, a generic section and a channel.
 class CliDraw : public ::testing::Test {
  protected:
@@ -39,6 +46,7 @@ class CliDraw : public ::testing::Test {
 };
 
 TEST_F(CliDraw, WritesSvgAndPng) {
+  SKIP_WITHOUT_DRAWING();
   const std::string svg = dir_.File("l.svg");
   CliResult r = RunCli({"draw", file_, "--section", "1", "-o", svg});
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -57,6 +65,7 @@ TEST_F(CliDraw, WritesSvgAndPng) {
 // A section without a drawing is a failure with a message, and nothing is
 // written; a wrong number or file name is wrong usage.
 TEST_F(CliDraw, RefusesWhatCannotBeDrawn) {
+  SKIP_WITHOUT_DRAWING();
   const std::string out = dir_.File("libre.svg");
   CliResult r = RunCli({"draw", file_, "--section", "2", "-o", out});
   EXPECT_EQ(r.exitCode, 1);
@@ -149,6 +158,7 @@ TEST_F(CliDraw, ReportFichaGivesOnePagePerSection) {
   EXPECT_NE(r.out.find("Perfiles UPN 200"), std::string::npos);
   EXPECT_EQ(r.out.find("L 100.10"), std::string::npos);
 
+  SKIP_WITHOUT_DRAWING();
   const std::string pdf = dir_.File("fichas.pdf");
   r = RunCli({"report", file_, "--ficha", "-o", pdf});
   ASSERT_EQ(r.exitCode, 0) << r.err;

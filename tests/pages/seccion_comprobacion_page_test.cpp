@@ -63,7 +63,7 @@ TEST(SeccionComprobacionPage, FollowsTheSectionTypedWithTheSeriesMaterial) {
     TypeInto(ControlById<QLineEdit>(w, 5008), "20");
     second = ShowCheck(w);
   });
-  EXPECT_FALSE(AddSection(nullptr, serie, "Vigas"));
+  EXPECT_FALSE(AddSection(nullptr, serie, "Vigas", test::ChosenUnits()));
   EXPECT_TRUE(first.material.contains(QString::fromUtf8("fy = 275 N/mm\u00B2"))) << first.material.toStdString();
   EXPECT_TRUE(first.results.contains(QString::fromUtf8("Mc,Rd,y (kN\u00B7m): 2432.65"))) << first.results.toStdString();
   EXPECT_TRUE(first.results.contains(QStringLiteral("Nc,Rd (kN): ")));
@@ -85,7 +85,7 @@ TEST(SeccionComprobacionPage, NothingToCheckShowsWhy) {
     for (int i = 0; i < 4; ++i) TypeInto(ControlById<QLineEdit>(w, 5005 + i), dims[i]);
     shown = ShowCheck(w);
   });
-  EXPECT_FALSE(AddSection(nullptr, serie, "Vigas"));
+  EXPECT_FALSE(AddSection(nullptr, serie, "Vigas", test::ChosenUnits()));
   EXPECT_TRUE(shown.material.contains(QStringLiteral("fk"))) << shown.material.toStdString();
   EXPECT_TRUE(shown.results.isEmpty());
 }

@@ -39,7 +39,7 @@ TEST(SeccionSheet, AddAppendsSelectsAndRecalculatesLive) {
     TypeInto(ControlById<QLineEdit>(w, 5008), "0.6");
     termWhileTyping = ControlById<QLineEdit>(w, 5013)->text();
   });
-  ASSERT_TRUE(AddSection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(AddSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(closer.Title(), QStringLiteral("Nueva Secci\u00f3n"));
   ASSERT_EQ(serie.Secciones.Count(), 4u);
   EXPECT_EQ(serie.Seleccion, 3);
@@ -59,7 +59,7 @@ TEST(SeccionSheet, AddWithoutAutomaticCalculationKeepsTermsAsTyped) {
     TypeInto(ControlById<QLineEdit>(w, 5006), "20");
     EXPECT_EQ(ControlById<QLineEdit>(w, 5013)->text(), "0");
   });
-  ASSERT_TRUE(AddSection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(AddSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(serie.Secciones[3].a, 10 * 0.01);
   EXPECT_EQ(serie.Secciones[3].A, 0);
 }
@@ -72,7 +72,7 @@ TEST(SeccionSheet, CopyAppendsAnEqualSectionWithoutRecalculating) {
     TypeInto(ControlById<QLineEdit>(w, 5006), "40");  // no recalculation
     EXPECT_EQ(ControlById<QLineEdit>(w, 5013)->text(), "0");
   });
-  ASSERT_TRUE(CopySection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(CopySection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(closer.Title(), QStringLiteral("Nueva Secci\u00f3n"));
   ASSERT_EQ(serie.Secciones.Count(), 4u);
   EXPECT_EQ(serie.Seleccion, 3);
@@ -85,7 +85,7 @@ TEST(SeccionSheet, EditReplacesInPlaceKeepingTheSectionsOwnType) {
   TSerie serie = SeriesOfThree();
   serie.Seleccion = 1;  // a rectangle in a series of I sections
   ModalCloser closer(kIdOk, [](QWidget*) {});
-  ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(closer.Title(), "HEB 200");
   ASSERT_EQ(serie.Secciones.Count(), 3u);
   EXPECT_EQ(serie.Seleccion, 1);
@@ -140,7 +140,7 @@ TEST(SeccionSheet, EditWithoutChangesKeepsTheRecordByteForByte) {
   unsigned char before[kSeccionImageSize], after[kSeccionImageSize];
   EncodeSeccion(serie.Secciones[2], before);
   ModalCloser closer(kIdOk, [](QWidget*) {});
-  ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EncodeSeccion(serie.Secciones[2], after);
   EXPECT_EQ(std::memcmp(before, after, kSeccionImageSize), 0);
 }
@@ -151,11 +151,11 @@ TEST(SeccionSheet, CancelLeavesTheSeriesAsItWas) {
   const TSeccion before = serie.Secciones[1];
   {
     ModalCloser closer(kIdCancel, [](QWidget* w) { TypeInto(ControlById<QLineEdit>(w, 5005), "99"); });
-    EXPECT_FALSE(EditSection(nullptr, serie, "HEB"));
+    EXPECT_FALSE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   }
   {
     ModalCloser closer(kIdCancel);
-    EXPECT_FALSE(AddSection(nullptr, serie, "HEB"));
+    EXPECT_FALSE(AddSection(nullptr, serie, "HEB", test::ChosenUnits()));
   }
   EXPECT_EQ(serie.Secciones.Count(), 3u);
   EXPECT_TRUE(serie.Secciones[1] == before);
@@ -167,10 +167,10 @@ TEST(SeccionSheet, CancelLeavesTheSeriesAsItWas) {
 TEST(SeccionSheet, CopyAndEditWithoutASelectionDoNothing) {
   TSerie serie = SeriesOfThree();
   serie.Seleccion = 7;  // beyond the list, as after an import that shortened it
-  EXPECT_FALSE(CopySection(nullptr, serie, "HEB"));
-  EXPECT_FALSE(EditSection(nullptr, serie, "HEB"));
+  EXPECT_FALSE(CopySection(nullptr, serie, "HEB", test::ChosenUnits()));
+  EXPECT_FALSE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   serie.Seleccion = -1;
-  EXPECT_FALSE(EditSection(nullptr, serie, "HEB"));
+  EXPECT_FALSE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(serie.Secciones.Count(), 3u);
   EXPECT_FALSE(serie.Modificada);
 }

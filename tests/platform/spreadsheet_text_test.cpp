@@ -32,7 +32,7 @@ TEST(SpreadsheetSafeText, FormulaStartsGetAnApostropheAndEveryTextReadsBack) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SpreadsheetSafeText(c.in), c.out) << c.in;
-    EXPECT_EQ(FromSpreadsheetSafeText(SpreadsheetSafeText(c.in)), c.in) << c.in;
+    EXPECT_EQ(SpreadsheetPlainText(SpreadsheetSafeText(c.in)), c.in) << c.in;
   }
 }
 

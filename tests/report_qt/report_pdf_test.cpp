@@ -81,14 +81,14 @@ TEST_F(ReportPdf, WritesOnePdfPagePerReportPageWithTheReportFontEmbedded) {
   test::TempDir dir;
   const SeriesDocument doc = Document(41);  // 20 sections a page on A4
   ReportJob job = test::JobFor(0, 40);
-  ASSERT_TRUE(WriteReportPdf(doc, job, dir.File("r.pdf"), test::FixedDate));
+  ASSERT_TRUE(WriteReportPdf(doc, job, dir.File("r.pdf"), UnitSystem::kClassic, test::FixedDate));
   const std::string pdf = test::ReadAll(dir.File("r.pdf"));
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_EQ(PageCount(pdf), 3u);
   EXPECT_NE(pdf.find("LiberationMono"), std::string::npos);
 
   job = test::JobFor(10, 12);
-  ASSERT_TRUE(WriteReportPdf(doc, job, dir.File("r.pdf"), test::FixedDate));
+  ASSERT_TRUE(WriteReportPdf(doc, job, dir.File("r.pdf"), UnitSystem::kClassic, test::FixedDate));
   EXPECT_EQ(PageCount(test::ReadAll(dir.File("r.pdf"))), 1u);
 }
 
@@ -121,7 +121,7 @@ TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReported) {
   test::TempDir dir;
   test::MessageRecorder messages;
   const std::string path = dir.File("missing/r.pdf");
-  EXPECT_FALSE(WriteReportPdf(Document(2), test::JobFor(0, 1), path, test::FixedDate));
+  EXPECT_FALSE(WriteReportPdf(Document(2), test::JobFor(0, 1), path, UnitSystem::kClassic, test::FixedDate));
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotWrite);
   EXPECT_EQ(messages.Messages()[0].argument, path);
