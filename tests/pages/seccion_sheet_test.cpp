@@ -112,7 +112,7 @@ TEST(SeccionSheet, EditOfABoxInAnISeriesKeepsTheBoxAndItsTerms) {
       EXPECT_EQ(ControlById<QLineEdit>(w, id)->isEnabled(), id <= 5008) << id;
     EXPECT_EQ(ControlById<QLineEdit>(w, 5005)->text(), "10");
   });
-  ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(serie.Secciones[3].Tipo, kCajon);
   EXPECT_TRUE(serie.Secciones[3] == box);  // type, dimensions and terms unchanged
   EXPECT_EQ(serie.Secciones[3].NombreText(), "SHS 100x100x5");
@@ -125,7 +125,7 @@ TEST(SeccionSheet, CopyOfAnotherTypeTakesTheSeriesType) {
   ModalCloser closer(kIdOk, [](QWidget* w) {
     EXPECT_EQ(ControlById<QLabel>(w, 5004)->text(), QStringLiteral("Secci\u00f3n I"));
   });
-  ASSERT_TRUE(CopySection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(CopySection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(serie.Secciones[3].Tipo, kSeccionI);
   EXPECT_EQ(serie.Secciones[1].Tipo, kRectangular);
 }
