@@ -132,8 +132,8 @@ TEST(AccessibleNames, TheSectionSheetFollowsTheUnitsAndNamesItsDrawing) {
     if (eurocode) units.emplace();
     TSeccion working("HEB", "200", kSeccionI, 0.2, 0.2, 0.015, 0.009);
     PropertySheet sheet(nullptr, QStringLiteral("HEB 200"));
-    sheet.AddPage(new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, true, working));
-    sheet.AddPage(new TSeccionPropiedadesPage(working, nullptr, {}, CurrentUnitSystem()));
+    sheet.AddPage(new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, true, working, UnitSystem::kClassic));
+    sheet.AddPage(new TSeccionPropiedadesPage(working, UnitSystem::kClassic));
     sheet.show();
     sheet.Tabs()->setCurrentIndex(1);
     sheet.Tabs()->setCurrentIndex(0);
@@ -170,7 +170,7 @@ std::vector<CatalogueProfile> SmallCatalogue() {
 
 TEST(AccessibleNames, TabLeavesTheCatalogueTableWithTheChoiceKept) {
   const std::vector<CatalogueProfile> catalogue = SmallCatalogue();
-  CatalogueDialog dialog(nullptr, catalogue, {}, true, 7.85);
+  CatalogueDialog dialog(nullptr, catalogue, {}, true, 7.85, UnitSystem::kClassic);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   ExpectWellNamed(&dialog, "CATALOGO");
@@ -204,7 +204,7 @@ TEST(AccessibleNames, TheSeriesSheetAndTheAboutBoxAreNamed) {
     for (int i = 0; i < tabs->count(); ++i) tabs->setCurrentIndex(i);
     ExpectWellNamed(w, "series properties");
   });
-  RunSerieProperties(nullptr, serie, "HEB");
+  RunSerieProperties(nullptr, serie, "HEB", UnitSystem::kClassic);
 
   AcercaDeDialog about(nullptr, "1.0", "");
   about.show();

@@ -99,7 +99,7 @@ TEST_F(ReportPdf, TheTitleInTheDocumentInformationIsTheMaskedName) {
   test::TempDir dir;
   SeriesDocument doc = Document(1);
   doc.SetFileName("/tmp/<svg onload=alert()> (S&P) \x01\"q\".zql");
-  ASSERT_TRUE(WriteReportPdf(doc, test::JobFor(0, 0), dir.File("r.pdf"), test::FixedDate));
+  ASSERT_TRUE(WriteReportPdf(doc, test::JobFor(0, 0), dir.File("r.pdf"), UnitSystem::kClassic, test::FixedDate));
   const std::string pdf = test::ReadAll(dir.File("r.pdf"));
   // The literal string after /Title: backslash escapes undone, then UTF-16.
   size_t at = pdf.find("/Title (");
