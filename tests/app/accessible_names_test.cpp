@@ -132,8 +132,9 @@ TEST(AccessibleNames, TheSectionSheetFollowsTheUnitsAndNamesItsDrawing) {
     if (eurocode) units.emplace();
     TSeccion working("HEB", "200", kSeccionI, 0.2, 0.2, 0.015, 0.009);
     PropertySheet sheet(nullptr, QStringLiteral("HEB 200"));
-    sheet.AddPage(new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, true, working, UnitSystem::kClassic));
-    sheet.AddPage(new TSeccionPropiedadesPage(working, UnitSystem::kClassic));
+    const UnitSystem system = eurocode ? UnitSystem::kEurocode : UnitSystem::kClassic;
+    sheet.AddPage(new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, true, working, system));
+    sheet.AddPage(new TSeccionPropiedadesPage(working, system));
     sheet.show();
     sheet.Tabs()->setCurrentIndex(1);
     sheet.Tabs()->setCurrentIndex(0);
