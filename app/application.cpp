@@ -12,6 +12,7 @@
 #include "app/options_sheet.h"
 #include "app/window_geometry.h"
 #include "files/materials_library.h"
+#include "design/check_settings.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
 #include "gui/series_services.h"
@@ -140,11 +141,18 @@ void ZenquilApp::Options() {
   const RecordList<TMaterial> library = ReadMaterialsLibraryQuietly(DefaultMaterialsLibraryFile(s.MaterialsDir));
   for (size_t i = 0; i < library.Count(); ++i) names.emplace_back(library[i].NombreText());
   sheet.AddPage(new OpciMaterialPage(&material, std::move(names)));
+  const design::CheckOptions checkBefore = design::LoadCheckOptions();
+  design::CheckOptions check = checkBefore;
+  sheet.AddPage(new OpciComprobacionPage(&check));
   if (!sheet.Run()) return;
   if (material != s.DefaultMaterial) {
     s.DefaultMaterial = material;
     SaveDefaultMaterialSetting(material);
   }
+  // Written only when changed, so that a settings file gains the section
+  // from this page alone.
+  if (check.gammaM0 != checkBefore.gammaM0 || check.eta != checkBefore.eta || check.norma != checkBefore.norma)
+    design::SaveCheckOptions(check);
   s.ProgramDir = program;
   s.SeriesDir = series;
   s.MaterialsDir = materials;

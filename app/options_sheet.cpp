@@ -9,7 +9,12 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include <QLocale>
+#include <optional>
+
 #include "gui/qt_text.h"
+#include "platform/c_numbers.h"
+#include "resources/string_table.h"
 #include "model/unit_system.h"
 #include "platform/cp1252.h"
 #include "resources/string_table.h"
@@ -69,9 +74,53 @@ const DialogTemplate& OpciMaterialTemplate() {
   return t;
 }
 
+const DialogTemplate& OpciComprobacionTemplate() {
+  static const DialogTemplate t = [] {
+    DialogTemplate d{"OPCICOMPROBACION", StringById(15450).c_str(), 260, 115, {}};
+    d.controls.push_back({-1, ControlKind::kGroupBox, StringById(15490).c_str(), 7, 7, 246, 40});
+    d.controls.push_back({-1, ControlKind::kStatic, StringById(15491).c_str(), 13, 20, 80, 8});
+    d.controls.push_back({2550, ControlKind::kEdit, "", 100, 18, 50, 12});
+    d.controls.push_back({-1, ControlKind::kStatic, StringById(15492).c_str(), 13, 32, 80, 8});
+    d.controls.push_back({2551, ControlKind::kEdit, "", 100, 30, 50, 12});
+    d.controls.push_back({-1, ControlKind::kGroupBox, StringById(15493).c_str(), 7, 51, 246, 40});
+    d.controls.push_back({2552, ControlKind::kRadioButton, StringById(15494).c_str(), 13, 62, 234, 10});
+    d.controls.push_back({2553, ControlKind::kRadioButton, StringById(15495).c_str(), 13, 75, 234, 10});
+    return d;
+  }();
+  return t;
+}
+
 namespace {
 constexpr int kDirEdits[3] = {2500, 2504, 2505};
 constexpr int kMaterialCombo = 2540;
+
+// A number typed with a point or a comma; nothing for anything else.
+std::optional<double> TypedNumber(const QString& text) {
+  QString t = text.trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = QLocale::c().toDouble(t, &ok);
+  if (!ok) return std::nullopt;
+  return v;
+}
+}  // namespace
+
+OpciComprobacionPage::OpciComprobacionPage(design::CheckOptions* options)
+    : PropertyPage(OpciComprobacionTemplate()), options_(options) {}
+
+void OpciComprobacionPage::SetupWindow() {
+  Control<QLineEdit>(2550)->setText(QString::fromStdString(FormatG(options_->gammaM0)));
+  Control<QLineEdit>(2551)->setText(QString::fromStdString(FormatG(options_->eta)));
+  Control<QRadioButton>(options_->norma == design::Norma::kCteDbSeA ? 2553 : 2552)->setChecked(true);
+}
+
+void OpciComprobacionPage::CleanupWindow() {
+  const std::pair<int, double*> edits[] = {{2550, &options_->gammaM0}, {2551, &options_->eta}};
+  for (const auto& [id, field] : edits) {
+    const auto v = TypedNumber(Control<QLineEdit>(id)->text());
+    if (v && *v > 0 && *v <= 10) *field = *v;
+  }
+  options_->norma = Control<QRadioButton>(2553)->isChecked() ? design::Norma::kCteDbSeA : design::Norma::kEurocodigo;
 }
 
 OpciArchivosPage::OpciArchivosPage(std::string* program, std::string* series, std::string* materials)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "design/cross_section_check.h"
 #include "gui/property_sheet.h"
 
 // The options sheet's pages: the directories, the toolbar and the units.
@@ -12,6 +13,7 @@ namespace zq {
 extern const DialogTemplate kOpciArchivos;
 extern const DialogTemplate kOpciBarrasHerramientas;
 extern const DialogTemplate kOpciUnidades;
+const DialogTemplate& OpciComprobacionTemplate();
 
 // "Archivos": the program, series and materials directories (edits 2500,
 // 2504, 2505). Reads back at most 511 bytes each.
@@ -66,6 +68,13 @@ class OpciMaterialPage : public PropertyPage {
   Q_OBJECT
  public:
   OpciMaterialPage(std::string* name, std::vector<std::string> libraryNames);
+// "Comprobación": gammaM0 and eta (edits 2550, 2551) and the standard,
+// radio buttons 2552 (Eurocódigo) and 2553 (CTE DB SE-A). A value that is
+// not a number above 0 and up to 10 keeps the one before.
+class OpciComprobacionPage : public PropertyPage {
+  Q_OBJECT
+ public:
+  explicit OpciComprobacionPage(design::CheckOptions* options);
 
  protected:
   void SetupWindow() override;
@@ -74,6 +83,7 @@ class OpciMaterialPage : public PropertyPage {
  private:
   std::string* name_;
   std::vector<std::string> names_;  // the combo's entries after the unset one
+  design::CheckOptions* options_;
 };
 
 // A text cut to at most max bytes without splitting a UTF-8 character.

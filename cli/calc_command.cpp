@@ -5,9 +5,12 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/check_json.h"
 #include "cli/json_writer.h"
 #include "cli/record_json.h"
+#include "design/cross_section_check.h"
 #include "model/accuracy_notes.h"
+#include "model/material.h"
 #include "model/seccion.h"
 #include "model/section_properties.h"
 #include "model/shown_fields.h"
@@ -22,12 +25,24 @@ namespace {
 constexpr std::string_view kUsage =
     "zenquil-cli calc --type N --dims a,b,c,d,e,f,g,h [--pe PE] [--centroid YG,ZG]\n"
     "      [--units clasicas|eurocodigo] [--json]\n"
-    "      dimensions and centroid in cm, PE in kp/m\u00B3 (default 7850); --units: the output's units";
+    "      [--check [--steel S235|S275|S355|S460] [--gamma-m0 X] [--eta X] [--cte]]\n"
+    "      dimensions and centroid in cm, PE in kp/m\u00B3 (default 7850); --units: the output's units;\n"
+    "      --check: the EN 1993-1-1 check, in the default material A42 unless --steel";
 
 // Specific weight of the default material, kp/m3.
 constexpr double kDefaultPe = 7850;
 // kp/m3 -> t/m3
 constexpr double kFactorSpecificWeight = 0.001;
+
+// A steel of an EN 10025-2 grade: the default material's constants with
+// the grade's name and fy (t <= 40 mm) as fk.
+TMaterial SteelGradeMaterial(const std::string& name) {
+  TMaterial m = DefaultMaterial();
+  m.SetNombre(name);
+  const int grade = design::GradeOf(m);
+  m.fk = grade / design::kNmm2PerTm2;
+  return m;
+}
 
 // The ten terms as the section page labels and shows them, in its order.
 void PrintTerms(const TSeccion& s, UnitSystem units) {
@@ -63,12 +78,25 @@ void PrintProperties(const TSeccion& s, UnitSystem units) {
 int RunCalc(std::span<const std::string> args) {
   std::string error;
   const auto parsed =
-      Arguments::Parse(args, {"--type", "--dims", "--pe", "--centroid", "--units"}, {"--json"}, &error);
+      Arguments::Parse(args, {"--type", "--dims", "--pe", "--centroid", "--units", "--steel", "--gamma-m0", "--eta"},
+                       {"--json", "--check", "--cte"}, &error);
   if (!parsed) return UsageError(kUsage, error);
   const auto units = UnitsArgument(*parsed, &error);
   if (!units) return UsageError(kUsage, error);
   if (!parsed->Positional().empty())
     return UsageError(kUsage, "unexpected argument " + parsed->Positional().front());
+
+  const bool check = parsed->Has("--check");
+  if (!check && (parsed->Value("--steel") || parsed->Value("--gamma-m0") || parsed->Value("--eta") || parsed->Has("--cte")))
+    return UsageError(kUsage, "--steel, --gamma-m0, --eta and --cte go with --check");
+  const auto options = CheckOptionsArgument(*parsed, &error);
+  if (!options) return UsageError(kUsage, error);
+  TMaterial material = DefaultMaterial();
+  if (const auto steel = parsed->Value("--steel")) {
+    material = SteelGradeMaterial(*steel);
+    if (design::GradeOf(material) == 0)
+      return UsageError(kUsage, "--steel must be S235, S275, S355 or S460, not \"" + *steel + "\"");
+  }
 
   const auto typeText = parsed->Value("--type");
   if (!typeText) return UsageError(kUsage, "--type is missing");
@@ -109,11 +137,15 @@ int RunCalc(std::span<const std::string> args) {
 
   if (parsed->Has("--json")) {
     JsonWriter json;
-    WriteSeccion(json, s, /*withProperties=*/true);
+    json.BeginObject();
+    WriteSeccionFields(json, s, /*withProperties=*/true);
+    if (check) WriteComprobacion(json, design::CheckCrossSection(s, material, *options));
+    json.EndObject();
     std::fputs(json.Text().c_str(), stdout);
   } else {
     PrintTerms(s, *units);
     PrintProperties(s, *units);
+    if (check) PrintComprobacion(design::CheckCrossSection(s, material, *options), *units);
   }
   // Why the terms are 0, on standard error: a generic section has no formulas,
   // any other fails a condition of its shape. The result stays the system's.

@@ -13,6 +13,7 @@
 #include "cli/add_profile_command.h"
 #include "cli/calc_command.h"
 #include "cli/catalogue_command.h"
+#include "cli/check_command.h"
 #include "cli/command.h"
 #include "cli/file_commands.h"
 #include "cli/report_command.h"
@@ -36,7 +37,7 @@ const CliCommand* const kCommands[] = {
     &zq::cli::kDrawCommand,
 #endif
     &zq::cli::kMaterialsCommand,  &zq::cli::kSortCommand,   &zq::cli::kCatalogueCommand,
-    &zq::cli::kAddProfileCommand,
+    &zq::cli::kAddProfileCommand, &zq::cli::kCheckCommand,
 };
 
 void PrintUsage(std::FILE* to) {

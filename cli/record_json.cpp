@@ -7,6 +7,11 @@ namespace zq::cli {
 
 void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties, const char* terminos) {
   json.BeginObject();
+  WriteSeccionFields(json, s, withProperties, terminos);
+  json.EndObject();
+}
+
+void WriteSeccionFields(JsonWriter& json, const TSeccion& s, bool withProperties, const char* terminos) {
   json.Key("Tipo");
   json.Integer(s.Tipo);
   const std::pair<const char*, double> numbers[] = {
@@ -26,7 +31,6 @@ void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties, cons
     json.String(terminos);
   }
   if (withProperties) WritePropiedades(json, s);
-  json.EndObject();
 }
 
 void WritePropiedades(JsonWriter& json, const TSeccion& s) {

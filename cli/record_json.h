@@ -12,6 +12,10 @@ namespace zq::cli {
 // (WritePropiedades).
 void WriteSeccion(JsonWriter& json, const TSeccion& s, bool withProperties = false,
                   const char* terminos = nullptr);
+// The same keys inside an object the caller opened and closes (to add keys
+// of its own after them).
+void WriteSeccionFields(JsonWriter& json, const TSeccion& s, bool withProperties = false,
+                        const char* terminos = nullptr);
 
 // The key "propiedades" and an object of the section's properties in
 // stored units (m, m2, m3, m4, m6, rad), keyed by their field names, null

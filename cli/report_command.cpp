@@ -76,8 +76,9 @@ int RunReport(std::span<const std::string> args) {
   if (const auto out = parsed->Value("-o"))
     return WriteReportPdfWithoutDisplay(doc, job, *out, *units) ? done : kExitFailed;
 #endif
-  const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{},
-                              std::string(doc.Serie.Material.NombreText()), doc.Serie.Material.Pe, *units};
+  ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{},
+                        std::string(doc.Serie.Material.NombreText()), doc.Serie.Material.Pe, *units};
+  content.MaterialRecord = &doc.Serie.Material;  // the check of the section sheets, default options
   const std::string text = ReportText(LayoutReport(A4PageArea(), content, job));
   std::fwrite(text.data(), 1, text.size(), stdout);
   return done;

@@ -4,6 +4,8 @@
 #include "gui/property_sheet.h"
 #include "gui/qt_text.h"
 #include "pages/program_catalogue.h"
+#include "design/check_settings.h"
+#include "pages/seccion_comprobacion_page.h"
 #include "pages/seccion_general_page.h"
 #include "pages/seccion_propiedades_page.h"
 
@@ -34,6 +36,8 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
                                         recalculationOff, working, units, nullptr, ProgramCatalogue));
   // Reads the same working section, as the General page leaves it.
   sheet.AddPage(new TSeccionPropiedadesPage(working, units, nullptr, ProgramCatalogue));
+  // The EN 1993-1-1 check with the series material and the options' values.
+  sheet.AddPage(new TSeccionComprobacionPage(working, serie.Material, design::LoadCheckOptions(), units));
   if (!sheet.Run()) return false;
 
   if (replace)

@@ -12,6 +12,7 @@ const DialogTemplate& MaterialTemplate();            // "MATERIAL", the series m
 const DialogTemplate& SerieEstadisticasTemplate();   // "SERIEESTADISTICAS"
 const DialogTemplate& SerieMaterialesTemplate();     // "SERIEMATERIALES", library pick
 const DialogTemplate& SeccionPropiedadesTemplate();  // "SECCIONPROPIEDADES", values and drawing
+const DialogTemplate& SeccionComprobacionTemplate(); // "SECCIONCOMPROBACION", the EN 1993-1-1 check
 const DialogTemplate& CatalogueTemplate();           // "CATALOGO", the profile catalogue
 
 }  // namespace zq

@@ -18,6 +18,7 @@
 #include "platform/settings.h"
 #include "print/app_printer.h"
 #include "print/rango_dlg.h"
+#include "design/check_settings.h"
 #include "report/report_printout.h"
 #include "report_qt/report_painter.h"
 #include "report_qt/report_pdf.h"
@@ -85,8 +86,12 @@ ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& 
   const PageMargins margins = MarginsOf(printer.pageLayout());
   printer.setFullPage(true);
   area = PageAreaOf(printer.pageLayout());
-  const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), margins,
-                              std::string(doc.Serie.Material.NombreText()), doc.Serie.Material.Pe, units};
+  ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), margins,
+                        std::string(doc.Serie.Material.NombreText()), doc.Serie.Material.Pe, units};
+  // The section sheets check each section with the series material and the
+  // options of the "Comprobación" page.
+  content.MaterialRecord = &doc.Serie.Material;
+  content.Check = design::LoadCheckOptions();
   job.ReportCursor = job.RangeFirst;
   return LayoutReport(area, content, job, MeasureReportFont());
 }

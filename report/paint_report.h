@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "design/cross_section_check.h"
+#include "model/material.h"
 #include "model/record_list.h"
 #include "model/seccion.h"
 #include "model/unit_system.h"
@@ -60,6 +62,10 @@ struct ReportContent {
   // checked; negative: unknown, and no terms are marked.
   double Pe = -1;
   UnitSystem Units = UnitSystem::kClassic;  // the units of the values and headers, given by the caller
+  // The series material and the options of the cross-section check, for the
+  // check block of the section sheets (no material: no block).
+  const TMaterial* MaterialRecord = nullptr;
+  design::CheckOptions Check{};
 };
 
 // Where PaintReport put things: margins and line height in logical units,

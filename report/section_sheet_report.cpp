@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "design/check_text.h"
+#include "design/cross_section_check.h"
 #include "model/section_properties.h"
 #include "model/shown_fields.h"
 #include "model/term_origin.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int kColumns = 82;      // as the series report: the width of its heading
 constexpr int kHeadingLines = 8;  // the page heading, then name, type and material
 constexpr int kValueLines = 24;   // two blocks of values, each with its caption
+constexpr int kCheckLines = 12;   // the cross-section check, when the sheet has a material
 constexpr int kColumnChars = 41;  // two columns of values side by side
 
 int ToUnits(double v) {
@@ -34,6 +37,35 @@ std::string ValueLine(const std::string& label, const std::string& value) {
 
 std::string Shown(double v) { return FormatInCLocale("%.6lg", v); }
 
+// The cross-section check with the series material: fy and the options, the
+// class for each action with its governing part, the resistances in two
+// columns, the shear buckling flag.
+template <typename Put>
+void DrawCheck(Put& put, const TSeccion& s, const ReportContent& content, int left, int k, double cw) {
+  const ReportFont normal = ReportNormalFont();
+  const ReportFont bold = ReportBoldFont();
+  const UnitSystem units = content.Units;
+  const design::CheckResult r = design::CheckCrossSection(s, *content.MaterialRecord, content.Check);
+  put(left, k, bold, StringById(15473));
+  if (!r.fy || r.reasonId) {
+    put(left, k + 1, normal, StringById(r.reasonId ? r.reasonId : 15468));
+    return;
+  }
+  put(left, k + 1, normal,
+      FormatInCLocale(StringById(15475).c_str(), std::string(content.MaterialRecord->NombreText()).c_str(),
+                      Shown(design::ShownStrength(r, units)).c_str(), design::StrengthUnit(units).c_str(),
+                      FormatInCLocale("%.4lg", r.epsilon).c_str(), Shown(r.gammaM0).c_str(),
+                      Shown(r.eta).c_str()));
+  for (int a = 0; a < design::kActionCount; ++a)
+    put(left, k + 2 + a, normal,
+        StringById(design::kActionNameIds[a]) + ": " + design::ClassText(r.clase[static_cast<size_t>(a)]));
+  const auto lines = design::ResultLines(r);
+  for (size_t i = 0; i < lines.size() && i < 10; ++i)
+    put(left + ToUnits(static_cast<double>(i % 2) * kColumnChars * cw), k + 5 + static_cast<int>(i / 2), normal,
+        design::ResultLineText(lines[i], units));
+  put(left, k + 10, normal, StringById(15474) + " " + design::ShearBucklingText(r));
+}
+
 void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& content, int left, int top,
                int lh, double cw, int lines, const ReportFont& normal, const ReportFont& bold) {
   auto lineY = [&](int k) { return top + k * lh; };
@@ -47,7 +79,8 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   put(left, 6, normal, FormatInCLocale(StringById(15332).c_str(), content.Material.c_str()));
 
   // The drawing takes the lines the values leave.
-  const int drawingLines = lines - kHeadingLines - kValueLines;
+  const int checkLines = content.MaterialRecord ? kCheckLines : 0;
+  const int drawingLines = lines - kHeadingLines - kValueLines - checkLines;
   int k = kHeadingLines;
   if (drawingLines > 2) {
     DrawSectionToScale(surface, s,
@@ -96,6 +129,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   if (marked) {
     put(left, k + 1 + perColumn, normal, StringById(kStaleTermsFootnoteId));
   }
+  if (content.MaterialRecord) DrawCheck(put, s, content, left, k + (marked ? 3 : 2) + perColumn, cw);
 }
 
 }  // namespace

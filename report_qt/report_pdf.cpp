@@ -34,8 +34,9 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
                            QPageLayout::Millimeter);
   const ReportPageArea area = PageAreaOf(layout);
   const std::string title = ReportFileTitle(doc);
-  const ReportContent content{&doc.Serie.Secciones, title, margins,
-                              std::string(doc.Serie.Material.NombreText()), doc.Serie.Material.Pe, units};
+  ReportContent content{&doc.Serie.Secciones, title, margins, std::string(doc.Serie.Material.NombreText()),
+                        doc.Serie.Material.Pe, units};
+  content.MaterialRecord = &doc.Serie.Material;  // the check of the section sheets, default options
   job.ReportCursor = job.RangeFirst;
   const ReportLayout report = LayoutReport(area, content, job, MeasureReportFont(), std::move(clock));
 

@@ -12,7 +12,7 @@ namespace {
 const DialogTemplate* const kTemplates[] = {&SeccionGeneralTemplate(),  &SeccionTemplate(),
                                             &MaterialTemplate(),        &SerieEstadisticasTemplate(),
                                             &SerieMaterialesTemplate(), &SeccionPropiedadesTemplate(),
-                                            &CatalogueTemplate()};
+                                            &CatalogueTemplate(),       &SeccionComprobacionTemplate()};
 
 // A typo in a position or an id shows as a control outside its dialog or two
 // controls answering to one id.

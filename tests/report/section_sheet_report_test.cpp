@@ -189,5 +189,32 @@ TEST(SectionSheetReport, EdgesOfTheRangeAndThePage) {
   EXPECT_EQ(LayoutReport(A4PageArea(), none, nothing, kReportFontMetrics, FixedDate).Pages.size(), 1u);
 }
 
+// With the series material the sheet closes with the cross-section check:
+// fy and the options, the class of each action with its governing part, the
+// resistances in the report's units. The welded girder 1000 x 300 x 12 x 25
+// in S275 is class 3 in bending: Mc,Rd,y = Wel fy = 2432.65 kN m.
+TEST(SectionSheetReport, CheckBlockWithTheSeriesMaterial) {
+  TSerie serie;
+  serie.Secciones.Append(TSeccion("Vigas", "Armada", kSeccionI, 0.3, 1.0, 0.025, 0.012));
+  const TMaterial steel("S275", 1, 21000000, 8076920, 0.3, 7.85, 0.000012, 275 / 9.80665e-3);
+  ReportContent content{&serie.Secciones, "Vigas", {}, "S275", UnitSystem::kEurocode};
+  content.MaterialRecord = &steel;
+  ReportJob job = SheetJob(0, 0);
+  const ReportLayout layout = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, FixedDate);
+  ASSERT_EQ(layout.Pages.size(), 1u);
+  const ReportPage& page = layout.Pages[0];
+  EXPECT_TRUE(HasText(page, "Comprobaci\xF3n (EN 1993-1-1)"));
+  EXPECT_TRUE(StartsWith(page, "Material: S275   fy = 275 N/mm\xB2"));
+  EXPECT_TRUE(HasText(page, "Flexi\xF3n y: clase 3: Alma c/t = 79.17 (66.56 / 76.73 / 114.6)"));
+  EXPECT_TRUE(StartsWith(page, "Mc,Rd,y (kN\xB7m): 2432.65"));
+  EXPECT_TRUE(StartsWith(page, "Nc,Rd (kN): "));
+  EXPECT_TRUE(HasText(page, "Abolladura por cortante (6.2.6(6)): s\xED (hw/tw = 79.17 > 55.46)"));
+  // Without a material, no block (as before).
+  content.MaterialRecord = nullptr;
+  ReportJob again = SheetJob(0, 0);
+  const ReportLayout plain = LayoutReport(A4PageArea(), content, again, kReportFontMetrics, FixedDate);
+  EXPECT_FALSE(HasText(plain.Pages[0], "Comprobaci\xF3n (EN 1993-1-1)"));
+}
+
 }  // namespace
 }  // namespace zq
