@@ -68,6 +68,16 @@ class OpciMaterialPage : public PropertyPage {
   Q_OBJECT
  public:
   OpciMaterialPage(std::string* name, std::vector<std::string> libraryNames);
+
+ protected:
+  void SetupWindow() override;
+  void CleanupWindow() override;
+
+ private:
+  std::string* name_;
+  std::vector<std::string> names_;  // the combo's entries after the unset one
+};
+
 // "Comprobación": gammaM0 and eta (edits 2550, 2551) and the standard,
 // radio buttons 2552 (Eurocódigo) and 2553 (CTE DB SE-A). A value that is
 // not a number above 0 and up to 10 keeps the one before.
@@ -81,8 +91,6 @@ class OpciComprobacionPage : public PropertyPage {
   void CleanupWindow() override;
 
  private:
-  std::string* name_;
-  std::vector<std::string> names_;  // the combo's entries after the unset one
   design::CheckOptions* options_;
 };
 

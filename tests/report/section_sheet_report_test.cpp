@@ -197,7 +197,7 @@ TEST(SectionSheetReport, CheckBlockWithTheSeriesMaterial) {
   TSerie serie;
   serie.Secciones.Append(TSeccion("Vigas", "Armada", kSeccionI, 0.3, 1.0, 0.025, 0.012));
   const TMaterial steel("S275", 1, 21000000, 8076920, 0.3, 7.85, 0.000012, 275 / 9.80665e-3);
-  ReportContent content{&serie.Secciones, "Vigas", {}, "S275", UnitSystem::kEurocode};
+  ReportContent content{&serie.Secciones, "Vigas", {}, "S275", -1, UnitSystem::kEurocode};
   content.MaterialRecord = &steel;
   ReportJob job = SheetJob(0, 0);
   const ReportLayout layout = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, FixedDate);
