@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Closed forms for rectangles and quarter discs: area, moments and the part
+// on one side of a line (the circular segment integrals).
+#include "model/fillet_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zq::fillet {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+double Clamp(double x, double lo, double hi) { return std::min(std::max(x, lo), hi); }
+
+// Integral of sqrt(r^2 - u^2) du and of u sqrt(r^2 - u^2) du from 0 to u.
+double Segment(double r, double u) {
+  const double ratio = Clamp(u / r, -1.0, 1.0);
+  return 0.5 * (u * std::sqrt(std::max(r * r - u * u, 0.0)) + r * r * std::asin(ratio));
+}
+double SegmentMoment(double r, double u) {
+  const double rest = std::max(r * r - u * u, 0.0);
+  return (r * r * r - rest * std::sqrt(rest)) / 3;
+}
+
+// The part of a quarter disc (centre c along the axis, lying towards s,
+// radius r) below t along that axis: its area and its first moment.
+void QuarterBelow(double c, int s, double r, double t, double& area, double& moment) {
+  if (s > 0) {
+    const double u = Clamp(t - c, 0.0, r);
+    area = Segment(r, u);
+    moment = c * area + SegmentMoment(r, u);
+  } else {
+    const double u = Clamp(c - t, 0.0, r);
+    area = Segment(r, r) - Segment(r, u);
+    moment = c * area - (SegmentMoment(r, r) - SegmentMoment(r, u));
+  }
+}
+
+// The part of the band [lo, hi] (width w across) below t.
+void BandBelow(double lo, double hi, double w, double t, double& area, double& moment) {
+  const double top = Clamp(t, lo, hi);
+  area = w * (top - lo);
+  moment = area * (lo + top) / 2;
+}
+
+double QuarterArea(double r) { return kPi * r * r / 4; }
+
+// Integral of (x - x0)^2 over a quarter disc, x its coordinate along one
+// axis with centre c and side s.
+double QuarterSecond(double c, int s, double r, double x0) {
+  const double off = c - x0;
+  return kPi * r * r * r * r / 16 + 2 * off * s * r * r * r / 3 + off * off * QuarterArea(r);
+}
+
+}  // namespace
+
+void Region::AddFillet(double y, double z, double r, int sy, int sz) {
+  if (!(r > 0)) return;
+  Add(Rect{std::min(y, y + sy * r), std::min(z, z + sz * r), std::max(y, y + sy * r), std::max(z, z + sz * r)});
+  Remove(QuarterDisc{y + sy * r, z + sz * r, r, -sy, -sz});
+}
+
+void Region::RoundCorner(double y, double z, double r, int sy, int sz) {
+  if (!(r > 0)) return;
+  Remove(Rect{std::min(y, y - sy * r), std::min(z, z - sz * r), std::max(y, y - sy * r), std::max(z, z - sz * r)});
+  Add(QuarterDisc{y - sy * r, z - sz * r, r, sy, sz});
+}
+
+double Region::Area() const {
+  double a = 0;
+  for (const auto& [r, s] : rects_) a += s * (r.y1 - r.y0) * (r.z1 - r.z0);
+  for (const auto& [q, s] : discs_) a += s * QuarterArea(q.r);
+  return a;
+}
+
+double Region::MomentY() const {
+  double m = 0;
+  for (const auto& [r, s] : rects_) m += s * (r.y1 - r.y0) * (r.z1 - r.z0) * (r.y0 + r.y1) / 2;
+  for (const auto& [q, s] : discs_) m += s * (q.yc * QuarterArea(q.r) + q.sy * q.r * q.r * q.r / 3);
+  return m;
+}
+
+double Region::MomentZ() const {
+  double m = 0;
+  for (const auto& [r, s] : rects_) m += s * (r.y1 - r.y0) * (r.z1 - r.z0) * (r.z0 + r.z1) / 2;
+  for (const auto& [q, s] : discs_) m += s * (q.zc * QuarterArea(q.r) + q.sz * q.r * q.r * q.r / 3);
+  return m;
+}
+
+double Region::Iyy(double y0) const {
+  double i = 0;
+  for (const auto& [r, s] : rects_) {
+    const double w = r.y1 - r.y0, off = (r.y0 + r.y1) / 2 - y0;
+    i += s * w * (r.z1 - r.z0) * (w * w / 12 + off * off);
+  }
+  for (const auto& [q, s] : discs_) i += s * QuarterSecond(q.yc, q.sy, q.r, y0);
+  return i;
+}
+
+double Region::Izz(double z0) const {
+  double i = 0;
+  for (const auto& [r, s] : rects_) {
+    const double h = r.z1 - r.z0, off = (r.z0 + r.z1) / 2 - z0;
+    i += s * h * (r.y1 - r.y0) * (h * h / 12 + off * off);
+  }
+  for (const auto& [q, s] : discs_) i += s * QuarterSecond(q.zc, q.sz, q.r, z0);
+  return i;
+}
+
+double Region::Iyz(double y0, double z0) const {
+  double i = 0;
+  for (const auto& [r, s] : rects_) {
+    i += s * (r.y1 - r.y0) * (r.z1 - r.z0) * ((r.y0 + r.y1) / 2 - y0) * ((r.z0 + r.z1) / 2 - z0);
+  }
+  for (const auto& [q, s] : discs_) {
+    const double r3 = q.r * q.r * q.r, dy = q.yc - y0, dz = q.zc - z0;
+    i += s * (q.sy * q.sz * r3 * q.r / 8 + dy * q.sz * r3 / 3 + dz * q.sy * r3 / 3 + dy * dz * QuarterArea(q.r));
+  }
+  return i;
+}
+
+void Region::BelowZ(double t, double& area, double& moment) const {
+  area = moment = 0;
+  double a, m;
+  for (const auto& [r, s] : rects_) {
+    BandBelow(r.z0, r.z1, r.y1 - r.y0, t, a, m);
+    area += s * a;
+    moment += s * m;
+  }
+  for (const auto& [q, s] : discs_) {
+    QuarterBelow(q.zc, q.sz, q.r, t, a, m);
+    area += s * a;
+    moment += s * m;
+  }
+}
+
+void Region::LeftOfY(double t, double& area, double& moment) const {
+  area = moment = 0;
+  double a, m;
+  for (const auto& [r, s] : rects_) {
+    BandBelow(r.y0, r.y1, r.z1 - r.z0, t, a, m);
+    area += s * a;
+    moment += s * m;
+  }
+  for (const auto& [q, s] : discs_) {
+    QuarterBelow(q.yc, q.sy, q.r, t, a, m);
+    area += s * a;
+    moment += s * m;
+  }
+}
+
+namespace {
+
+// The line that halves the area (by bisection on the area below it, which
+// grows with the line), then the integral of the distance to it.
+template <class Below>
+double Plastic(double area, double moment, double lo, double hi, Below below) {
+  const double half = area / 2;
+  double a, m;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = lo + (hi - lo) / 2;
+    if (!(mid > lo && mid < hi)) break;
+    below(mid, a, m);
+    if (a < half) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  const double t = lo + (hi - lo) / 2;
+  below(t, a, m);
+  // Above less below: (M - t A) - 2 (Mb - t Ab).
+  return (moment - t * area) - 2 * (m - t * a);
+}
+
+}  // namespace
+
+double Region::PlasticModulusZ(double lo, double hi) const {
+  return Plastic(Area(), MomentZ(), lo, hi, [this](double t, double& a, double& m) { BelowZ(t, a, m); });
+}
+
+double Region::PlasticModulusY(double lo, double hi) const {
+  return Plastic(Area(), MomentY(), lo, hi, [this](double t, double& a, double& m) { LeftOfY(t, a, m); });
+}
+
+}  // namespace zq::fillet

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/filleted_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tests/model/polygon_integrator.h"
+
+namespace zq {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TSeccion Section(int32_t tipo, double a, double b, double c, double d, double e = 0, double f = 0) {
+  TSeccion s("S", "s", tipo);
+  s.a = a;
+  s.b = b;
+  s.c = c;
+  s.d = d;
+  s.e = e;
+  s.f = f;
+  return s;
+}
+
+// Every type with radii, rolled and hollow proportions.
+const TSeccion kWithRadii[] = {
+    Section(kSeccionI, 0.1, 0.2, 0.0085, 0.0056, 0.012),             // IPE 200
+    Section(kSeccionI, 0.3, 0.3, 0.019, 0.011, 0.027),               // HEB 300
+    Section(kSeccionT, 0.2, 0.3, 0.02, 0.01, 0.015),                 //
+    Section(kSeccionL, 0.1, 0.08, 0.01, 0.012, 0.012, 0.006),        // unequal legs and walls
+    Section(kSeccionL, 0.1, 0.1, 0.01, 0.01, 0.012, 0),              // no toe radius
+    Section(kCajon, 0.1, 0.2, 0.008, 0.006, 0.016, 0.009),           // walls of two thicknesses
+    Section(kCajon, 0.1, 0.1, 0.005, 0.005, 0.01, 0),                // outer corners only
+    Section(kCajon, 0.12, 0.08, 0.006, 0.006, 0, 0.01),              // inner corners only
+    Section(kSeccionU, 0.075, 0.2, 0.0115, 0.0085, 0.0115),          // UPN 200
+    Section(kDobleUTipoI, 0.075, 0.2, 0.0115, 0.0085, 0.02, 0.0115), //
+    Section(kDobleUTipoII, 0.075, 0.2, 0.0115, 0.0085, 0, 0.0115),   // flange tips touching
+    Section(kDobleL, 0.1, 0.1, 0.01, 0.01, 0.02, 0.012),             //
+};
+
+class WithRadii : public ::testing::TestWithParam<TSeccion> {};
+
+// The closed forms against polygons of the drawn outline with fine arcs.
+TEST_P(WithRadii, AgreeWithAnIntegrationOverTheOutlineWithFineArcs) {
+  const TSeccion& s = GetParam();
+  const auto p = FilletedProperties(s);
+  ASSERT_TRUE(p.has_value());
+  const auto ref = polygon::Extrapolated(polygon::FromRings(FilletedOutlineOf(s, 1024).rings),
+                                         polygon::FromRings(FilletedOutlineOf(s, 2048).rings));
+  const double size = std::max(s.a, s.b), tol = 1e-9;
+  EXPECT_NEAR(p->A, ref.A, tol * ref.A);
+  EXPECT_NEAR(p->yG, ref.yG, tol * size);
+  EXPECT_NEAR(p->zG, ref.zG, tol * size);
+  EXPECT_NEAR(p->Iy, ref.Iy, tol * ref.Iy);
+  EXPECT_NEAR(p->Iz, ref.Iz, tol * ref.Iz);
+  EXPECT_NEAR(p->Iyz, ref.Iyz, tol * std::max(ref.Iy, ref.Iz));
+  EXPECT_NEAR(p->Wply, ref.Wply, tol * ref.Wply);
+  EXPECT_NEAR(p->Wplz, ref.Wplz, tol * ref.Wplz);
+
+  // The terms are the same exact values; the elastic moduli divide by the
+  // larger fibre distance.
+  const auto t = FilletedTerms(s);
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->A, p->A);
+  EXPECT_EQ(t->Iy, p->Iy);
+  EXPECT_EQ(t->Iz, p->Iz);
+  EXPECT_EQ(t->Wy, std::min(p->Wely_sup, p->Wely_inf));
+  EXPECT_EQ(t->Wz, std::min(p->Welz_izq, p->Welz_der));
+  EXPECT_GT(t->It, 0);
+  EXPECT_GT(t->Wt, 0);
+  const auto c = FilletedCentroid(s);
+  ASSERT_TRUE(c.has_value());
+  EXPECT_EQ(c->y, p->yG);
+  EXPECT_EQ(c->z, p->zG);
+}
+
+// Principal axes and radii of gyration follow from the second moments.
+TEST_P(WithRadii, PrincipalAxesAndRadiiOfGyration) {
+  const auto p = FilletedProperties(GetParam());
+  ASSERT_TRUE(p.has_value());
+  EXPECT_NEAR(p->Iu + p->Iv, p->Iy + p->Iz, 1e-12 * (p->Iy + p->Iz));
+  EXPECT_GE(p->Iu, p->Iv);
+  const double c = std::cos(p->alfa), s = std::sin(p->alfa);
+  // The product about the principal axes vanishes.
+  EXPECT_NEAR((p->Iy - p->Iz) * s * c + p->Iyz * (c * c - s * s), 0, 1e-12 * p->Iu);
+  EXPECT_DOUBLE_EQ(p->iy, std::sqrt(p->Iy / p->A));
+  EXPECT_DOUBLE_EQ(p->iv, std::sqrt(p->Iv / p->A));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTypeWithRadii, WithRadii, ::testing::ValuesIn(kWithRadii));
+
+// A root fillet is a square less a quarter disc: four of them on an I.
+TEST(FilletedSections, IFilletsAddTheirClosedFormArea) {
+  const double a = 0.1, b = 0.2, c = 0.0085, d = 0.0056, r = 0.012;
+  const auto t = FilletedTerms(Section(kSeccionI, a, b, c, d, r));
+  ASSERT_TRUE(t.has_value());
+  const double fillet = r * r * (1 - kPi / 4);
+  EXPECT_NEAR(t->A, (b - 2 * c) * d + 2 * a * c + 4 * fillet, 1e-15);
+  // IPE 200 in the tables: 28.48 cm2, 1943 cm4, 142.4 cm4, It 6.98 cm4.
+  EXPECT_NEAR(t->A / 1e-4, 28.48, 0.01);
+  EXPECT_NEAR(t->Iy / 1e-8, 1943, 1);
+  EXPECT_NEAR(t->Iz / 1e-8, 142.4, 0.1);
+  EXPECT_NEAR(t->It / 1e-8, 6.98, 0.01);
+  // The shear areas keep the sharp-cornered definitions.
+  EXPECT_EQ(t->Avy, (b - 2 * c) * d);
+  EXPECT_EQ(t->Avz, 2 * a * c);
+}
+
+// EN 10219-2 Annex B on RHS 200x100x8 (ro = 20 mm, ri = 12 mm): the
+// standard's It = 1810.72 cm4.
+TEST(FilletedSections, HollowSectionTorsionOnTheRoundedMidLine) {
+  const auto t = FilletedTorsion(Section(kCajon, 0.1, 0.2, 0.008, 0.008, 0.02, 0.012));
+  ASSERT_TRUE(t.has_value());
+  EXPECT_NEAR(t->It / 1e-8, 1810.72, 0.5);
+  // Wt = It / (t + K/t) with K = 2 Ah t / h.
+  const double rc = 0.016, h = 2 * (0.092 + 0.192) - 2 * rc * (4 - kPi);
+  const double ah = 0.092 * 0.192 - rc * rc * (4 - kPi), k = 2 * ah * 0.008 / h;
+  EXPECT_NEAR(t->It, 0.008 * 0.008 * 0.008 * h / 3 + 2 * k * ah, 1e-15);
+  EXPECT_NEAR(t->Wt, t->It / (0.008 + k / 0.008), 1e-15);
+}
+
+// The tables define the I's warping constant as Iz (h - tf)^2 / 4.
+TEST(FilletedSections, IWarpingConstantAsTheTablesDefineIt) {
+  const auto p = FilletedProperties(Section(kSeccionI, 0.3, 0.3, 0.019, 0.011, 0.027));
+  ASSERT_TRUE(p.has_value() && p->Iw.has_value());
+  EXPECT_DOUBLE_EQ(*p->Iw, p->Iz * 0.281 * 0.281 / 4);
+}
+
+// Without radii nothing here answers: the sharp formulas stand.
+TEST(FilletedSections, ZeroRadiiLeaveTheSharpShape) {
+  for (TSeccion s : kWithRadii) {
+    s.e = (s.Tipo >= kDobleUTipoI) ? s.e : 0;
+    s.f = 0;
+    EXPECT_FALSE(HasRadii(s)) << s.Tipo;
+    EXPECT_FALSE(FilletedTerms(s).has_value());
+    EXPECT_FALSE(FilletedProperties(s).has_value());
+    EXPECT_TRUE(FilletedOutlineOf(s).rings.empty());
+  }
+  // Types without radii have none, whatever their unused dimensions hold.
+  TSeccion rect = Section(kRectangular, 0.2, 0.3, 0, 0, 0.01, 0.01);
+  EXPECT_FALSE(HasRadii(rect));
+  EXPECT_FALSE(TypeTakesRadii(kTubular));
+}
+
+// A radius fits between the plates.
+struct RadiusCase {
+  TSeccion s;
+  CondicionRadio expected;
+};
+
+class RadiusValidity : public ::testing::TestWithParam<RadiusCase> {};
+
+TEST_P(RadiusValidity, GivesTheConditionAndNoTermsWhenItFails) {
+  const RadiusCase& c = GetParam();
+  EXPECT_EQ(CheckRadii(c.s), c.expected);
+  if (c.expected != CondicionRadio::kCumple) {
+    EXPECT_FALSE(FilletedTerms(c.s).has_value());
+    EXPECT_FALSE(FilletedProperties(c.s).has_value());
+    EXPECT_TRUE(FilletedOutlineOf(c.s).rings.empty());
+  } else {
+    EXPECT_TRUE(FilletedTerms(c.s).has_value());
+  }
+}
+
+using C = CondicionRadio;
+INSTANTIATE_TEST_SUITE_P(
+    Radii, RadiusValidity,
+    ::testing::Values(
+        RadiusCase{Section(kSeccionI, 0.1, 0.2, 0.01, 0.006, -0.001), C::kRadioNoNegativo},
+        RadiusCase{Section(kSeccionI, 0.1, 0.2, 0.01, 0.006, kNaN), C::kRadioNoNegativo},
+        RadiusCase{Section(kSeccionI, 0.1, 0.2, 0.01, 0.006, 0.047), C::kCumple},  // (a - d)/2 exactly
+        RadiusCase{Section(kSeccionI, 0.1, 0.2, 0.01, 0.006, 0.0471), C::kRadioCabe},
+        RadiusCase{Section(kSeccionI, 0.3, 0.1, 0.03, 0.006, 0.021), C::kRadioCabe},  // web too short
+        RadiusCase{Section(kSeccionT, 0.1, 0.05, 0.01, 0.006, 0.041), C::kRadioCabe},
+        RadiusCase{Section(kSeccionU, 0.05, 0.2, 0.01, 0.006, 0.045), C::kRadioCabe},
+        RadiusCase{Section(kSeccionL, 0.1, 0.1, 0.01, 0.01, 0.08, 0.011), C::kRadioCabe},  // toe > leg
+        RadiusCase{Section(kSeccionL, 0.1, 0.1, 0.01, 0.01, 0.085, 0.006), C::kRadioCabe},  // root + toe > leg
+        RadiusCase{Section(kSeccionL, 0.1, 0.1, 0.01, 0.01, 0.0, 0.005), C::kCumple},       // toes only
+        RadiusCase{Section(kCajon, 0.1, 0.2, 0.005, 0.005, 0.051, 0), C::kRadioCabe},
+        RadiusCase{Section(kCajon, 0.1, 0.2, 0.005, 0.005, 0.01, 0.046), C::kRadioCabe},
+        RadiusCase{Section(kCajon, 0.1, 0.2, 0.05, 0.05, 0.01, 0.001), C::kRadioCabe},  // no hole to round
+        // A large outer radius round a sharp inner corner cuts through the wall.
+        RadiusCase{Section(kCajon, 0.1, 0.1, 0.005, 0.005, 0.04, 0), C::kEsquinaInterior},
+        RadiusCase{Section(kCajon, 0.1, 0.1, 0.005, 0.005, 0.04, 0.035), C::kCumple},
+        RadiusCase{Section(kDobleL, 0.1, 0.1, 0.01, 0.01, 0.02, -1), C::kRadioNoNegativo}));
+
+// The outline: rings closed as the sharp shape's, arcs where the radii are.
+TEST(FilletedSections, OutlineDrawsQuarterArcs) {
+  const TSeccion s = Section(kCajon, 0.1, 0.2, 0.008, 0.008, 0.02, 0.012);
+  const SectionOutline o = FilletedOutlineOf(s, 8);
+  ASSERT_EQ(o.rings.size(), 2u);
+  EXPECT_FALSE(o.rings[0].hole);
+  EXPECT_TRUE(o.rings[1].hole);
+  EXPECT_EQ(o.rings[0].points.size(), 4u * 9);
+  EXPECT_EQ(o.width, 0.1);
+  EXPECT_EQ(o.height, 0.2);
+  // Every outer point within the box and every arc point at ro from its centre.
+  for (const auto& q : o.rings[0].points) {
+    EXPECT_GE(q.y, -1e-15);
+    EXPECT_LE(q.y, 0.1 + 1e-15);
+    if (q.y < 0.02 && q.z < 0.02) {
+      EXPECT_NEAR(std::hypot(q.y - 0.02, q.z - 0.02), 0.02, 1e-15);
+    }
+  }
+  const auto m = polygon::Integrate(o.rings);
+  EXPECT_GT(m.A, 0);
+}
+
+}  // namespace
+}  // namespace zq
