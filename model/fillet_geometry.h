@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <vector>
+#include <array>
 
 // Plane regions built from rectangles and quarter discs, each added or taken
 // away, with closed forms for their area, centroid, second moments and for
@@ -25,12 +25,16 @@ struct QuarterDisc {
 
 // A region made of signed pieces: the sum of the added pieces less the sum
 // of the removed ones (the removed ones always lie inside the added ones).
+// Room for the pieces of every shape type (a box with both radii takes 10
+// rectangles and 8 quarter discs); pieces beyond it are dropped and the
+// region marked as overfull.
 class Region {
  public:
-  void Add(const Rect& r) { rects_.push_back({r, 1}); }
-  void Remove(const Rect& r) { rects_.push_back({r, -1}); }
-  void Add(const QuarterDisc& q) { discs_.push_back({q, 1}); }
-  void Remove(const QuarterDisc& q) { discs_.push_back({q, -1}); }
+  void Add(const Rect& r) { Push(rects_, rectCount_, {r, 1}); }
+  void Remove(const Rect& r) { Push(rects_, rectCount_, {r, -1}); }
+  void Add(const QuarterDisc& q) { Push(discs_, discCount_, {q, 1}); }
+  void Remove(const QuarterDisc& q) { Push(discs_, discCount_, {q, -1}); }
+  bool Overfull() const { return overfull_; }
 
   // The material inside the corner of two walls that meet at (y, z): a
   // square of side r in the quadrant (sy, sz) less the quarter disc whose
@@ -54,11 +58,21 @@ class Region {
   // The area and the integral of y dA of the part left of y = t.
   void LeftOfY(double t, double& area, double& moment) const;
 
+  // The width of the region along the line z = t (y = t).
+  double WidthAtZ(double t) const;
+  double WidthAtY(double t) const;
+
+  // The integral of |z - t| dA (|y - t| dA).
+  double AbsoluteMomentZ(double t) const;
+  double AbsoluteMomentY(double t) const;
+  // The same with the region's area and first moment already known.
+  double AbsoluteMomentZ(double t, double area, double moment) const;
+  double AbsoluteMomentY(double t, double area, double moment) const;
   // The plastic modulus about the horizontal (vertical) line that halves
-  // the area: the integral of |z - zp| dA (|y - yp| dA); the region lies
-  // between lo and hi along the axis.
-  double PlasticModulusZ(double lo, double hi) const;
-  double PlasticModulusY(double lo, double hi) const;
+  // the area; the region lies between lo and hi along the axis, and the
+  // search starts from start (the centroid is a good guess).
+  double PlasticModulusZ(double lo, double hi, double start) const;
+  double PlasticModulusY(double lo, double hi, double start) const;
 
  private:
   template <class T>
@@ -66,8 +80,30 @@ class Region {
     T piece;
     int sign;
   };
-  std::vector<Signed<Rect>> rects_;
-  std::vector<Signed<QuarterDisc>> discs_;
+  static constexpr int kCapacity = 16;
+  template <class T>
+  void Push(std::array<Signed<T>, kCapacity>& pieces, int& count, const Signed<T>& piece) {
+    if (count < kCapacity) {
+      pieces[count++] = piece;
+    } else {
+      overfull_ = true;
+    }
+  }
+  template <class T>
+  struct Pieces {
+    const Signed<T>* first;
+    int count;
+    const Signed<T>* begin() const { return first; }
+    const Signed<T>* end() const { return first + count; }
+  };
+  Pieces<Rect> Rects() const { return {rects_.data(), rectCount_}; }
+  Pieces<QuarterDisc> Discs() const { return {discs_.data(), discCount_}; }
+
+  // Only the first rectCount_ and discCount_ are ever read.
+  std::array<Signed<Rect>, kCapacity> rects_;
+  std::array<Signed<QuarterDisc>, kCapacity> discs_;
+  int rectCount_ = 0, discCount_ = 0;
+  bool overfull_ = false;
 };
 
 }  // namespace zq::fillet

@@ -238,11 +238,30 @@ Region BuildRegion(const TSeccion& s) {
   return g;
 }
 
+// The conditions of the type without radii: the dimensions positive, a
+// web or leg of positive depth, the walls of a box within it, the gap of a
+// double shape not negative (the radii's own conditions then keep the web
+// no thicker than the flange is wide).
+bool SharpShapeHolds(const TSeccion& s) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
+  if (!(a > 0 && b > 0 && c > 0 && d > 0)) return false;
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d)) return false;
+  switch (s.Tipo) {
+    case kSeccionT:
+    case kSeccionL: return b - c > 0;
+    case kSeccionI:
+    case kSeccionU: return b - 2 * c > 0;
+    case kCajon: return 2 * d <= a && 2 * c <= b;
+    case kDobleUTipoI:
+    case kDobleUTipoII: return e >= 0 && std::isfinite(e) && b - 2 * c > 0;
+    case kDobleL: return e >= 0 && std::isfinite(e) && b - c > 0;
+    default: return false;
+  }
+}
+
 // The sharp shape's conditions hold and the radii fit.
 bool Computable(const TSeccion& s) {
-  if (!HasRadii(s)) return false;
-  if (CondicionDeTerminos(Sharp(s), 0) != CondicionForma::kCumple) return false;
-  return CheckRadii(s) == CondicionRadio::kCumple;
+  return HasRadii(s) && SharpShapeHolds(s) && CheckRadii(s) == CondicionRadio::kCumple;
 }
 
 double Width(const TSeccion& s) {
@@ -347,41 +366,62 @@ CondicionRadio CheckRadii(const TSeccion& s) {
   return fits ? C::kCumple : C::kRadioCabe;
 }
 
-std::optional<fillet::Region> FilletedRegion(const TSeccion& s) {
-  if (!Computable(s)) return std::nullopt;
-  return BuildRegion(s);
-}
+namespace {
 
-std::optional<OutlinePoint> FilletedCentroid(const TSeccion& s) {
-  const auto g = FilletedRegion(s);
-  if (!g) return std::nullopt;
-  const double area = g->Area();
-  OutlinePoint p{g->MomentY() / area, g->MomentZ() / area};
+// The region of a section with radii that fit, its area and centroid.
+struct Geometry {
+  Region g;
+  double A = 0, yG = 0, zG = 0;
+};
+
+bool MakeGeometry(const TSeccion& s, Geometry& r) {
+  if (!Computable(s)) return false;
+  r.g = BuildRegion(s);
+  if (r.g.Overfull()) return false;
+  r.A = r.g.Area();
   // The symmetric shapes have their centroid on the axis exactly.
+  bool acrossY = false, acrossZ = false;
   switch (s.Tipo) {
     case kSeccionI:
     case kCajon:
-      p.y = s.a / 2;
-      p.z = s.b / 2;
+      r.yG = s.a / 2;
+      r.zG = s.b / 2;
+      acrossY = acrossZ = true;
       break;
-    case kSeccionT: p.y = s.a / 2; break;
-    case kSeccionU: p.z = s.b / 2; break;
+    case kSeccionT:
+      r.yG = s.a / 2;
+      acrossY = true;
+      break;
+    case kSeccionU:
+      r.zG = s.b / 2;
+      acrossZ = true;
+      break;
     case kDobleUTipoI:
     case kDobleUTipoII:
-      p.y = s.a + s.e / 2;
-      p.z = s.b / 2;
+      r.yG = s.a + s.e / 2;
+      r.zG = s.b / 2;
+      acrossY = acrossZ = true;
       break;
-    case kDobleL: p.y = s.a + s.e / 2; break;
+    case kDobleL:
+      r.yG = s.a + s.e / 2;
+      acrossY = true;
+      break;
     default: break;
   }
-  if (!std::isfinite(p.y) || !std::isfinite(p.z)) return std::nullopt;
-  return p;
+  if (!acrossY) r.yG = r.g.MomentY() / r.A;
+  if (!acrossZ) r.zG = r.g.MomentZ() / r.A;
+  return r.A > 0 && std::isfinite(r.A) && std::isfinite(r.yG) && std::isfinite(r.zG);
 }
 
-std::optional<Torsion> FilletedTorsion(const TSeccion& s) {
-  const auto g = FilletedRegion(s);
-  if (!g) return std::nullopt;
-  const double a = s.a, b = s.b, c = s.c, d = s.d, area = g->Area();
+std::optional<Geometry> GeometryOf(const TSeccion& s) {
+  std::optional<Geometry> r(std::in_place);
+  if (!MakeGeometry(s, *r)) r.reset();
+  return r;
+}
+
+// The torsion of a section with radii that fit, of the given area.
+std::optional<Torsion> TorsionOf(const TSeccion& s, double area) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
   const SectionRadii r = RadiiOf(s);
   switch (s.Tipo) {
     case kSeccionI: return ITorsion(a, b, c, d, r.root, area);
@@ -389,7 +429,7 @@ std::optional<Torsion> FilletedTorsion(const TSeccion& s) {
     case kSeccionL: return LTorsion(a, b, c, d, r.root, area);
     case kSeccionU: return UTorsion(a, b, c, d, r.root, area);
     case kCajon:
-      // Walls that fill the box leave no cell: a solid rectangle's torsion.
+      // Walls that fill the box leave no cell: the sharp shape's value.
       if (!(2 * d < a && 2 * c < b)) return std::nullopt;
       return BoxTorsion(a, b, c, d, r.outer, r.inner);
     case kDobleUTipoI:
@@ -410,24 +450,45 @@ std::optional<Torsion> FilletedTorsion(const TSeccion& s) {
   }
 }
 
+}  // namespace
+
+std::optional<fillet::Region> FilletedRegion(const TSeccion& s) {
+  auto geometry = GeometryOf(s);
+  if (!geometry) return std::nullopt;
+  return geometry->g;
+}
+
+std::optional<OutlinePoint> FilletedCentroid(const TSeccion& s) {
+  const auto geometry = GeometryOf(s);
+  if (!geometry) return std::nullopt;
+  return OutlinePoint{geometry->yG, geometry->zG};
+}
+
+std::optional<Torsion> FilletedTorsion(const TSeccion& s) {
+  const auto geometry = GeometryOf(s);
+  if (!geometry) return std::nullopt;
+  return TorsionOf(s, geometry->A);
+}
+
 std::optional<RadiusTerms> FilletedTerms(const TSeccion& s) {
-  const auto g = FilletedRegion(s);
-  const auto centre = FilletedCentroid(s);
-  if (!g || !centre) return std::nullopt;
+  Geometry made;
+  if (!MakeGeometry(s, made)) return std::nullopt;
+  const Geometry* geometry = &made;
+  const Region& g = geometry->g;
   // The shear areas keep the sharp-cornered definitions.
   TSeccion sharp = Sharp(s);
   CalcularCentro(sharp);
   CalcularTerminos(sharp, 0);
   const double height = s.b, width = Width(s);
   RadiusTerms t;
-  t.A = g->Area();
+  t.A = geometry->A;
   t.Avy = sharp.Avy;
   t.Avz = sharp.Avz;
-  t.Iy = g->Izz(centre->z);
-  t.Iz = g->Iyy(centre->y);
-  t.Wy = t.Iy / std::max(centre->z, height - centre->z);
-  t.Wz = t.Iz / std::max(centre->y, width - centre->y);
-  if (const auto torsion = FilletedTorsion(s)) {
+  t.Iy = g.Izz(geometry->zG);
+  t.Iz = g.Iyy(geometry->yG);
+  t.Wy = t.Iy / std::max(geometry->zG, height - geometry->zG);
+  t.Wz = t.Iz / std::max(geometry->yG, width - geometry->yG);
+  if (const auto torsion = TorsionOf(s, t.A)) {
     t.It = torsion->It;
     t.Wt = torsion->Wt;
   } else {
@@ -439,16 +500,60 @@ std::optional<RadiusTerms> FilletedTerms(const TSeccion& s) {
 }
 
 std::optional<SectionProperties> FilletedProperties(const TSeccion& s) {
-  const auto g = FilletedRegion(s);
-  const auto centre = FilletedCentroid(s);
-  if (!g || !centre) return std::nullopt;
-  const auto sharp = ComputeSectionProperties(Sharp(s));
-  if (!sharp) return std::nullopt;
-  SectionProperties p = *sharp;
+  Geometry made;
+  if (!MakeGeometry(s, made)) return std::nullopt;
+  const Geometry* geometry = &made;
+  const Region* g = &geometry->g;
+  // The shear centre and the warping constant on the mid-lines, which the
+  // radii do not move: the sharp shape's for the channel and the box, where
+  // they take a formula; the crossing of the walls' mid-lines or the centre
+  // of symmetry for the rest.
+  SectionProperties p;
   const double width = Width(s), height = s.b;
-  p.A = g->Area();
-  p.yG = centre->y;
-  p.zG = centre->z;
+  switch (s.Tipo) {
+    case kSeccionU: {
+      // The open channel on the mid-lines: flanges bf long from the web's
+      // mid-line, h apart (the sharp shape's expressions, term by term).
+      const double h = s.b - s.c, bf = s.a - s.d / 2, tf = s.c, tw = s.d;
+      const double ratio = 6 * bf * tf + h * tw;
+      p.yS = s.d / 2 - 3 * Sq(bf) * tf / ratio;
+      p.zS = geometry->zG;
+      p.Iw = tf * Cube(bf) * Sq(h) / 12 * (3 * bf * tf + 2 * h * tw) / ratio;
+      break;
+    }
+    case kCajon: {
+      // The single closed cell on the mid-lines; none when the walls fill it.
+      p.yS = geometry->yG;
+      p.zS = geometry->zG;
+      if (2 * s.d < s.a && 2 * s.c < s.b) {
+        const double bm = s.a - s.d, hm = s.b - s.c, tf = s.c, tw = s.d;
+        const double k = hm * tf - bm * tw;
+        p.Iw = Sq(bm) * Sq(hm) * Sq(k) * (bm * tf + hm * tw) / (24 * Sq(bm * tw + hm * tf));
+      }
+      break;
+    }
+    case kSeccionT:
+      p.yS = s.a / 2;
+      p.zS = s.b - s.c / 2;
+      p.Iw = 0.0;
+      break;
+    case kSeccionL:
+      p.yS = s.d / 2;
+      p.zS = s.b - s.c / 2;
+      p.Iw = 0.0;
+      break;
+    case kDobleL:
+      p.yS = geometry->yG;
+      p.zS = s.b - s.c / 2;
+      break;
+    default:  // I and the double channels: doubly symmetric
+      p.yS = geometry->yG;
+      p.zS = geometry->zG;
+      break;
+  }
+  p.A = geometry->A;
+  p.yG = geometry->yG;
+  p.zG = geometry->zG;
   p.Iy = g->Izz(p.zG);
   p.Iz = g->Iyy(p.yG);
   p.Iyz = s.Tipo == kSeccionL ? g->Iyz(p.yG, p.zG) : 0;
@@ -456,8 +561,13 @@ std::optional<SectionProperties> FilletedProperties(const TSeccion& s) {
   p.Wely_inf = p.Iy / p.zG;
   p.Welz_izq = p.Iz / p.yG;
   p.Welz_der = p.Iz / (width - p.yG);
-  p.Wply = g->PlasticModulusZ(0, height);
-  p.Wplz = g->PlasticModulusY(0, width);
+  // About an axis of symmetry the line that halves the area is that axis.
+  const bool upright = s.Tipo == kSeccionI || s.Tipo == kCajon || s.Tipo == kSeccionT ||
+                       s.Tipo == kDobleUTipoI || s.Tipo == kDobleUTipoII || s.Tipo == kDobleL;
+  const bool level = s.Tipo == kSeccionI || s.Tipo == kCajon || s.Tipo == kSeccionU ||
+                     s.Tipo == kDobleUTipoI || s.Tipo == kDobleUTipoII;
+  p.Wply = level ? g->AbsoluteMomentZ(p.zG, p.A, p.A * p.zG) : g->PlasticModulusZ(0, height, p.zG);
+  p.Wplz = upright ? g->AbsoluteMomentY(p.yG, p.A, p.A * p.yG) : g->PlasticModulusY(0, width, p.yG);
   if (s.Tipo == kSeccionL) {
     const double mean = (p.Iy + p.Iz) / 2;
     const double radius = std::hypot((p.Iy - p.Iz) / 2, p.Iyz);

@@ -129,6 +129,26 @@ TEST(FilletedSections, IWarpingConstantAsTheTablesDefineIt) {
   EXPECT_DOUBLE_EQ(*p->Iw, p->Iz * 0.281 * 0.281 / 4);
 }
 
+// The radii leave the shear centre and the warping constant on the
+// mid-lines where they were (but for the I's tables' warping constant).
+TEST_P(WithRadii, ShearCentreAndWarpingAsWithoutRadii) {
+  const TSeccion& s = GetParam();
+  TSeccion sharp = s;
+  const int first = FirstRadiusDimension(s.Tipo);
+  double TSeccion::*const dims[] = {&TSeccion::a, &TSeccion::b, &TSeccion::c, &TSeccion::d,
+                                    &TSeccion::e, &TSeccion::f, &TSeccion::g, &TSeccion::h};
+  for (int i = first; i <= LastRadiusDimension(s.Tipo); ++i) sharp.*dims[i] = 0;
+  const auto p = FilletedProperties(s);
+  const auto q = ComputeSectionProperties(sharp);
+  ASSERT_TRUE(p && q);
+  EXPECT_EQ(p->yS, q->yS);
+  EXPECT_EQ(p->zS, q->zS);
+  EXPECT_EQ(p->Iw.has_value(), q->Iw.has_value());
+  if (s.Tipo != kSeccionI && p->Iw && q->Iw) {
+    EXPECT_EQ(*p->Iw, *q->Iw);
+  }
+}
+
 // Without radii nothing here answers: the sharp formulas stand.
 TEST(FilletedSections, ZeroRadiiLeaveTheSharpShape) {
   for (TSeccion s : kWithRadii) {
