@@ -327,6 +327,25 @@ int LastRadiusDimension(int32_t tipo) {
   }
 }
 
+int RadiusNameId(int32_t tipo, int index) {
+  if (index < FirstRadiusDimension(tipo) || index > LastRadiusDimension(tipo)) return 0;
+  switch (tipo) {
+    case kSeccionL: return index == 4 ? 15420 : 15421;  // root, toes
+    case kCajon: return index == 4 ? 15422 : 15423;     // outer, inner
+    default: return 15420;
+  }
+}
+
+int CondicionRadioStringId(CondicionRadio c) {
+  switch (c) {
+    case CondicionRadio::kCumple: return 0;
+    case CondicionRadio::kRadioNoNegativo: return 15424;
+    case CondicionRadio::kRadioCabe: return 15425;
+    case CondicionRadio::kEsquinaInterior: return 15426;
+  }
+  return 0;
+}
+
 bool HasRadii(const TSeccion& s) {
   const SectionRadii r = RadiiOf(s);
   return r.root != 0 || r.toe != 0 || r.outer != 0 || r.inner != 0;

@@ -34,6 +34,10 @@ bool TypeTakesRadii(int32_t tipo);
 int FirstRadiusDimension(int32_t tipo);
 int LastRadiusDimension(int32_t tipo);
 
+// The string id of the name of the radius dimension index (0 = a .. 7 = h)
+// holds for a type ("Radio de acuerdo"...); 0 where it holds none.
+int RadiusNameId(int32_t tipo, int index);
+
 // What keeps radii from fitting their shape.
 enum class CondicionRadio {
   kCumple,
@@ -44,6 +48,9 @@ enum class CondicionRadio {
 // The radius condition the section fails; the shape conditions of its type
 // without radii are taken as met (they are checked first).
 CondicionRadio CheckRadii(const TSeccion& s);
+// The string id of the text that states a failed radius condition; 0 for
+// kCumple.
+int CondicionRadioStringId(CondicionRadio c);
 
 // The shape with its radii as signed rectangles and quarter discs, in the
 // section's axes; nothing when it has no radii or they do not fit.

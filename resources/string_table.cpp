@@ -232,6 +232,20 @@ constexpr Entry kStrings[] = {
     {15391, "b debe ser mayor que 2\xB7" "c."},
     {15392, "a debe ser mayor que 2\xB7" "c."},
     {15393, "las f\xF3rmulas no dan un n\xFAmero finito con estas dimensiones."},
+    // Root fillets and corner radii (15420 to 15449): the radius each type
+    // takes, why a radius gives no terms, and the comparison with the
+    // catalogue of a section with its radii
+    {15420, "Radio de acuerdo"},
+    {15421, "Radio de los extremos de las alas"},
+    {15422, "Radio exterior de las esquinas"},
+    {15423, "Radio interior de las esquinas"},
+    {15424, "un radio no puede ser menor que 0."},
+    {15425, "el radio no cabe entre las chapas de la secci\xF3n."},
+    {15426, "la esquina interior del caj\xF3n no cabe dentro de la exterior."},
+    {15427, "Zenquil y el cat\xE1logo cuentan los redondeos del perfil: las diferencias son de redondeo."},
+    {15428, "Zenquil calcula alas paralelas de espesor medio con el redondeo de acuerdo: el cat\xE1logo, alas inclinadas."},
+    {15429, "Zenquil y el cat\xE1logo cuentan las esquinas redondeadas de EN 10219-2: las diferencias son de redondeo."},
+    {15430, "Los valores del cat\xE1logo para SHS son de esquinas vivas: Zenquil cuenta las esquinas redondeadas de EN 10219-2."},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "resources/string_table.h"
 #include "tests/model/polygon_integrator.h"
 
 namespace zq {
@@ -206,6 +207,22 @@ INSTANTIATE_TEST_SUITE_P(
         RadiusCase{Section(kCajon, 0.1, 0.1, 0.005, 0.005, 0.04, 0), C::kEsquinaInterior},
         RadiusCase{Section(kCajon, 0.1, 0.1, 0.005, 0.005, 0.04, 0.035), C::kCumple},
         RadiusCase{Section(kDobleL, 0.1, 0.1, 0.01, 0.01, 0.02, -1), C::kRadioNoNegativo}));
+
+// Each radius has its name and each failed condition its text.
+TEST(FilletedSections, NamesAndTexts) {
+  EXPECT_EQ(RadiusNameId(kSeccionI, 4), 15420);
+  EXPECT_EQ(RadiusNameId(kSeccionI, 5), 0);
+  EXPECT_EQ(RadiusNameId(kSeccionL, 5), 15421);
+  EXPECT_EQ(RadiusNameId(kCajon, 4), 15422);
+  EXPECT_EQ(RadiusNameId(kCajon, 5), 15423);
+  EXPECT_EQ(RadiusNameId(kDobleL, 4), 0);  // the gap
+  EXPECT_EQ(RadiusNameId(kDobleL, 5), 15420);
+  EXPECT_EQ(RadiusNameId(kTubular, 4), 0);
+  for (int id = 15420; id <= 15423; ++id) EXPECT_FALSE(StringById(id).empty());
+  EXPECT_EQ(CondicionRadioStringId(CondicionRadio::kCumple), 0);
+  for (auto c : {CondicionRadio::kRadioNoNegativo, CondicionRadio::kRadioCabe, CondicionRadio::kEsquinaInterior})
+    EXPECT_FALSE(StringById(CondicionRadioStringId(c)).empty());
+}
 
 // The outline: rings closed as the sharp shape's, arcs where the radii are.
 TEST(FilletedSections, OutlineDrawsQuarterArcs) {
