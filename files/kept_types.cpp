@@ -12,7 +12,7 @@ namespace {
 // records (a box whose walls fill it, or a tube whose wall is its radius, is
 // no hollow section and comes back solid).
 int32_t PrfReadBackType(int32_t seriesTipo) {
-  if (seriesTipo == kCajon || seriesTipo == kTubular) return seriesTipo;
+  if (ShapeTypeRow(seriesTipo).prfHollow) return seriesTipo;
   return TipoOfPrfShape(PrfShapeOf(seriesTipo));
 }
 

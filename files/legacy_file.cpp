@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files/materials_library.h"
+#include "model/shape_types.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
 
@@ -55,22 +56,15 @@ TSeccion DecodeLegacy(const unsigned char* r, int32_t tipo) {
 void LegacyDimensions(int32_t tipo, const float measures[4], double dims[5]) {
   const double m0 = measures[0], m1 = measures[1], m2 = measures[2], m3 = measures[3];
   double a = 0, b = 0, c = 0, d = 0;
-  switch (tipo) {
-    case kGenerica:
-    case kCajon:
-    case kDobleUTipoII: a = m0, b = m1, c = m2, d = m3; break;
-    case kRectangular: a = m0, b = m1; break;
-    case kSeccionT:
-    case kSeccionL:
-    case kDobleL: a = m0, b = m1 + m2, c = m1, d = m3; break;
-    case kSeccionI:
-    case kSeccionU:
-    case kDobleUTipoI: a = m0, b = 2 * m1 + m2, c = m1, d = m3; break;
-    case kCircular: a = 2 * m0; break;
-    case kTubular: a = 2 * m0, b = m0 - m1; break;
-    case kEliptica: a = 2 * m0, b = 2 * m1; break;
-    default:  // hollow ellipses had no stored measures; unknown codes likewise
-      break;
+  switch (ShapeTypeRow(tipo).legacy) {
+    case LegacyMeasures::kAsStored: a = m0, b = m1, c = m2, d = m3; break;
+    case LegacyMeasures::kRectangle: a = m0, b = m1; break;
+    case LegacyMeasures::kFlangeAndWeb: a = m0, b = m1 + m2, c = m1, d = m3; break;
+    case LegacyMeasures::kFlangesAndWeb: a = m0, b = 2 * m1 + m2, c = m1, d = m3; break;
+    case LegacyMeasures::kRadius: a = 2 * m0; break;
+    case LegacyMeasures::kRadiusAndInner: a = 2 * m0, b = m0 - m1; break;
+    case LegacyMeasures::kSemiAxes: a = 2 * m0, b = 2 * m1; break;
+    case LegacyMeasures::kNone: break;  // hollow ellipses had no stored measures; unknown codes likewise
   }
   dims[0] = a * kFactorLength;
   dims[1] = b * kFactorLength;

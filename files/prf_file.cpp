@@ -62,17 +62,8 @@ struct PrfDimensions {
 };
 
 PrfDimensions DimensionsOf(const TSeccion& s, int32_t tipo) {
-  switch (tipo) {
-    case kRectangular:
-    case kEliptica: return {s.b, s.a, s.b, s.a};
-    case kCircular: return {s.a, s.a, s.a, s.a};
-    case kTubular: return {s.a, s.a, s.b, s.b};
-    case kElipticaHueca: return {s.b, s.a, s.c, s.c};
-    case kDobleUTipoI:
-    case kDobleUTipoII:
-    case kDobleL: return {s.b, 2 * s.a + s.e, s.c, s.d};
-    default: return {s.b, s.a, s.c, s.d};
-  }
+  const PrfFields& f = ShapeTypeRow(tipo).prfFields;
+  return {s.*f.d8, f.pairWidth ? 2 * s.a + s.e : s.*f.d10, s.*f.d12, s.*f.d14};
 }
 
 // The ten terms in the order of a record of the format (z axis before y),
@@ -167,32 +158,14 @@ TSeccion ReadRecord(ByteCursor& in, unsigned shape, int32_t& tipo) {
 
 }  // namespace
 
-unsigned char PrfShapeOf(int32_t tipo) {
-  switch (tipo) {
-    case kSeccionT:
-    case kDobleL: return kPrfT;
-    case kCircular:
-    case kTubular:
-    case kEliptica:
-    case kElipticaHueca: return kPrfCircle;
-    case kSeccionL: return kPrfL;
-    case kSeccionU: return kPrfU;
-    case kSeccionI:
-    case kDobleUTipoI: return kPrfI;
-    default: return kPrfRectangle;  // Generica, Rectangular, Cajon, DobleUTipoII, unknown codes
-  }
-}
+unsigned char PrfShapeOf(int32_t tipo) { return ShapeTypeRow(tipo).prfShape; }
 
 int32_t TipoOfPrfShape(unsigned shape) {
-  switch (shape) {
-    case kPrfRectangle: return kRectangular;
-    case kPrfT: return kSeccionT;
-    case kPrfCircle: return kCircular;
-    case kPrfL: return kSeccionL;
-    case kPrfU: return kSeccionU;
-    case kPrfI: return kSeccionI;
-    default: return kGenerica;
+  for (int32_t tipo = 0; tipo < kShapeTypeCount; ++tipo) {
+    const ShapeType& row = ShapeTypeRow(tipo);
+    if (row.prfReadsAs && row.prfShape == shape) return tipo;
   }
+  return kGenerica;
 }
 
 std::string FormatPrfFile(const TSerie& serie) {

@@ -6,22 +6,13 @@
 #include "files/read_outcome.h"
 #include "model/serie.h"
 #include "model/series_document.h"
+#include "model/shape_types.h"  // PrfShape, the codes of the six shapes
 
 // The PRF profile file (".prf"): a 14-byte header with the material and one
 // profile shape for the whole file, then 56-byte records with four dimensions
 // in whole millimetres and the ten terms in single precision. The format
 // knows six shapes; the other section types are mapped onto them.
 namespace zq {
-
-// PRF shape codes.
-enum PrfShape : unsigned char {
-  kPrfRectangle = 0,
-  kPrfT = 1,
-  kPrfCircle = 2,
-  kPrfL = 3,
-  kPrfU = 4,
-  kPrfI = 5
-};
 
 inline constexpr size_t kPrfHeaderSize = 14;
 inline constexpr size_t kPrfRecordSize = 56;

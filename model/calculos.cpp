@@ -7,6 +7,7 @@
 
 #include "model/seccion.h"
 #include "model/section_formulas.h"
+#include "model/shape_functions.h"
 
 namespace zq {
 namespace {
@@ -55,91 +56,19 @@ Union UnionL(double q, double r) {
   return {2 * (q + r - std::sqrt(2 * q * r)), 0.07 * Min(q, r) / Max(q, r)};
 }
 
-// The nine terms A..Wz, in the order of the record.
-struct Terminos {
-  double A = 0, Avy = 0, Avz = 0, It = 0, Iy = 0, Iz = 0, Wt = 0, Wy = 0, Wz = 0;
-};
-
 bool Positive(double x) { return x > 0; }  // false for NaN
-
-// The first of a, b, c, d (count of them) that is not > 0.
-CondicionForma FirstNotPositive(const TSeccion& s, int count) {
-  const double dims[] = {s.a, s.b, s.c, s.d};
-  constexpr CondicionForma conditions[] = {CondicionForma::kAPositiva, CondicionForma::kBPositiva,
-                                           CondicionForma::kCPositiva, CondicionForma::kDPositiva};
-  for (int i = 0; i < count; ++i)
-    if (!Positive(dims[i])) return conditions[i];
-  return CondicionForma::kCumple;
-}
 
 // The shape conditions, shared by the centroid and the terms: the first one
 // the section fails.
-CondicionForma CondicionIncumplida(const TSeccion& s) {
-  using C = CondicionForma;
-  switch (s.Tipo) {
-    case kGenerica: return C::kCumple;
-    case kRectangular:
-    case kEliptica: return FirstNotPositive(s, 2);
-    case kSeccionT:
-    case kSeccionL:
-    case kSeccionI:
-    case kSeccionU: return FirstNotPositive(s, 4);
-    case kCajon:
-      if (const C c = FirstNotPositive(s, 4); c != C::kCumple) return c;
-      if (!(2 * s.d <= s.a)) return C::kDosDNoMayorQueA;
-      if (!(2 * s.c <= s.b)) return C::kDosCNoMayorQueB;
-      return C::kCumple;
-    case kCircular: return FirstNotPositive(s, 1);
-    case kTubular:
-      if (const C c = FirstNotPositive(s, 2); c != C::kCumple) return c;
-      return 2 * s.b < s.a ? C::kCumple : C::kDosBMenorQueA;
-    case kElipticaHueca: return FirstNotPositive(s, 3);
-    case kDobleUTipoI:
-    case kDobleUTipoII:
-    case kDobleL:
-      if (const C c = FirstNotPositive(s, 4); c != C::kCumple) return c;
-      return s.e >= 0 ? C::kCumple : C::kENoNegativa;
-    default: return C::kTipoDesconocido;
-  }
-}
+CondicionForma CondicionIncumplida(const TSeccion& s) { return FirstFailedRule(s, ShapeTypeRow(s.Tipo).shape); }
 
 bool CumpleCondiciones(const TSeccion& s) { return CondicionIncumplida(s) == CondicionForma::kCumple; }
 
-// Where the shape conditions let through a section whose formulas have no
-// meaning: a web or leg of no depth, a hollow ellipse with no hole left.
-CondicionForma FormulaSinSentido(const TSeccion& s) {
-  using C = CondicionForma;
-  switch (s.Tipo) {
-    case kSeccionT:
-    case kSeccionL:
-    case kDobleL: return Positive(s.b - s.c) ? C::kCumple : C::kBMayorQueC;
-    case kSeccionI:
-    case kSeccionU:
-    case kDobleUTipoI:
-    case kDobleUTipoII: return Positive(s.b - 2 * s.c) ? C::kCumple : C::kBMayorQueDosC;
-    case kElipticaHueca:
-      if (!Positive(s.a - 2 * s.c)) return C::kAMayorQueDosC;
-      return Positive(s.b - 2 * s.c) ? C::kCumple : C::kBMayorQueDosC;
-    default: return C::kCumple;
-  }
-}
-
 void ZeroUnusedDimensions(TSeccion& s) {
   double* dims[] = {&s.a, &s.b, &s.c, &s.d, &s.e, &s.f, &s.g, &s.h};
-  for (int i = UsedDimensions(s.Tipo); i < 8; ++i) *dims[i] = 0;
-}
-
-Terminos Rectangular(double a, double b) {
-  const double t = Min(a, b), s = Max(a, b);
-  Terminos r;
-  r.A = r.Avy = r.Avz = a * b;
-  r.Iy = a * Cube(b) / 12;
-  r.Iz = b * Cube(a) / 12;
-  r.It = KLibre(a, b);
-  r.Wt = (Sq(t) * Sq(s) / 2) / (1.5 * s + 0.9 * t);
-  r.Wy = a * Sq(b) / 6;
-  r.Wz = Sq(a) * b / 6;
-  return r;
+  const ShapeType& row = ShapeTypeRow(s.Tipo);
+  for (int i = 0; i < 8; ++i)
+    if (!row.UsesDimension(i)) *dims[i] = 0;
 }
 
 // Area, shear areas and Iy of a T or an L: flange a x c on top of a web or
@@ -175,6 +104,99 @@ Terminos TeeOrAngleTerms(const TSeccion& s, Union (*joint)(double, double)) {
   return r;
 }
 
+// One channel (web d x w on the left, flanges a x c), with the horizontal
+// centroid distance y from the outer face of the web.
+struct Canal {
+  double A, Iy, Iz, It, Wt, Wy;
+};
+Canal Channel(double a, double b, double c, double d, double y) {
+  const double w = b - 2 * c, L = w / 2;
+  Canal r;
+  r.A = w * d + 2 * a * c;
+  r.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
+  r.Iz = ChannelIz(a, b, c, d, y);
+  // Taken as two angles, each a flange and half the web.
+  const Union u = UnionL(Min(a, c), Min(d, L));
+  r.It = 2 * (KLibre(a, c) + KUnido(d, L) + u.alfa * Pow4(u.D));
+  r.Wt = r.It / FactorC(u.D, r.A);
+  r.Wy = r.Iy / (w / 2 + c);
+  return r;
+}
+
+// Two channels side by side with the clear gap e: webs towards the gap
+// (tipo I) or flange tips towards it (tipo II).
+Terminos DobleU(const TSeccion& s, bool tipoI) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e, w = b - 2 * c;
+  const double A1 = w * d + 2 * a * c;
+  const double y1 = (w * Sq(d) / 2 + Sq(a) * c) / A1;
+  const Canal k = Channel(a, b, c, d, y1);
+  const double dist = tipoI ? e / 2 + y1 : e / 2 + a - y1;
+  Terminos r;
+  r.A = 2 * A1;
+  r.Avy = 2 * w * d;
+  r.Iz = 2 * (A1 * Sq(dist) + k.Iz);
+  r.Iy = 2 * k.Iy;
+  r.It = 2 * k.It;
+  r.Wt = 2 * k.Wt;
+  r.Wy = 2 * k.Wy;
+  r.Wz = r.Iz / (e / 2 + a);
+  double S;
+  if (tipoI) {
+    const double kk = kCuatroSeptimos * a, m = a - kk;
+    S = 2 * m * c * (e / 2 + kk + m / 2);
+  } else {
+    S = A1 * dist;
+  }
+  r.Avz = r.Iz * 2 * c / S;
+  return r;
+}
+
+bool AllFinite(const Terminos& t, double p) {
+  for (double x : {t.A, t.Avy, t.Avz, t.It, t.Iy, t.Iz, t.Wt, t.Wy, t.Wz, p}) {
+    if (!std::isfinite(x)) return false;
+  }
+  return true;
+}
+
+// The terms of a section of a known type with a formula (its unused
+// dimensions already 0), or zeros and the condition that kept them zero.
+CondicionForma Evaluar(const TSeccion& s, double pe, Terminos& t, double& p) {
+  t = Terminos{};
+  p = 0;
+  const ShapeType& row = ShapeTypeRow(s.Tipo);
+  CondicionForma c = FirstFailedRule(s, row.shape);
+  if (c == CondicionForma::kCumple) c = FirstFailedRule(s, row.formulas);
+  if (c != CondicionForma::kCumple) return c;
+  t = row.terms(s);
+  p = t.A * pe;
+  // A division by zero, a negative root or an overflow the conditions did
+  // not foresee: the section counts as impossible rather than store it.
+  if (!AllFinite(t, p)) {
+    t = Terminos{};
+    p = 0;
+    return CondicionForma::kTerminosNoFinitos;
+  }
+  return CondicionForma::kCumple;
+}
+
+}  // namespace
+
+namespace terms {
+
+Terminos Rectangular(const TSeccion& sec) {
+  const double a = sec.a, b = sec.b;
+  const double t = Min(a, b), s = Max(a, b);
+  Terminos r;
+  r.A = r.Avy = r.Avz = a * b;
+  r.Iy = a * Cube(b) / 12;
+  r.Iz = b * Cube(a) / 12;
+  r.It = KLibre(a, b);
+  r.Wt = (Sq(t) * Sq(s) / 2) / (1.5 * s + 0.9 * t);
+  r.Wy = a * Sq(b) / 6;
+  r.Wz = Sq(a) * b / 6;
+  return r;
+}
+
 Terminos SeccionT(const TSeccion& s) {
   const double a = s.a, d = s.d, w = s.b - s.c;
   Terminos r = TeeOrAngleTerms(s, UnionT);
@@ -190,7 +212,8 @@ Terminos SeccionL(const TSeccion& s) {
   return r;
 }
 
-Terminos Cajon(double a, double b, double c, double d) {
+Terminos Cajon(const TSeccion& s) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
   Terminos r;
   r.A = (b - 2 * c) * 2 * d + 2 * a * c;
   r.Avy = r.A * b / (a + b);
@@ -221,7 +244,8 @@ Terminos SeccionI(const TSeccion& s) {
   return r;
 }
 
-Terminos Circular(double a) {
+Terminos Circular(const TSeccion& s) {
+  const double a = s.a;
   Terminos r;
   r.A = r.Avy = r.Avz = kPi * Sq(a) / 4;
   r.It = r.A * Sq(a) / 8;
@@ -231,7 +255,8 @@ Terminos Circular(double a) {
   return r;
 }
 
-Terminos Tubular(double a, double b) {
+Terminos Tubular(const TSeccion& s) {
+  const double a = s.a, b = s.b;
   const double R = a / 2, rr = a / 2 - b;
   Terminos r;
   r.A = kPi * (Sq(R) - Sq(rr));
@@ -240,25 +265,6 @@ Terminos Tubular(double a, double b) {
   r.Iy = r.Iz = kPi4 * (Pow4(R) - Pow4(rr));
   r.Wt = 2 * r.It / a;
   r.Wy = r.Wz = 2 * r.Iy / a;
-  return r;
-}
-
-// One channel (web d x w on the left, flanges a x c), with the horizontal
-// centroid distance y from the outer face of the web.
-struct Canal {
-  double A, Iy, Iz, It, Wt, Wy;
-};
-Canal Channel(double a, double b, double c, double d, double y) {
-  const double w = b - 2 * c, L = w / 2;
-  Canal r;
-  r.A = w * d + 2 * a * c;
-  r.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
-  r.Iz = ChannelIz(a, b, c, d, y);
-  // Taken as two angles, each a flange and half the web.
-  const Union u = UnionL(Min(a, c), Min(d, L));
-  r.It = 2 * (KLibre(a, c) + KUnido(d, L) + u.alfa * Pow4(u.D));
-  r.Wt = r.It / FactorC(u.D, r.A);
-  r.Wy = r.Iy / (w / 2 + c);
   return r;
 }
 
@@ -278,7 +284,8 @@ Terminos SeccionU(const TSeccion& s) {
   return r;
 }
 
-Terminos Eliptica(double a, double b) {
+Terminos Eliptica(const TSeccion& s) {
+  const double a = s.a, b = s.b;
   Terminos r;
   r.A = r.Avy = r.Avz = kPi * a * b / 4;
   r.It = kPi16 * Cube(a) * Cube(b) / (Sq(a) + Sq(b));
@@ -290,7 +297,8 @@ Terminos Eliptica(double a, double b) {
   return r;
 }
 
-Terminos ElipticaHueca(double a, double b, double c) {
+Terminos ElipticaHueca(const TSeccion& s) {
+  const double a = s.a, b = s.b, c = s.c;
   const double ai = a - 2 * c, bi = b - 2 * c;
   Terminos r;
   r.A = kPi4 * (a * b - ai * bi);
@@ -304,34 +312,8 @@ Terminos ElipticaHueca(double a, double b, double c) {
   return r;
 }
 
-// Two channels side by side with the clear gap e: webs towards the gap
-// (tipo I) or flange tips towards it (tipo II).
-Terminos DobleU(const TSeccion& s) {
-  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e, w = b - 2 * c;
-  const double A1 = w * d + 2 * a * c;
-  const double y1 = (w * Sq(d) / 2 + Sq(a) * c) / A1;
-  const Canal k = Channel(a, b, c, d, y1);
-  const bool tipoI = s.Tipo == kDobleUTipoI;
-  const double dist = tipoI ? e / 2 + y1 : e / 2 + a - y1;
-  Terminos r;
-  r.A = 2 * A1;
-  r.Avy = 2 * w * d;
-  r.Iz = 2 * (A1 * Sq(dist) + k.Iz);
-  r.Iy = 2 * k.Iy;
-  r.It = 2 * k.It;
-  r.Wt = 2 * k.Wt;
-  r.Wy = 2 * k.Wy;
-  r.Wz = r.Iz / (e / 2 + a);
-  double S;
-  if (tipoI) {
-    const double kk = kCuatroSeptimos * a, m = a - kk;
-    S = 2 * m * c * (e / 2 + kk + m / 2);
-  } else {
-    S = A1 * dist;
-  }
-  r.Avz = r.Iz * 2 * c / S;
-  return r;
-}
+Terminos DobleUTipoI(const TSeccion& s) { return DobleU(s, true); }
+Terminos DobleUTipoII(const TSeccion& s) { return DobleU(s, false); }
 
 // Two angles with their vertical legs back to back and the clear gap e.
 Terminos DobleL(const TSeccion& s) {
@@ -360,124 +342,67 @@ Terminos DobleL(const TSeccion& s) {
   return r;
 }
 
-Terminos Calcular(const TSeccion& s) {
-  switch (s.Tipo) {
-    case kRectangular: return Rectangular(s.a, s.b);
-    case kSeccionT: return SeccionT(s);
-    case kSeccionL: return SeccionL(s);
-    case kCajon: return Cajon(s.a, s.b, s.c, s.d);
-    case kSeccionI: return SeccionI(s);
-    case kCircular: return Circular(s.a);
-    case kTubular: return Tubular(s.a, s.b);
-    case kSeccionU: return SeccionU(s);
-    case kEliptica: return Eliptica(s.a, s.b);
-    case kElipticaHueca: return ElipticaHueca(s.a, s.b, s.c);
-    case kDobleUTipoI:
-    case kDobleUTipoII: return DobleU(s);
-    case kDobleL: return DobleL(s);
-    default: return {};
-  }
+}  // namespace terms
+
+namespace centroid {
+
+ShapeCentroid Generica(const TSeccion& s) {
+  // A generic section without a size sits one centimetre from each edge.
+  if (Positive(s.a) && Positive(s.b)) return {s.a / 2, s.b / 2};
+  return {0.01, 0.01};
 }
 
-bool AllFinite(const Terminos& t, double p) {
-  for (double x : {t.A, t.Avy, t.Avz, t.It, t.Iy, t.Iz, t.Wt, t.Wy, t.Wz, p}) {
-    if (!std::isfinite(x)) return false;
-  }
-  return true;
+ShapeCentroid Centred(const TSeccion& s) { return {s.a / 2, s.b / 2}; }
+
+ShapeCentroid SeccionT(const TSeccion& s) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  const double A1 = a * c + (b - c) * d;
+  return {a / 2, (d * Sq(b - c) / 2 + a * c * (b - c / 2)) / A1};
 }
 
-// The terms of a section of a known type with a formula (its unused
-// dimensions already 0), or zeros and the condition that kept them zero.
-CondicionForma Evaluar(const TSeccion& s, double pe, Terminos& t, double& p) {
-  t = Terminos{};
-  p = 0;
-  CondicionForma c = CondicionIncumplida(s);
-  if (c == CondicionForma::kCumple) c = FormulaSinSentido(s);
-  if (c != CondicionForma::kCumple) return c;
-  t = Calcular(s);
-  p = t.A * pe;
-  // A division by zero, a negative root or an overflow the conditions did
-  // not foresee: the section counts as impossible rather than store it.
-  if (!AllFinite(t, p)) {
-    t = Terminos{};
-    p = 0;
-    return CondicionForma::kTerminosNoFinitos;
-  }
-  return CondicionForma::kCumple;
+ShapeCentroid SeccionL(const TSeccion& s) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  const double A1 = a * c + (b - c) * d;
+  return {(Sq(d) * (b - c) / 2 + Sq(a) * c / 2) / A1, (a * c * (b - c / 2) + d * Sq(b - c) / 2) / A1};
 }
 
-}  // namespace
+ShapeCentroid SeccionI(const TSeccion& s) { return {s.a / 2, s.c + (s.b - 2 * s.c) / 2}; }
+
+ShapeCentroid Round(const TSeccion& s) { return {s.a / 2, s.a / 2}; }
+
+ShapeCentroid SeccionU(const TSeccion& s) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  const double A1 = (b - 2 * c) * d + 2 * a * c;
+  return {((b - 2 * c) * Sq(d) / 2 + Sq(a) * c) / A1, c + (b - 2 * c) / 2};
+}
+
+ShapeCentroid DobleU(const TSeccion& s) { return {s.a + s.e / 2, s.b / 2}; }
+
+ShapeCentroid DobleL(const TSeccion& s) {
+  // The pair's height is that of one angle.
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  const double A1 = a * c + (b - c) * d;
+  return {a + s.e / 2, (a * c * (b - c / 2) + d * Sq(b - c) / 2) / A1};
+}
+
+}  // namespace centroid
 
 void CalcularCentro(TSeccion& s) {
-  if (s.Tipo < 0 || s.Tipo >= kShapeTypeCount || !CumpleCondiciones(s)) return;
-  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
-  double y = 0, z = 0;
-  switch (s.Tipo) {
-    case kGenerica:
-      // A generic section without a size sits one centimetre from each edge.
-      if (Positive(a) && Positive(b)) {
-        y = a / 2;
-        z = b / 2;
-      } else {
-        y = z = 0.01;
-      }
-      break;
-    case kRectangular:
-    case kCajon:
-    case kEliptica:
-    case kElipticaHueca:
-      y = a / 2;
-      z = b / 2;
-      break;
-    case kSeccionT: {
-      const double A1 = a * c + (b - c) * d;
-      y = a / 2;
-      z = (d * Sq(b - c) / 2 + a * c * (b - c / 2)) / A1;
-      break;
-    }
-    case kSeccionL: {
-      const double A1 = a * c + (b - c) * d;
-      y = (Sq(d) * (b - c) / 2 + Sq(a) * c / 2) / A1;
-      z = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / A1;
-      break;
-    }
-    case kSeccionI:
-      y = a / 2;
-      z = c + (b - 2 * c) / 2;
-      break;
-    case kCircular:
-    case kTubular: y = z = a / 2; break;
-    case kSeccionU: {
-      const double A1 = (b - 2 * c) * d + 2 * a * c;
-      y = ((b - 2 * c) * Sq(d) / 2 + Sq(a) * c) / A1;
-      z = c + (b - 2 * c) / 2;
-      break;
-    }
-    case kDobleUTipoI:
-    case kDobleUTipoII:
-      y = a + e / 2;
-      z = b / 2;
-      break;
-    case kDobleL: {
-      // The pair's height is that of one angle.
-      const double A1 = a * c + (b - c) * d;
-      y = a + e / 2;
-      z = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / A1;
-      break;
-    }
-    default: return;
-  }
-  s.yG = y;
-  s.zG = z;
+  const ShapeType& row = ShapeTypeRow(s.Tipo);
+  if (!row.centroid || !CumpleCondiciones(s)) return;
+  const ShapeCentroid g = row.centroid(s);
+  s.yG = g.y;
+  s.zG = g.z;
 }
 
 void CalcularTerminos(TSeccion& s, double pe) {
-  if (s.Tipo == kGenerica) return;  // its terms are typed by the user
-  if (s.Tipo < 0 || s.Tipo >= kShapeTypeCount) {
+  const ShapeType& row = ShapeTypeRow(s.Tipo);
+  if (!row.Known()) {
     const double p = s.A * pe;
     s.p = std::isfinite(p) ? p : 0;
     return;
   }
+  if (!row.terms) return;  // typed by the user
   ZeroUnusedDimensions(s);
   Terminos t;
   double p = 0;
@@ -495,7 +420,8 @@ void CalcularTerminos(TSeccion& s, double pe) {
 }
 
 CondicionForma CondicionDeTerminos(const TSeccion& s, double pe) {
-  if (s.Tipo == kGenerica || s.Tipo < 0 || s.Tipo >= kShapeTypeCount) return CondicionForma::kCumple;
+  const ShapeType& row = ShapeTypeRow(s.Tipo);
+  if (!row.Known() || !row.terms) return CondicionForma::kCumple;
   TSeccion copy = s;
   ZeroUnusedDimensions(copy);
   Terminos t;
@@ -506,7 +432,8 @@ CondicionForma CondicionDeTerminos(const TSeccion& s, double pe) {
 int CondicionFormaStringId(CondicionForma c) {
   switch (c) {
     case CondicionForma::kCumple:
-    case CondicionForma::kTipoDesconocido: return 0;
+    case CondicionForma::kTipoDesconocido:
+    case CondicionForma::kDNoMayorQueA: return 0;
     case CondicionForma::kAPositiva: return 15382;
     case CondicionForma::kBPositiva: return 15383;
     case CondicionForma::kCPositiva: return 15384;

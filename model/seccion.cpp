@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/collation.h"
-#include "resources/string_table.h"
 
 namespace zq {
 namespace {
@@ -78,30 +77,6 @@ TSeccion DecodeSeccion(const unsigned char* image) {
   s.Tipo = static_cast<int32_t>(tipo);
   for (int i = 0; i < 20; ++i) s.*kNumbers[i] = GetDouble(image + 46 + 8 * i);
   return s;
-}
-
-std::string ShapeTypeName(int32_t tipo) {
-  if (tipo < 0 || tipo >= kShapeTypeCount) return {};
-  return StringById(15000 + tipo);
-}
-
-int UsedDimensions(int32_t tipo) {
-  switch (tipo) {
-    case kCircular: return 1;
-    case kRectangular:
-    case kTubular:
-    case kEliptica: return 2;
-    case kElipticaHueca: return 3;
-    case kSeccionT:
-    case kSeccionL:
-    case kCajon:
-    case kSeccionI:
-    case kSeccionU: return 4;
-    case kDobleUTipoI:
-    case kDobleUTipoII:
-    case kDobleL: return 5;
-    default: return 8;
-  }
 }
 
 int CompareByName(const TSeccion& x, const TSeccion& y) {

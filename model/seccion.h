@@ -49,8 +49,8 @@ void EncodeSeccion(const TSeccion& s, unsigned char* image);
 // Reads an image; a name without NUL in its field keeps its first 20 bytes.
 TSeccion DecodeSeccion(const unsigned char* image);
 
-// Shape type codes.
-enum ShapeType : int32_t {
+// Shape type codes; model/shape_types.h has what the program knows of each.
+enum ShapeTypeCode : int32_t {
   kGenerica = 0,
   kRectangular = 1,
   kSeccionT = 2,
@@ -106,13 +106,14 @@ enum class CondicionForma {
   kAMayorQueDosC,      // a > 2 c: a hollow ellipse has a hole across
   kTerminosNoFinitos,  // the formulas give no finite number (overflow)
   kTipoDesconocido,    // a type code outside 0..13
+  kDNoMayorQueA,       // d <= a: the web or leg fits the flange (for drawing only)
 };
 // Why CalcularTerminos(s, pe) gives a section zero terms: the condition it
 // fails, or kCumple when its terms are computed (or typed, or, for a type
 // code outside 0..13, kept). Changes nothing.
 CondicionForma CondicionDeTerminos(const TSeccion& s, double pe);
-// The string id of the text that states a failed condition; 0 for kCumple
-// and kTipoDesconocido.
+// The string id of the text that states a failed condition; 0 for kCumple,
+// kTipoDesconocido and kDNoMayorQueA.
 int CondicionFormaStringId(CondicionForma c);
 
 }  // namespace zq

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/section_properties.h"
+#include "model/shape_functions.h"
 
 namespace zq {
 namespace {
@@ -55,66 +56,90 @@ OutlineRing Angle(double y0, int dir, double a, double b, double c, double d) {
 
 }  // namespace
 
+namespace outline {
+
+void Rectangular(const TSeccion& s, int, SectionOutline& out) { out.rings.push_back(Rectangle(0, 0, s.a, s.b)); }
+
+void SeccionT(const TSeccion& s, int, SectionOutline& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  const double y0 = a / 2 - d / 2, y1 = a / 2 + d / 2, w = b - c;
+  out.rings.push_back(Outer({{y0, 0}, {y1, 0}, {y1, w}, {a, w}, {a, b}, {0, b}, {0, w}, {y0, w}}));
+}
+
+void SeccionL(const TSeccion& s, int, SectionOutline& out) { out.rings.push_back(Angle(0, 1, s.a, s.b, s.c, s.d)); }
+
+void Cajon(const TSeccion& s, int, SectionOutline& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  out.rings.push_back(Rectangle(0, 0, a, b));
+  if (2 * d < a && 2 * c < b) out.rings.push_back(Rectangle(d, c, a - d, b - c, true));
+}
+
+void SeccionI(const TSeccion& s, int, SectionOutline& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  const double y0 = a / 2 - d / 2, y1 = a / 2 + d / 2;
+  out.rings.push_back(Outer({{0, 0}, {a, 0}, {a, c}, {y1, c}, {y1, b - c}, {a, b - c}, {a, b},
+                             {0, b}, {0, b - c}, {y0, b - c}, {y0, c}, {0, c}}));
+}
+
+void Circular(const TSeccion& s, int n, SectionOutline& out) {
+  const double a = s.a;
+  out.height = a;
+  out.rings.push_back(Ellipse(a / 2, a / 2, a, a, n));
+}
+
+void Tubular(const TSeccion& s, int n, SectionOutline& out) {
+  const double a = s.a, b = s.b;
+  out.height = a;
+  out.rings.push_back(Ellipse(a / 2, a / 2, a, a, n));
+  out.rings.push_back(Ellipse(a / 2, a / 2, a - 2 * b, a - 2 * b, n, true));
+}
+
+void SeccionU(const TSeccion& s, int, SectionOutline& out) { out.rings.push_back(Channel(0, 1, s.a, s.b, s.c, s.d)); }
+
+void Eliptica(const TSeccion& s, int n, SectionOutline& out) {
+  out.rings.push_back(Ellipse(s.a / 2, s.b / 2, s.a, s.b, n));
+}
+
+void ElipticaHueca(const TSeccion& s, int n, SectionOutline& out) {
+  const double a = s.a, b = s.b, c = s.c;
+  out.rings.push_back(Ellipse(a / 2, b / 2, a, b, n));
+  out.rings.push_back(Ellipse(a / 2, b / 2, a - 2 * c, b - 2 * c, n, true));
+}
+
+// Webs towards the gap.
+void DobleUTipoI(const TSeccion& s, int, SectionOutline& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
+  out.width = 2 * a + e;
+  out.rings.push_back(Channel(a, -1, a, b, c, d));
+  out.rings.push_back(Channel(a + e, 1, a, b, c, d));
+}
+
+// Flange tips towards the gap.
+void DobleUTipoII(const TSeccion& s, int, SectionOutline& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
+  out.width = 2 * a + e;
+  out.rings.push_back(Channel(0, 1, a, b, c, d));
+  out.rings.push_back(Channel(2 * a + e, -1, a, b, c, d));
+}
+
+// Vertical legs back to back.
+void DobleL(const TSeccion& s, int, SectionOutline& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
+  out.width = 2 * a + e;
+  out.rings.push_back(Angle(a, -1, a, b, c, d));
+  out.rings.push_back(Angle(a + e, 1, a, b, c, d));
+}
+
+}  // namespace outline
+
 SectionOutline OutlineOf(const TSeccion& s, int curveSegments) {
   SectionOutline out;
   // A shape whose values do not fit in a double is not drawn either.
   if (!ComputeSectionProperties(s)) return out;
-  const int n = curveSegments < 8 ? 8 : curveSegments;
-  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
-  out.width = a;
-  out.height = b;
-  auto& rings = out.rings;
-  switch (s.Tipo) {
-    case kRectangular: rings.push_back(Rectangle(0, 0, a, b)); break;
-    case kSeccionT: {
-      const double y0 = a / 2 - d / 2, y1 = a / 2 + d / 2, w = b - c;
-      rings.push_back(Outer({{y0, 0}, {y1, 0}, {y1, w}, {a, w}, {a, b}, {0, b}, {0, w}, {y0, w}}));
-      break;
-    }
-    case kSeccionL: rings.push_back(Angle(0, 1, a, b, c, d)); break;
-    case kCajon:
-      rings.push_back(Rectangle(0, 0, a, b));
-      if (2 * d < a && 2 * c < b) rings.push_back(Rectangle(d, c, a - d, b - c, true));
-      break;
-    case kSeccionI: {
-      const double y0 = a / 2 - d / 2, y1 = a / 2 + d / 2;
-      rings.push_back(Outer({{0, 0}, {a, 0}, {a, c}, {y1, c}, {y1, b - c}, {a, b - c}, {a, b},
-                             {0, b}, {0, b - c}, {y0, b - c}, {y0, c}, {0, c}}));
-      break;
-    }
-    case kCircular:
-      out.height = a;
-      rings.push_back(Ellipse(a / 2, a / 2, a, a, n));
-      break;
-    case kTubular:
-      out.height = a;
-      rings.push_back(Ellipse(a / 2, a / 2, a, a, n));
-      rings.push_back(Ellipse(a / 2, a / 2, a - 2 * b, a - 2 * b, n, true));
-      break;
-    case kSeccionU: rings.push_back(Channel(0, 1, a, b, c, d)); break;
-    case kEliptica: rings.push_back(Ellipse(a / 2, b / 2, a, b, n)); break;
-    case kElipticaHueca:
-      rings.push_back(Ellipse(a / 2, b / 2, a, b, n));
-      rings.push_back(Ellipse(a / 2, b / 2, a - 2 * c, b - 2 * c, n, true));
-      break;
-    case kDobleUTipoI:  // webs towards the gap
-      out.width = 2 * a + e;
-      rings.push_back(Channel(a, -1, a, b, c, d));
-      rings.push_back(Channel(a + e, 1, a, b, c, d));
-      break;
-    case kDobleUTipoII:  // flange tips towards the gap
-      out.width = 2 * a + e;
-      rings.push_back(Channel(0, 1, a, b, c, d));
-      rings.push_back(Channel(2 * a + e, -1, a, b, c, d));
-      break;
-    case kDobleL:  // vertical legs back to back
-      out.width = 2 * a + e;
-      rings.push_back(Angle(a, -1, a, b, c, d));
-      rings.push_back(Angle(a + e, 1, a, b, c, d));
-      break;
-    default: break;
-  }
-  for (const auto& ring : rings) {
+  out.width = s.a;
+  out.height = s.b;
+  ShapeTypeRow(s.Tipo).outline(s, curveSegments < 8 ? 8 : curveSegments, out);
+  for (const auto& ring : out.rings) {
     for (const auto& point : ring.points) {
       if (!std::isfinite(point.y) || !std::isfinite(point.z)) return {};
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/section_formulas.h"
+#include "model/shape_functions.h"
 #include "resources/string_table.h"
 
 namespace zq {
@@ -17,8 +18,6 @@ constexpr double kPi64 = 0.04908738521234052;
 constexpr double kHalfPi = kPi / 2;
 
 using namespace formulas;
-
-bool Positive(double x) { return x > 0; }  // false for NaN
 
 // A band of constant width across the axis of bending, from..to along it.
 struct Band {
@@ -105,207 +104,253 @@ bool AllRepresentable(const SectionProperties& p) {
 
 }  // namespace
 
-bool IsDrawableShape(const TSeccion& s) {
+namespace properties {
+
+bool Rectangular(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b;
+  SectionProperties& p = out.p;
+  p.yG = a / 2;
+  p.zG = b / 2;
+  p.A = a * b;
+  p.Iy = a * Cube(b) / 12;
+  p.Iz = b * Cube(a) / 12;
+  p.Wply = a * Sq(b) / 4;
+  p.Wplz = Sq(a) * b / 4;
+  return true;
+}
+
+namespace {
+
+// What a T and an L share: area, Iy, Wply, and a shear centre where the
+// mid-lines of all walls meet (no warping).
+void TeeOrAngle(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  SectionProperties& p = out.p;
+  const double w = b - c;
+  p.A = a * c + w * d;
+  const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * p.A);
+  p.Iy = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 + w * d * Sq(z0 - w / 2);
+  p.Wply = TeeWply(a, b, c, d);
+  out.shearAtCentroid = false;
+  p.zS = b - c / 2;
+}
+
+// Two channels side by side with the clear gap e, webs towards the gap
+// (tipo I) or flange tips towards it (tipo II).
+void DobleU(const TSeccion& s, bool tipoI, ShapeProperties& out) {
   const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
-  const int used = UsedDimensions(s.Tipo);
-  const double dims[] = {a, b, c, d, e};
-  for (int i = 0; i < used && i < 5; ++i) {
-    if (!std::isfinite(dims[i])) return false;
+  SectionProperties& p = out.p;
+  const double w = b - 2 * c, A1 = w * d + 2 * a * c;
+  const double y1 = (w * Sq(d) / 2 + Sq(a) * c) / A1;  // from the web's outer face
+  const double arm = tipoI ? e / 2 + y1 : e / 2 + a - y1;
+  out.width = 2 * a + e;
+  p.yG = a + e / 2;
+  p.zG = b / 2;
+  p.A = 2 * A1;
+  p.Iz = 2 * (A1 * Sq(arm) + ChannelIz(a, b, c, d, y1));
+  p.Iy = 2 * (a * Cube(b) / 12 - (a - d) * Cube(w) / 12);
+  p.Wply = 2 * FlangedWply(a, b, c, d);
+  p.Wplz = 2 * A1 * arm;
+  // The two channels warp together only through the connections that
+  // join them, which the section does not describe.
+  p.Iw.reset();
+}
+
+}  // namespace
+
+bool SeccionT(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d, w = b - c;
+  SectionProperties& p = out.p;
+  TeeOrAngle(s, out);
+  p.yG = a / 2;
+  p.zG = (d * Sq(b - c) / 2 + a * c * (b - c / 2)) / (a * c + (b - c) * d);
+  p.Iz = c * Cube(a) / 12 + w * Cube(d) / 12;
+  p.Wplz = c * Sq(a) / 4 + w * Sq(d) / 4;
+  p.yS = p.yG;
+  return true;
+}
+
+bool SeccionL(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d, w = b - c;
+  SectionProperties& p = out.p;
+  TeeOrAngle(s, out);
+  p.yG = (Sq(d) * (b - c) / 2 + Sq(a) * c / 2) / (a * c + (b - c) * d);
+  p.zG = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / (a * c + (b - c) * d);
+  p.Iz = AngleIz(a, b, c, d, p.A);
+  p.Wplz = AngleWplz(a, b, c, d);
+  // The two legs as two areas: their product of inertia about the
+  // centroid is A1*A2/A times the offsets of their centroids.
+  p.Iyz = a * c * (w * d) * (a - d) * b / (4 * p.A);
+  out.symmetric = false;
+  p.yS = d / 2;
+  return true;
+}
+
+bool Cajon(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  SectionProperties& p = out.p;
+  p.yG = a / 2;
+  p.zG = b / 2;
+  p.A = (b - 2 * c) * 2 * d + 2 * a * c;
+  p.Iy = a * Cube(b) / 12 - (a - 2 * d) * Cube(b - 2 * c) / 12;
+  p.Iz = b * Cube(a) / 12 - (b - 2 * c) * Cube(a - 2 * d) / 12;
+  p.Wply = a * c * (b - c) + d * Sq(b - 2 * c) / 2;
+  p.Wplz = b * d * (a - d) + c * Sq(a - 2 * d) / 2;
+  if (2 * d < a && 2 * c < b) {
+    p.Iw = BoxWarping(a - d, b - c, c, d);
+  } else {
+    p.Iw.reset();  // the walls fill the box: no cell left to warp
   }
-  const bool abcd = Positive(a) && Positive(b) && Positive(c) && Positive(d);
-  switch (s.Tipo) {
-    case kRectangular:
-    case kEliptica: return Positive(a) && Positive(b);
-    case kCircular: return Positive(a);
-    case kTubular: return Positive(a) && Positive(b) && 2 * b < a;
-    case kCajon: return abcd && 2 * d <= a && 2 * c <= b;
-    case kElipticaHueca:
-      return Positive(a) && Positive(b) && Positive(c) && Positive(a - 2 * c) && Positive(b - 2 * c);
-    case kSeccionT:
-    case kSeccionL: return abcd && Positive(b - c) && d <= a;
-    case kSeccionI:
-    case kSeccionU: return abcd && Positive(b - 2 * c) && d <= a;
-    case kDobleUTipoI:
-    case kDobleUTipoII: return abcd && e >= 0 && Positive(b - 2 * c) && d <= a;
-    case kDobleL: return abcd && e >= 0 && Positive(b - c) && d <= a;
-    default: return false;
+  return true;
+}
+
+bool SeccionI(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  SectionProperties& p = out.p;
+  const double w = b - 2 * c;
+  p.yG = a / 2;
+  p.zG = c + (b - 2 * c) / 2;
+  p.A = w * d + 2 * a * c;
+  p.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
+  p.Iz = w * Cube(d) / 12 + 2 * c * Cube(a) / 12;
+  p.Wply = FlangedWply(a, b, c, d);
+  p.Wplz = c * Sq(a) / 2 + w * Sq(d) / 4;
+  // Two flanges a x c, their mid-lines b - c apart.
+  p.Iw = c * Cube(a) * Sq(b - c) / 24;
+  return *p.Iw > 0;  // else underflowed
+}
+
+bool Circular(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a;
+  SectionProperties& p = out.p;
+  out.height = a;
+  p.yG = p.zG = a / 2;
+  p.A = kPi * Sq(a) / 4;
+  p.Iy = p.Iz = p.A * Sq(a) / 8 / 2;
+  p.Wply = p.Wplz = Cube(a) / 6;
+  return true;
+}
+
+bool Tubular(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b;
+  SectionProperties& p = out.p;
+  const double R = a / 2, r = a / 2 - b;
+  out.height = a;
+  p.yG = p.zG = a / 2;
+  p.A = kPi * (Sq(R) - Sq(r));
+  p.Iy = p.Iz = kPi4 * (Pow4(R) - Pow4(r));
+  p.Wply = p.Wplz = (Cube(a) - Cube(a - 2 * b)) / 6;
+  return true;
+}
+
+bool SeccionU(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d;
+  SectionProperties& p = out.p;
+  // Mid-lines: flanges bf long from the web's mid-line, h apart.
+  const double w = b - 2 * c, h = b - c, bf = a - d / 2, tf = c, tw = d;
+  p.yG = ((b - 2 * c) * Sq(d) / 2 + Sq(a) * c) / ((b - 2 * c) * d + 2 * a * c);
+  p.zG = c + (b - 2 * c) / 2;
+  p.A = w * d + 2 * a * c;
+  p.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
+  p.Iz = ChannelIz(a, b, c, d, p.yG);
+  p.Wply = FlangedWply(a, b, c, d);
+  p.Wplz = ChannelWplz(a, b, c, d);
+  const double ratio = 6 * bf * tf + h * tw;
+  out.shearAtCentroid = false;
+  p.yS = d / 2 - 3 * Sq(bf) * tf / ratio;
+  p.zS = p.zG;
+  p.Iw = tf * Cube(bf) * Sq(h) / 12 * (3 * bf * tf + 2 * h * tw) / ratio;
+  return *p.Iw > 0;  // else underflowed
+}
+
+bool Eliptica(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b;
+  SectionProperties& p = out.p;
+  p.yG = a / 2;
+  p.zG = b / 2;
+  p.A = kPi * a * b / 4;
+  p.Iy = kPi64 * a * Cube(b);
+  p.Iz = kPi64 * Cube(a) * b;
+  p.Wply = a * Sq(b) / 6;
+  p.Wplz = Sq(a) * b / 6;
+  return true;
+}
+
+bool ElipticaHueca(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b, c = s.c;
+  SectionProperties& p = out.p;
+  const double ai = a - 2 * c, bi = b - 2 * c;
+  p.yG = a / 2;
+  p.zG = b / 2;
+  p.A = kPi4 * (a * b - ai * bi);
+  p.Iy = kPi64 * (a * Cube(b) - ai * Cube(bi));
+  p.Iz = kPi64 * (Cube(a) * b - Cube(ai) * bi);
+  p.Wply = (a * Sq(b) - ai * Sq(bi)) / 6;
+  p.Wplz = (Sq(a) * b - Sq(ai) * bi) / 6;
+  return true;
+}
+
+bool DobleUTipoI(const TSeccion& s, ShapeProperties& out) {
+  DobleU(s, true, out);
+  return true;
+}
+
+bool DobleUTipoII(const TSeccion& s, ShapeProperties& out) {
+  DobleU(s, false, out);
+  return true;
+}
+
+bool DobleL(const TSeccion& s, ShapeProperties& out) {
+  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
+  SectionProperties& p = out.p;
+  const double w = b - c, A1 = a * c + w * d;
+  const double y1 = (Sq(d) * w / 2 + Sq(a) * c / 2) / A1;
+  const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * A1);
+  const double Iy1 =
+      a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 + w * d * Sq(z0 - w / 2);
+  out.width = 2 * a + e;
+  p.yG = a + e / 2;
+  p.zG = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / A1;
+  p.A = 2 * A1;
+  p.Iz = 2 * (A1 * Sq(e / 2 + y1) + AngleIz(a, b, c, d, A1));
+  p.Iy = 2 * Iy1;
+  p.Wply = 2 * TeeWply(a, b, c, d);
+  p.Wplz = 2 * A1 * (e / 2 + y1);
+  // The pair taken as the T it forms when the angles act together (the
+  // two vertical legs one web): the crossing of the mid-lines.
+  out.shearAtCentroid = false;
+  p.yS = p.yG;
+  p.zS = b - c / 2;
+  p.Iw.reset();
+  return true;
+}
+
+}  // namespace properties
+
+bool IsDrawableShape(const TSeccion& s) {
+  const ShapeType& row = ShapeTypeRow(s.Tipo);
+  if (!row.properties) return false;
+  for (const ShapeDimension& dim : row.dimensions) {
+    if (!std::isfinite(s.*dim.field)) return false;
   }
+  for (const ShapeRules* rules : {&row.shape, &row.formulas, &row.drawing}) {
+    if (FirstFailedRule(s, *rules) != CondicionForma::kCumple) return false;
+  }
+  return true;
 }
 
 std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
   if (!IsDrawableShape(s)) return std::nullopt;
-  const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
-  SectionProperties p;
-  double width = a, height = b;  // the enclosing rectangle
-  bool symmetric = true;         // about an axis parallel to y or z
-  bool shearAtCentroid = true;
-  p.Iw = 0.0;
-
+  ShapeProperties shape;
+  shape.width = s.a;  // the enclosing rectangle
+  shape.height = s.b;
+  shape.p.Iw = 0.0;
   // Centroid, A, Iy and Iz are the expressions of the centroid and the
   // stored terms, term by term, so that the two agree to the last bit.
-  switch (s.Tipo) {
-    case kRectangular:
-      p.yG = a / 2;
-      p.zG = b / 2;
-      p.A = a * b;
-      p.Iy = a * Cube(b) / 12;
-      p.Iz = b * Cube(a) / 12;
-      p.Wply = a * Sq(b) / 4;
-      p.Wplz = Sq(a) * b / 4;
-      break;
-    case kSeccionT:
-    case kSeccionL: {
-      const double w = b - c;
-      p.A = a * c + w * d;
-      const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * p.A);
-      p.Iy = a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 + w * d * Sq(z0 - w / 2);
-      p.Wply = TeeWply(a, b, c, d);
-      // All walls meet where the mid-lines cross: no warping.
-      shearAtCentroid = false;
-      p.zS = b - c / 2;
-      if (s.Tipo == kSeccionT) {
-        p.yG = a / 2;
-        p.zG = (d * Sq(b - c) / 2 + a * c * (b - c / 2)) / (a * c + (b - c) * d);
-        p.Iz = c * Cube(a) / 12 + w * Cube(d) / 12;
-        p.Wplz = c * Sq(a) / 4 + w * Sq(d) / 4;
-        p.yS = p.yG;
-      } else {
-        p.yG = (Sq(d) * (b - c) / 2 + Sq(a) * c / 2) / (a * c + (b - c) * d);
-        p.zG = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / (a * c + (b - c) * d);
-        p.Iz = AngleIz(a, b, c, d, p.A);
-        p.Wplz = AngleWplz(a, b, c, d);
-        // The two legs as two areas: their product of inertia about the
-        // centroid is A1*A2/A times the offsets of their centroids.
-        p.Iyz = a * c * (w * d) * (a - d) * b / (4 * p.A);
-        symmetric = false;
-        p.yS = d / 2;
-      }
-      break;
-    }
-    case kCajon:
-      p.yG = a / 2;
-      p.zG = b / 2;
-      p.A = (b - 2 * c) * 2 * d + 2 * a * c;
-      p.Iy = a * Cube(b) / 12 - (a - 2 * d) * Cube(b - 2 * c) / 12;
-      p.Iz = b * Cube(a) / 12 - (b - 2 * c) * Cube(a - 2 * d) / 12;
-      p.Wply = a * c * (b - c) + d * Sq(b - 2 * c) / 2;
-      p.Wplz = b * d * (a - d) + c * Sq(a - 2 * d) / 2;
-      if (2 * d < a && 2 * c < b) {
-        p.Iw = BoxWarping(a - d, b - c, c, d);
-      } else {
-        p.Iw.reset();  // the walls fill the box: no cell left to warp
-      }
-      break;
-    case kSeccionI: {
-      const double w = b - 2 * c;
-      p.yG = a / 2;
-      p.zG = c + (b - 2 * c) / 2;
-      p.A = w * d + 2 * a * c;
-      p.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
-      p.Iz = w * Cube(d) / 12 + 2 * c * Cube(a) / 12;
-      p.Wply = FlangedWply(a, b, c, d);
-      p.Wplz = c * Sq(a) / 2 + w * Sq(d) / 4;
-      // Two flanges a x c, their mid-lines b - c apart.
-      p.Iw = c * Cube(a) * Sq(b - c) / 24;
-      if (!(*p.Iw > 0)) return std::nullopt;  // underflowed
-      break;
-    }
-    case kCircular:
-      height = a;
-      p.yG = p.zG = a / 2;
-      p.A = kPi * Sq(a) / 4;
-      p.Iy = p.Iz = p.A * Sq(a) / 8 / 2;
-      p.Wply = p.Wplz = Cube(a) / 6;
-      break;
-    case kTubular: {
-      const double R = a / 2, r = a / 2 - b;
-      height = a;
-      p.yG = p.zG = a / 2;
-      p.A = kPi * (Sq(R) - Sq(r));
-      p.Iy = p.Iz = kPi4 * (Pow4(R) - Pow4(r));
-      p.Wply = p.Wplz = (Cube(a) - Cube(a - 2 * b)) / 6;
-      break;
-    }
-    case kSeccionU: {
-      // Mid-lines: flanges bf long from the web's mid-line, h apart.
-      const double w = b - 2 * c, h = b - c, bf = a - d / 2, tf = c, tw = d;
-      p.yG = ((b - 2 * c) * Sq(d) / 2 + Sq(a) * c) / ((b - 2 * c) * d + 2 * a * c);
-      p.zG = c + (b - 2 * c) / 2;
-      p.A = w * d + 2 * a * c;
-      p.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
-      p.Iz = ChannelIz(a, b, c, d, p.yG);
-      p.Wply = FlangedWply(a, b, c, d);
-      p.Wplz = ChannelWplz(a, b, c, d);
-      const double ratio = 6 * bf * tf + h * tw;
-      shearAtCentroid = false;
-      p.yS = d / 2 - 3 * Sq(bf) * tf / ratio;
-      p.zS = p.zG;
-      p.Iw = tf * Cube(bf) * Sq(h) / 12 * (3 * bf * tf + 2 * h * tw) / ratio;
-      if (!(*p.Iw > 0)) return std::nullopt;  // underflowed
-      break;
-    }
-    case kEliptica:
-      p.yG = a / 2;
-      p.zG = b / 2;
-      p.A = kPi * a * b / 4;
-      p.Iy = kPi64 * a * Cube(b);
-      p.Iz = kPi64 * Cube(a) * b;
-      p.Wply = a * Sq(b) / 6;
-      p.Wplz = Sq(a) * b / 6;
-      break;
-    case kElipticaHueca: {
-      const double ai = a - 2 * c, bi = b - 2 * c;
-      p.yG = a / 2;
-      p.zG = b / 2;
-      p.A = kPi4 * (a * b - ai * bi);
-      p.Iy = kPi64 * (a * Cube(b) - ai * Cube(bi));
-      p.Iz = kPi64 * (Cube(a) * b - Cube(ai) * bi);
-      p.Wply = (a * Sq(b) - ai * Sq(bi)) / 6;
-      p.Wplz = (Sq(a) * b - Sq(ai) * bi) / 6;
-      break;
-    }
-    case kDobleUTipoI:
-    case kDobleUTipoII: {
-      const double w = b - 2 * c, A1 = w * d + 2 * a * c;
-      const double y1 = (w * Sq(d) / 2 + Sq(a) * c) / A1;  // from the web's outer face
-      const double arm = s.Tipo == kDobleUTipoI ? e / 2 + y1 : e / 2 + a - y1;
-      width = 2 * a + e;
-      p.yG = a + e / 2;
-      p.zG = b / 2;
-      p.A = 2 * A1;
-      p.Iz = 2 * (A1 * Sq(arm) + ChannelIz(a, b, c, d, y1));
-      p.Iy = 2 * (a * Cube(b) / 12 - (a - d) * Cube(w) / 12);
-      p.Wply = 2 * FlangedWply(a, b, c, d);
-      p.Wplz = 2 * A1 * arm;
-      // The two channels warp together only through the connections that
-      // join them, which the section does not describe.
-      p.Iw.reset();
-      break;
-    }
-    case kDobleL: {
-      const double w = b - c, A1 = a * c + w * d;
-      const double y1 = (Sq(d) * w / 2 + Sq(a) * c / 2) / A1;
-      const double z0 = (Sq(w) * d + 2 * a * c * w + a * Sq(c)) / (2 * A1);
-      const double Iy1 =
-          a * c * Sq(w + c / 2 - z0) + a * Cube(c) / 12 + w * d * Sq(w) / 12 + w * d * Sq(z0 - w / 2);
-      width = 2 * a + e;
-      p.yG = a + e / 2;
-      p.zG = (a * c * (b - c / 2) + d * Sq(b - c) / 2) / A1;
-      p.A = 2 * A1;
-      p.Iz = 2 * (A1 * Sq(e / 2 + y1) + AngleIz(a, b, c, d, A1));
-      p.Iy = 2 * Iy1;
-      p.Wply = 2 * TeeWply(a, b, c, d);
-      p.Wplz = 2 * A1 * (e / 2 + y1);
-      // The pair taken as the T it forms when the angles act together (the
-      // two vertical legs one web): the crossing of the mid-lines.
-      shearAtCentroid = false;
-      p.yS = p.yG;
-      p.zS = b - c / 2;
-      p.Iw.reset();
-      break;
-    }
-    default: return std::nullopt;
-  }
+  if (!ShapeTypeRow(s.Tipo).properties(s, shape)) return std::nullopt;
+  SectionProperties& p = shape.p;
+  const double width = shape.width, height = shape.height;
+  const bool symmetric = shape.symmetric, shearAtCentroid = shape.shearAtCentroid;
   if (shearAtCentroid) {
     // Doubly symmetric or round: the shear centre is the centroid.
     p.yS = p.yG;

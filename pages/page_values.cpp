@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/page_values.h"
 
+#include "model/shape_types.h"
 #include "model/shown_fields.h"
 #include "platform/c_numbers.h"
 #include "resources/string_table.h"
@@ -95,7 +96,7 @@ std::string ShownText(double stored, double show) { return FormatG(stored * show
 
 double ReadText(std::string_view text, double read) { return ParseLeadingNumber(text) * read; }
 
-bool DimensionUsed(int32_t tipo, int index) { return index < UsedDimensions(tipo); }
+bool DimensionUsed(int32_t tipo, int index) { return ShapeTypeRow(tipo).UsesDimension(index); }
 
 std::string ProposedSectionName(size_t count) {
   std::string name = StringById(15053);

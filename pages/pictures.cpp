@@ -10,8 +10,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+
+#include "model/seccion.h"
 
 namespace zq {
 
@@ -192,118 +195,151 @@ void BackToBack(QPainter& p, const QPainterPath& left, const QPainterPath& right
   ThicknessAcross(p, 57, 67, 104, e, 80);
 }
 
-// Each shape: fill first, then the axes over it, then its dimensions.
+// The axes alone: Genérica and unknown codes.
+void AxesOnly(QPainter& p) { Axes(p); }
+
+// Rectangular.
+void PaintRectangular(QPainter& p) {
+  Fill(p, Rect(40, 29, 84, 95));
+  Axes(p);
+  WidthOnTop(p, 40, 84, 29, 29);
+  DepthOnLeft(p, 29, 95, 40, 40, b, 28);
+}
+
+// T, flange on top.
+void PaintSeccionT(QPainter& p) {
+  Fill(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 95}, {57, 95}, {57, 39}, {32, 39}}));
+  Axes(p);
+  WidthOnTop(p, 32, 92, 29, 29);
+  DepthOnLeft(p, 29, 95, 32, 57);
+  ThicknessOnRight(p, 29, 39, 92, c);
+  ThicknessAcross(p, 57, 67, 84, d, 82);
+}
+
+// L, vertical leg at the left, horizontal leg along the top.
+void PaintSeccionL(QPainter& p) {
+  Fill(p, Angle(36, 90, 29, 95, 10, 10, true));
+  Axes(p);
+  WidthOnTop(p, 36, 90, 29, 29);
+  DepthOnLeft(p, 29, 95, 36, 36, b, 24);
+  ThicknessOnRight(p, 29, 39, 90, c);
+  ThicknessAcross(p, 36, 46, 84, d, 61);
+}
+
+// Box.
+void PaintCajon(QPainter& p) {
+  QPainterPath box = Rect(36, 29, 88, 95);
+  box.addPath(Rect(44, 39, 80, 85));
+  box.setFillRule(Qt::OddEvenFill);
+  Fill(p, box);
+  Axes(p);
+  WidthOnTop(p, 36, 88, 29, 29);
+  DepthOnLeft(p, 29, 95, 36, 36, b, 24);
+  ThicknessOnRight(p, 29, 39, 88, c, 98);
+  ThicknessAcross(p, 80, 88, 76, d, 68);
+}
+
+// I.
+void PaintSeccionI(QPainter& p) {
+  Fill(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 85}, {92, 85}, {92, 95},
+                   {32, 95}, {32, 85}, {57, 85}, {57, 39}, {32, 39}}));
+  Axes(p);
+  WidthOnTop(p, 32, 92, 29, 29);
+  DepthOnLeft(p, 29, 95, 32, 32);
+  ThicknessOnRight(p, 29, 39, 92, c);
+  ThicknessAcross(p, 57, 67, 74, d, 82);
+}
+
+// Circle.
+void PaintCircular(QPainter& p) {
+  Fill(p, Ellipse(32, 32, 92, 92));
+  Axes(p);
+  WidthOnTop(p, 32, 92, kMid, kMid);
+}
+
+// Tube.
+void PaintTubular(QPainter& p) {
+  QPainterPath ring = Ellipse(32, 32, 92, 92);
+  ring.addPath(Ellipse(42, 42, 82, 82));
+  ring.setFillRule(Qt::OddEvenFill);
+  Fill(p, ring);
+  Axes(p);
+  WidthOnTop(p, 32, 92, kMid, kMid);
+  Dimension(p, 82, 100, 92, 100, b, QPointF(87, 108));
+  Line(p, 82, 84, 82, 103);
+  Line(p, 92, 64, 92, 103);
+}
+
+// U, web at the left, open to the right.
+void PaintSeccionU(QPainter& p) {
+  Fill(p, Channel(36, 90, 29, 95, 10, 10, true));
+  Axes(p);
+  WidthOnTop(p, 36, 90, 29, 29);
+  DepthOnLeft(p, 29, 95, 36, 36, b, 24);
+  ThicknessOnRight(p, 29, 39, 90, c);
+  ThicknessAcross(p, 36, 46, 74, d, 61);
+}
+
+// Ellipse.
+void PaintEliptica(QPainter& p) {
+  Fill(p, Ellipse(30, 40, 94, 84));
+  Axes(p);
+  WidthOnTop(p, 30, 94, kMid, kMid, a, 28);
+  DepthOnLeft(p, 40, 84, kMid, kMid);
+}
+
+// Hollow ellipse.
+void PaintElipticaHueca(QPainter& p) {
+  QPainterPath ring = Ellipse(30, 38, 94, 86);
+  ring.addPath(Ellipse(39, 47, 85, 77));
+  ring.setFillRule(Qt::OddEvenFill);
+  Fill(p, ring);
+  Axes(p);
+  WidthOnTop(p, 30, 94, kMid, kMid, a, 28);
+  DepthOnLeft(p, 38, 86, kMid, kMid);
+  Dimension(p, 85, 100, 94, 100, c, QPointF(89.5, 108));
+  Line(p, 85, 66, 85, 103);
+  Line(p, 94, 64, 94, 103);
+}
+
+// Two channels, webs back to back, gap e between the webs.
+void PaintDobleUTipoI(QPainter& p) {
+  BackToBack(p, Channel(33, 57, 29, 95, 9, 7, false), Channel(67, 91, 29, 95, 9, 7, true), 33);
+}
+
+// Two channels, open sides facing, gap e between the flange tips.
+void PaintDobleUTipoII(QPainter& p) {
+  Fill(p, Channel(32, 54, 29, 95, 9, 7, true));
+  Fill(p, Channel(70, 92, 29, 95, 9, 7, false));
+  Axes(p);
+  WidthOnTop(p, 32, 54, 29, 29);
+  WidthOnTop(p, 54, 70, 29, 29, e);
+  DepthOnLeft(p, 29, 95, 32, 32, b, 22);
+  ThicknessOnRight(p, 29, 38, 92, c);
+  Line(p, 85, 97, 85, 107);
+  Line(p, 92, 97, 92, 107);
+  ThicknessAcross(p, 85, 92, 104, d, 76);
+}
+
+// Two angles, vertical legs back to back, gap e between them.
+void PaintDobleL(QPainter& p) {
+  BackToBack(p, Angle(33, 57, 29, 95, 9, 7, false), Angle(67, 91, 29, 95, 9, 7, true), 50);
+}
+
+// The pictures' column of the table of shape types (model/shape_types.h),
+// by type code; each paints the fill first, then the axes over it, then the
+// dimensions.
+constexpr auto kShapePainters = std::to_array<void (*)(QPainter&)>({
+    AxesOnly, PaintRectangular, PaintSeccionT, PaintSeccionL, PaintCajon,
+    PaintSeccionI, PaintCircular, PaintTubular, PaintSeccionU, PaintEliptica,
+    PaintElipticaHueca, PaintDobleUTipoI, PaintDobleUTipoII, PaintDobleL});
+static_assert(kShapePainters.size() == kShapeTypeCount, "a picture for every shape type");
+
 void PaintShape(QPainter& p, int tipo) {
-  switch (tipo) {
-    case 1:  // Rectangular
-      Fill(p, Rect(40, 29, 84, 95));
-      Axes(p);
-      WidthOnTop(p, 40, 84, 29, 29);
-      DepthOnLeft(p, 29, 95, 40, 40, b, 28);
-      return;
-    case 2:  // T, flange on top
-      Fill(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 95}, {57, 95}, {57, 39}, {32, 39}}));
-      Axes(p);
-      WidthOnTop(p, 32, 92, 29, 29);
-      DepthOnLeft(p, 29, 95, 32, 57);
-      ThicknessOnRight(p, 29, 39, 92, c);
-      ThicknessAcross(p, 57, 67, 84, d, 82);
-      return;
-    case 3:  // L, vertical leg at the left, horizontal leg along the top
-      Fill(p, Angle(36, 90, 29, 95, 10, 10, true));
-      Axes(p);
-      WidthOnTop(p, 36, 90, 29, 29);
-      DepthOnLeft(p, 29, 95, 36, 36, b, 24);
-      ThicknessOnRight(p, 29, 39, 90, c);
-      ThicknessAcross(p, 36, 46, 84, d, 61);
-      return;
-    case 4: {  // box
-      QPainterPath box = Rect(36, 29, 88, 95);
-      box.addPath(Rect(44, 39, 80, 85));
-      box.setFillRule(Qt::OddEvenFill);
-      Fill(p, box);
-      Axes(p);
-      WidthOnTop(p, 36, 88, 29, 29);
-      DepthOnLeft(p, 29, 95, 36, 36, b, 24);
-      ThicknessOnRight(p, 29, 39, 88, c, 98);
-      ThicknessAcross(p, 80, 88, 76, d, 68);
-      return;
-    }
-    case 5:  // I
-      Fill(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 85}, {92, 85}, {92, 95},
-                       {32, 95}, {32, 85}, {57, 85}, {57, 39}, {32, 39}}));
-      Axes(p);
-      WidthOnTop(p, 32, 92, 29, 29);
-      DepthOnLeft(p, 29, 95, 32, 32);
-      ThicknessOnRight(p, 29, 39, 92, c);
-      ThicknessAcross(p, 57, 67, 74, d, 82);
-      return;
-    case 6:  // circle
-      Fill(p, Ellipse(32, 32, 92, 92));
-      Axes(p);
-      WidthOnTop(p, 32, 92, kMid, kMid);
-      return;
-    case 7: {  // tube
-      QPainterPath ring = Ellipse(32, 32, 92, 92);
-      ring.addPath(Ellipse(42, 42, 82, 82));
-      ring.setFillRule(Qt::OddEvenFill);
-      Fill(p, ring);
-      Axes(p);
-      WidthOnTop(p, 32, 92, kMid, kMid);
-      Dimension(p, 82, 100, 92, 100, b, QPointF(87, 108));
-      Line(p, 82, 84, 82, 103);
-      Line(p, 92, 64, 92, 103);
-      return;
-    }
-    case 8:  // U, web at the left, open to the right
-      Fill(p, Channel(36, 90, 29, 95, 10, 10, true));
-      Axes(p);
-      WidthOnTop(p, 36, 90, 29, 29);
-      DepthOnLeft(p, 29, 95, 36, 36, b, 24);
-      ThicknessOnRight(p, 29, 39, 90, c);
-      ThicknessAcross(p, 36, 46, 74, d, 61);
-      return;
-    case 9:  // ellipse
-      Fill(p, Ellipse(30, 40, 94, 84));
-      Axes(p);
-      WidthOnTop(p, 30, 94, kMid, kMid, a, 28);
-      DepthOnLeft(p, 40, 84, kMid, kMid);
-      return;
-    case 10: {  // hollow ellipse
-      QPainterPath ring = Ellipse(30, 38, 94, 86);
-      ring.addPath(Ellipse(39, 47, 85, 77));
-      ring.setFillRule(Qt::OddEvenFill);
-      Fill(p, ring);
-      Axes(p);
-      WidthOnTop(p, 30, 94, kMid, kMid, a, 28);
-      DepthOnLeft(p, 38, 86, kMid, kMid);
-      Dimension(p, 85, 100, 94, 100, c, QPointF(89.5, 108));
-      Line(p, 85, 66, 85, 103);
-      Line(p, 94, 64, 94, 103);
-      return;
-    }
-    case 11:  // two channels, webs back to back, gap e between the webs
-      BackToBack(p, Channel(33, 57, 29, 95, 9, 7, false), Channel(67, 91, 29, 95, 9, 7, true), 33);
-      return;
-    case 12:  // two channels, open sides facing, gap e between the flange tips
-      Fill(p, Channel(32, 54, 29, 95, 9, 7, true));
-      Fill(p, Channel(70, 92, 29, 95, 9, 7, false));
-      Axes(p);
-      WidthOnTop(p, 32, 54, 29, 29);
-      WidthOnTop(p, 54, 70, 29, 29, e);
-      DepthOnLeft(p, 29, 95, 32, 32, b, 22);
-      ThicknessOnRight(p, 29, 38, 92, c);
-      Line(p, 85, 97, 85, 107);
-      Line(p, 92, 97, 92, 107);
-      ThicknessAcross(p, 85, 92, 104, d, 76);
-      return;
-    case 13:  // two angles, vertical legs back to back, gap e between them
-      BackToBack(p, Angle(33, 57, 29, 95, 9, 7, false), Angle(67, 91, 29, 95, 9, 7, true), 50);
-      return;
-    default:  // Generica and unknown codes: the axes alone
-      Axes(p);
-      return;
-  }
+  if (tipo >= 0 && tipo < kShapeTypeCount)
+    kShapePainters[tipo](p);
+  else
+    AxesOnly(p);
 }
 
 // The sphere colours, one per material type.
@@ -375,7 +411,7 @@ QPixmap MaterialPicture(int tipo, qreal devicePixelRatio) {
 }
 
 QPixmap PictureById(int id, qreal devicePixelRatio) {
-  if (id >= kShapePictureFirstId && id < kShapePictureFirstId + 14)
+  if (id >= kShapePictureFirstId && id < kShapePictureFirstId + kShapeTypeCount)
     return ShapePicture(id - kShapePictureFirstId, devicePixelRatio);
   if (id >= kMaterialPictureFirstId && id < kMaterialPictureFirstId + 9)
     return MaterialPicture(id - kMaterialPictureFirstId, devicePixelRatio);
