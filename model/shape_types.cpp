@@ -3,6 +3,7 @@
 // clang-format off
 #include "model/shape_types.h"
 
+#include "model/filleted_sections.h"
 #include "model/shape_functions.h"
 #include "model/shown_fields.h"
 #include "resources/string_table.h"
@@ -41,20 +42,21 @@ constexpr ShapeType kRows[kShapeTypeCount] = {
      {C::kAPositiva, C::kBPositiva}, {}, {},
      centroid::Centred, terms::Rectangular, properties::Rectangular, outline::Rectangular,
      LM::kRectangle, kPrfRectangle, kPrfSolid, true, false},
-    {kSeccionT, 15002, {kA, kB, kC, kD},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva}, {C::kBMayorQueC}, {C::kDNoMayorQueA},
+    {kSeccionT, 15002, {kA, kB, kC, kD, kE},
+     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueC}, {C::kDNoMayorQueA},
      centroid::SeccionT, terms::SeccionT, properties::SeccionT, outline::SeccionT,
      LM::kFlangeAndWeb, kPrfT, kPrfPlates, true, false},
-    {kSeccionL, 15003, {kA, kB, kC, kD},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva}, {C::kBMayorQueC}, {C::kDNoMayorQueA},
+    {kSeccionL, 15003, {kA, kB, kC, kD, kE, kF},
+     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueC}, {C::kDNoMayorQueA},
      centroid::SeccionL, terms::SeccionL, properties::SeccionL, outline::SeccionL,
      LM::kFlangeAndWeb, kPrfL, kPrfPlates, true, false},
-    {kCajon, 15004, {kA, kB, kC, kD},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kDosDNoMayorQueA, C::kDosCNoMayorQueB}, {}, {},
+    {kCajon, 15004, {kA, kB, kC, kD, kE, kF},
+     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kDosDNoMayorQueA, C::kDosCNoMayorQueB,
+      C::kRadioNoNegativo, C::kRadioCabe, C::kEsquinaInterior}, {}, {},
      centroid::Centred, terms::Cajon, properties::Cajon, outline::Cajon,
      LM::kAsStored, kPrfRectangle, kPrfPlates, false, true},
-    {kSeccionI, 15005, {kA, kB, kC, kD},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
+    {kSeccionI, 15005, {kA, kB, kC, kD, kE},
+     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
      centroid::SeccionI, terms::SeccionI, properties::SeccionI, outline::SeccionI,
      LM::kFlangesAndWeb, kPrfI, kPrfPlates, true, false},
     {kCircular, 15006, {kA},
@@ -65,8 +67,8 @@ constexpr ShapeType kRows[kShapeTypeCount] = {
      {C::kAPositiva, C::kBPositiva, C::kDosBMenorQueA}, {}, {},
      centroid::Round, terms::Tubular, properties::Tubular, outline::Tubular,
      LM::kRadiusAndInner, kPrfCircle, kPrfTube, false, true},
-    {kSeccionU, 15008, {kA, kB, kC, kD},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
+    {kSeccionU, 15008, {kA, kB, kC, kD, kE},
+     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
      centroid::SeccionU, terms::SeccionU, properties::SeccionU, outline::SeccionU,
      LM::kFlangesAndWeb, kPrfU, kPrfPlates, true, false},
     {kEliptica, 15009, {kA, kB},
@@ -77,16 +79,16 @@ constexpr ShapeType kRows[kShapeTypeCount] = {
      {C::kAPositiva, C::kBPositiva, C::kCPositiva}, {C::kAMayorQueDosC, C::kBMayorQueDosC}, {},
      centroid::Centred, terms::ElipticaHueca, properties::ElipticaHueca, outline::ElipticaHueca,
      LM::kNone, kPrfCircle, kPrfHollowEllipse, false, false},
-    {kDobleUTipoI, 15011, {kA, kB, kC, kD, kE},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
+    {kDobleUTipoI, 15011, {kA, kB, kC, kD, kE, kF},
+     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
      centroid::DobleU, terms::DobleUTipoI, properties::DobleUTipoI, outline::DobleUTipoI,
      LM::kFlangesAndWeb, kPrfI, kPrfPair, false, false},
-    {kDobleUTipoII, 15012, {kA, kB, kC, kD, kE},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
+    {kDobleUTipoII, 15012, {kA, kB, kC, kD, kE, kF},
+     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
      centroid::DobleU, terms::DobleUTipoII, properties::DobleUTipoII, outline::DobleUTipoII,
      LM::kAsStored, kPrfRectangle, kPrfPair, false, false},
-    {kDobleL, 15013, {kA, kB, kC, kD, kE},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa}, {C::kBMayorQueC}, {C::kDNoMayorQueA},
+    {kDobleL, 15013, {kA, kB, kC, kD, kE, kF},
+     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueC}, {C::kDNoMayorQueA},
      centroid::DobleL, terms::DobleL, properties::DobleL, outline::DobleL,
      LM::kFlangeAndWeb, kPrfT, kPrfPair, false, false},
 };
@@ -108,6 +110,17 @@ static_assert(RowsInCodeOrder());
 
 bool Positive(double x) { return x > 0; }  // false for NaN
 
+// A radius rule holds unless it is the first the radii fail.
+bool CheckRadiiRule(const TSeccion& s, CondicionForma rule) {
+  switch (CheckRadii(s)) {
+    case CondicionRadio::kCumple: return true;
+    case CondicionRadio::kRadioNoNegativo: return rule != C::kRadioNoNegativo;
+    case CondicionRadio::kRadioCabe: return rule != C::kRadioCabe;
+    case CondicionRadio::kEsquinaInterior: return rule != C::kEsquinaInterior;
+  }
+  return true;
+}
+
 bool Holds(const TSeccion& s, CondicionForma rule) {
   switch (rule) {
     case C::kCumple: return true;
@@ -123,6 +136,9 @@ bool Holds(const TSeccion& s, CondicionForma rule) {
     case C::kBMayorQueDosC: return Positive(s.b - 2 * s.c);
     case C::kAMayorQueDosC: return Positive(s.a - 2 * s.c);
     case C::kDNoMayorQueA: return s.d <= s.a;
+    case C::kRadioNoNegativo:
+    case C::kEsquinaInterior:
+    case C::kRadioCabe: return CheckRadiiRule(s, rule);
     case C::kTerminosNoFinitos:
     case C::kTipoDesconocido: return false;
   }

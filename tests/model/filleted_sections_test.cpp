@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
+#include "model/shape_functions.h"
+#include "model/shape_types.h"
 #include "resources/string_table.h"
 #include "tests/model/polygon_integrator.h"
 
@@ -92,6 +96,138 @@ TEST_P(WithRadii, PrincipalAxesAndRadiiOfGyration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTypeWithRadii, WithRadii, ::testing::ValuesIn(kWithRadii));
+
+// ---- Random sections of every type ----
+
+// Plates of random proportions; a radius between 0 and what fits, or 0.
+TSeccion RandomSection(int32_t tipo, std::mt19937& random, bool radii) {
+  std::uniform_real_distribution<double> u(0, 1);
+  const double a = 0.05 + 0.5 * u(random), b = 0.05 + 0.6 * u(random);
+  const double c = b * (0.02 + 0.4 * u(random));
+  const double d = a * (0.02 + 0.45 * u(random));
+  const double gap = u(random) < 0.2 ? 0 : 0.2 * u(random);
+  TSeccion s = Section(tipo, a, b, c, d);
+  switch (tipo) {
+    case kTubular: s.b = a * (0.01 + 0.48 * u(random)); break;
+    case kElipticaHueca: s.c = std::min(a, b) * (0.01 + 0.48 * u(random)); break;
+    case kDobleUTipoI:
+    case kDobleUTipoII:
+    case kDobleL: s.e = gap; break;
+    default: break;
+  }
+  if (!radii) return s;
+  const double k = u(random);
+  switch (tipo) {
+    case kSeccionI: s.e = k * std::min(a - d, b - 2 * c) / 2; break;
+    case kSeccionT: s.e = k * std::min((a - d) / 2, b - c); break;
+    case kSeccionU:
+    case kDobleUTipoI:
+    case kDobleUTipoII: *(tipo == kSeccionU ? &s.e : &s.f) = k * std::min(a - d, (b - 2 * c) / 2); break;
+    case kSeccionL:
+      s.f = u(random) * std::min({c, d, (a - d) / 2, (b - c) / 2});
+      s.e = k * std::min(a - d - s.f, b - c - s.f);
+      break;
+    case kDobleL: s.f = k * std::min(a - d, b - c); break;
+    case kCajon: {
+      s.d = std::min(d, a * 0.45);
+      const double t = std::min(s.c, s.d);
+      s.e = k * std::min(a, b) / 2;
+      // The inner radius from ro - t (the standards') up to what the hole allows.
+      const double most = std::min(a - 2 * s.d, b - 2 * s.c) / 2;
+      s.f = std::min(std::max(s.e - t, 0.0) + u(random) * t, most);
+      if (CheckRadii(s) != CondicionRadio::kCumple) s.f = 0, s.e = std::min(s.e, 2 * t);
+      break;
+    }
+    default: break;
+  }
+  return s;
+}
+
+class RandomOfEveryType : public ::testing::TestWithParam<int32_t> {};
+
+// With every radius 0 the centroid and the terms are the sharp formulas',
+// bit for bit: the radii never reach them.
+TEST_P(RandomOfEveryType, ZeroRadiiGiveTheSharpFormulasBitForBit) {
+  std::mt19937 random(300 + GetParam());
+  const ShapeType& row = ShapeTypeRow(GetParam());
+  for (int i = 0; i < 500; ++i) {
+    TSeccion s = RandomSection(GetParam(), random, false);
+    if (i % 2) {
+      // A radius of -0 is 0 too.
+      if (FirstRadiusDimension(s.Tipo) == 4) s.e = -0.0;
+    }
+    ASSERT_FALSE(HasRadii(s));
+    TSeccion computed = s;
+    CalcularCentro(computed);
+    const ShapeCentroid g = row.centroid(s);
+    EXPECT_EQ(computed.yG, g.y);
+    EXPECT_EQ(computed.zG, g.z);
+    CalcularTerminos(computed, 7.85);
+    TSeccion sharp = computed;  // the same centroid, unused dimensions zeroed
+    const Terminos t = row.terms(sharp);
+    const double expected[] = {t.A, t.Avy, t.Avz, t.It, t.Iy, t.Iz, t.Wt, t.Wy, t.Wz, t.A * 7.85};
+    const double got[] = {computed.A,  computed.Avy, computed.Avz, computed.It, computed.Iy,
+                          computed.Iz, computed.Wt,  computed.Wy,  computed.Wz, computed.p};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(std::memcmp(&got[k], &expected[k], sizeof(double)), 0) << k;
+  }
+}
+
+// With radii the stored terms are the exact shape's, as its properties give
+// them, and both agree with the polygon of the drawn outline.
+TEST_P(RandomOfEveryType, RadiiGiveTheExactShapesTermsAndProperties) {
+  if (!TypeTakesRadii(GetParam())) GTEST_SKIP();
+  std::mt19937 random(500 + GetParam());
+  for (int i = 0; i < 40; ++i) {
+    TSeccion s = RandomSection(GetParam(), random, true);
+    if (!HasRadii(s)) continue;
+    ASSERT_EQ(CheckRadii(s), CondicionRadio::kCumple);
+    CalcularCentro(s);
+    CalcularTerminos(s, 7.85);
+    const auto p = ComputeSectionProperties(s);
+    ASSERT_TRUE(p.has_value()) << s.a << " " << s.b << " " << s.c << " " << s.d << " " << s.e << " " << s.f;
+    EXPECT_EQ(s.yG, p->yG);
+    EXPECT_EQ(s.zG, p->zG);
+    EXPECT_EQ(s.A, p->A);
+    EXPECT_EQ(s.Iy, p->Iy);
+    EXPECT_EQ(s.Iz, p->Iz);
+    EXPECT_EQ(s.Wy, std::min(p->Wely_sup, p->Wely_inf));
+    EXPECT_EQ(s.Wz, std::min(p->Welz_izq, p->Welz_der));
+    EXPECT_EQ(s.p, s.A * 7.85);
+    if (i % 8 == 0) {
+      const auto ref = polygon::Extrapolated(polygon::FromRings(OutlineOf(s, 2048).rings),
+                                             polygon::FromRings(OutlineOf(s, 4096).rings));
+      EXPECT_NEAR(p->A, ref.A, 1e-9 * ref.A);
+      EXPECT_NEAR(p->Iy, ref.Iy, 1e-9 * ref.Iy);
+      EXPECT_NEAR(p->Iz, ref.Iz, 1e-9 * ref.Iz);
+      EXPECT_NEAR(p->Wply, ref.Wply, 1e-9 * ref.Wply);
+      EXPECT_NEAR(p->Wplz, ref.Wplz, 1e-9 * ref.Wplz);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, RandomOfEveryType, ::testing::Range(1, 14),
+                         [](const auto& info) { return "Tipo" + std::to_string(info.param); });
+
+// A radius that does not fit: zero terms, the condition named, the
+// centroid left as it was.
+TEST(FilletedSections, ARadiusThatDoesNotFitGivesZeroTermsAndSaysWhy) {
+  TSeccion s = Section(kSeccionI, 0.1, 0.2, 0.01, 0.006, 0.05);
+  s.yG = s.zG = 0.5;
+  s.A = 1;
+  EXPECT_EQ(CondicionDeTerminos(s, 7.85), CondicionForma::kRadioCabe);
+  CalcularCentro(s);
+  EXPECT_EQ(s.yG, 0.5);
+  CalcularTerminos(s, 7.85);
+  EXPECT_EQ(s.A, 0);
+  EXPECT_EQ(s.e, 0.05);  // a dimension, kept
+  EXPECT_EQ(CondicionFormaStringId(CondicionForma::kRadioCabe), 15425);
+  s.e = -0.001;
+  EXPECT_EQ(CondicionDeTerminos(s, 7.85), CondicionForma::kRadioNoNegativo);
+  TSeccion box = Section(kCajon, 0.1, 0.1, 0.005, 0.005, 0.04, 0);
+  EXPECT_EQ(CondicionDeTerminos(box, 7.85), CondicionForma::kEsquinaInterior);
+  EXPECT_FALSE(ComputeSectionProperties(box).has_value());
+  EXPECT_TRUE(OutlineOf(box).rings.empty());
+}
 
 // A root fillet is a square less a quarter disc: four of them on an I.
 TEST(FilletedSections, IFilletsAddTheirClosedFormArea) {
