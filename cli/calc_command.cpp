@@ -21,7 +21,8 @@ namespace {
 constexpr std::string_view kUsage =
     "zenquil-cli calc --type N --dims a,b,c,d,e,f,g,h [--pe PE] [--centroid YG,ZG]\n"
     "      [--units clasicas|eurocodigo] [--json]\n"
-    "      dimensions and centroid in cm, PE in kp/m\u00B3 (default 7850); --units: the output's units";
+    "      dimensions and centroid in cm, PE in kp/m\u00B3 (default 7850); --units: the output's units;\n"
+    "      the radii are dimensions: e of I, T and U, e and f of L and box, f of the double types";
 
 // Specific weight of the default material, kp/m3.
 constexpr double kDefaultPe = 7850;

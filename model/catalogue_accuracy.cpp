@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "model/filleted_sections.h"
-#include "model/profile_radii.h"
 #include "model/section_properties.h"
 
 namespace zq {
@@ -23,7 +21,7 @@ const char* CatalogueQuantityName(CatalogueQuantity q) {
 }
 
 std::optional<ProfileComparison> CompareProfile(const CatalogueProfile& c) {
-  auto s = SeccionOfProfileWithRadii(c);
+  auto s = ComputedSeccionOfProfile(c, 0);
   if (!s) return std::nullopt;
   ProfileComparison r;
   r.profile = &c;
@@ -32,17 +30,8 @@ std::optional<ProfileComparison> CompareProfile(const CatalogueProfile& c) {
     r.ours[static_cast<int>(q)] = ours;
     r.theirs[static_cast<int>(q)] = theirs;
   };
-  double A, Iy, Iz, Wy, Wz, It;
-  std::optional<SectionProperties> p;
-  if (const auto t = FilletedTerms(*s)) {
-    A = t->A, Iy = t->Iy, Iz = t->Iz, Wy = t->Wy, Wz = t->Wz, It = t->It;
-    p = FilletedProperties(*s);
-  } else {
-    CalcularCentro(*s);
-    CalcularTerminos(*s, 0);
-    A = s->A, Iy = s->Iy, Iz = s->Iz, Wy = s->Wy, Wz = s->Wz, It = s->It;
-    p = ComputeSectionProperties(*s);
-  }
+  const double A = s->A, Iy = s->Iy, Iz = s->Iz, Wy = s->Wy, Wz = s->Wz, It = s->It;
+  const std::optional<SectionProperties> p = ComputeSectionProperties(*s);
   if (!p || !(A > 0)) return std::nullopt;
   set(Q::kA, A / kFactorArea, c.A_cm2);
   set(Q::kIy, Iy / kFactorInertia, c.Iy_cm4);

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "model/profile_radii.h"
+
 namespace zq {
 namespace {
 
@@ -108,6 +110,7 @@ std::optional<TSeccion> SeccionOfProfile(const CatalogueProfile& p) {
   s.b = *p.h_mm * kMillimetre;
   s.c = *p.tf_mm * kMillimetre;
   s.d = *p.tw_mm * kMillimetre;
+  SetProfileRadii(p, s);
   return s;
 }
 

@@ -37,10 +37,4 @@ void SetProfileRadii(const CatalogueProfile& p, TSeccion& s) {
   }
 }
 
-std::optional<TSeccion> SeccionOfProfileWithRadii(const CatalogueProfile& profile) {
-  auto s = SeccionOfProfile(profile);
-  if (s) SetProfileRadii(profile, *s);
-  return s;
-}
-
 }  // namespace zq

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <optional>
-
 #include "model/profile_catalogue.h"
 #include "model/seccion.h"
 
@@ -22,7 +20,5 @@ double HollowOuterRadius(double t_mm);
 // row without a root radius as they are.
 void SetProfileRadii(const CatalogueProfile& profile, TSeccion& s);
 
-// SeccionOfProfile with the radii set.
-std::optional<TSeccion> SeccionOfProfileWithRadii(const CatalogueProfile& profile);
 
 }  // namespace zq

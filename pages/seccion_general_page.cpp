@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "gui/qt_text.h"
+#include "model/filleted_sections.h"
 #include "pages/catalogue_dialog.h"
 #include "pages/edit_text.h"
 #include "pages/page_values.h"
@@ -106,7 +107,11 @@ void TSeccionGeneralPage::EnableDimensions() {
   for (int i = 0; i < 8; ++i) {
     const bool used = DimensionUsed(working_.Tipo, i);
     if (!used) PlaceDimension(i, QStringLiteral("0"), 0);
-    Control<QLineEdit>(kDimensionEdits[i].id)->setEnabled(used);
+    auto* edit = Control<QLineEdit>(kDimensionEdits[i].id);
+    edit->setEnabled(used);
+    // A radius says which one it is ("Radio de acuerdo"...).
+    const int radius = RadiusNameId(working_.Tipo, i);
+    edit->setToolTip(radius ? StringText(radius) : QString());
   }
 }
 

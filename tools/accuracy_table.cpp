@@ -14,9 +14,7 @@
 
 #include "files/profile_catalogue_file.h"
 #include "model/catalogue_accuracy.h"
-#include "model/filleted_sections.h"
 #include "model/profile_catalogue.h"
-#include "model/profile_radii.h"
 #include "model/section_properties.h"
 #include "platform/c_numbers.h"
 
@@ -107,21 +105,13 @@ int main(int argc, char** argv) {
       "|---|---|---|---|---|---|\n";
   for (const char* name : kProfiles) {
     const zq::CatalogueProfile* c = zq::FindProfile(profiles, name);
-    auto made = c ? zq::SeccionOfProfileWithRadii(*c) : std::nullopt;
+    const auto made = c ? zq::ComputedSeccionOfProfile(*c, 0) : std::nullopt;
     if (!made) {
       std::fprintf(stderr, "%s is not in the catalogue\n", name);
       return 1;
     }
-    TSeccion s = *made;
-    std::optional<zq::SectionProperties> p;
-    if (const auto t = zq::FilletedTerms(s)) {
-      s.A = t->A, s.Iy = t->Iy, s.Iz = t->Iz, s.Wy = t->Wy, s.Wz = t->Wz, s.It = t->It;
-      p = zq::FilletedProperties(s);
-    } else {
-      zq::CalcularCentro(s);
-      zq::CalcularTerminos(s, 0);
-      p = zq::ComputeSectionProperties(s);
-    }
+    const TSeccion& s = *made;
+    const auto p = zq::ComputeSectionProperties(s);
     if (!p) {
       std::fprintf(stderr, "%s has no properties\n", name);
       return 1;
