@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/file_io.h"
+#include "model/filleted_sections.h"
 #include "model/section_properties.h"
 #include "model/shown_fields.h"
 #include "model/shown_number.h"
@@ -471,7 +472,9 @@ class RowReader {
         s.*kShownFields[k].field = **value;
       } else {
         missing[k] = true;
-        if (k < used) return std::nullopt;  // a dimension the shape needs
+        // A dimension the shape needs; a radius left out is 0, a sharp corner
+        // (tables written before the radii have no column for it).
+        if (k < used && RadiusNameId(s.Tipo, k) == 0) return std::nullopt;
       }
     }
     const auto yG = Cell(cells, kYGColumn), zG = Cell(cells, kZGColumn);
