@@ -29,7 +29,6 @@ ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServic
   InstallMenuHintStyle();
   RecentFiles(kSettingsFile).WriteCount();
   LoadSettings(Data().settings);
-  SetCurrentUnitSystem(UnitSystemFromSetting(Data().settings.Units));
 
   client_ = new MdiClient(services_.get());
   frame_ = new MainFrame(client_, router_);
@@ -153,11 +152,11 @@ void ZenquilApp::ApplyUnits(long units) {
   if (units == (UnitSystemFromSetting(Data().settings.Units) == UnitSystem::kEurocode ? 1 : 0)) return;
   Data().settings.Units = units;
   SaveUnitsSetting(units);
-  SetCurrentUnitSystem(UnitSystemFromSetting(units));
-  // Open windows show the new units at once; pages and reports read them
-  // when they open.
+  // Open windows show the new units at once; sheets and reports get them
+  // from the services when they open.
   for (SeriesWindow* w : client_->SeriesWindows())
-    for (SeriesListModel* model : w->findChildren<SeriesListModel*>()) model->UnitsChanged();
+    for (SeriesListModel* model : w->findChildren<SeriesListModel*>())
+      model->UnitsChanged(UnitSystemFromSetting(units));
 }
 
 void ZenquilApp::HelpContents() {

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "app/lock_indicators.h"
+#include "app/main_menu.h"
 #include "app/mdi_client.h"
 #include "gui/icons.h"
 #include "gui/qt_text.h"
@@ -75,7 +76,13 @@ void MainFrame::BuildToolbar(CommandRouter& router) {
       {kAddSection, kRemoveSection, kEditSection, kCopySection, kSortSections}};
   for (size_t g = 0; g < groups.size(); ++g) {
     if (g > 0) toolbar_->addSeparator();
-    for (CommandId id : groups[g]) toolbar_->addAction(router.Action(id));
+    for (CommandId id : groups[g]) {
+      QAction* action = router.Action(id);
+      toolbar_->addAction(action);
+      // The button's text would carry the shortcut after a tab ("Nuevo\tCtrl+U").
+      if (QWidget* button = toolbar_->widgetForAction(action))
+        button->setAccessibleName(PlainMenuText(action->text()));
+    }
   }
 }
 

@@ -164,12 +164,10 @@ SeriesWindow* MdiClient::OpenSeriesFile(const std::string& fileName) {
   SeriesDocument doc;
   SeriesWindow* window = nullptr;
   // A reader that wants the properties reviewed (a legacy file) gets the
-  // properties sheet before the window exists; the window then installs its
-  // own review.
-  doc.Review = PropertiesReview(services_, this->window(), doc);
+  // properties sheet before the window exists.
   // A damaged file opens with what could be read; one that cannot be read,
   // or held in memory, has said so and leaves every other window as it was.
-  if (OpenSeries(doc, fileName) != ReadOutcome::kFailed) {
+  if (OpenSeries(doc, fileName, DesktopFileQuestions(services_, this->window(), doc)) != ReadOutcome::kFailed) {
     window = new SeriesWindow(std::move(doc), services_);
     AddSeriesWindow(window);
   }

@@ -2,6 +2,7 @@
 #include "app/program_services.h"
 
 #include "app/application.h"
+#include "gui/app_state.h"
 #include "pages/catalogue_dialog.h"
 #include "pages/program_catalogue.h"
 #include "pages/seccion_sheet.h"
@@ -13,20 +14,22 @@ namespace {
 
 class ProgramServices : public SeriesServices {
  public:
+  UnitSystem Units() override { return UnitSystemFromSetting(SharedAppData().settings.Units); }
+
   bool AddSection(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return zq::AddSection(parent, serie, seriesName);
+    return zq::AddSection(parent, serie, seriesName, Units());
   }
   bool CopySection(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return zq::CopySection(parent, serie, seriesName);
+    return zq::CopySection(parent, serie, seriesName, Units());
   }
   bool EditSection(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return zq::EditSection(parent, serie, seriesName);
+    return zq::EditSection(parent, serie, seriesName, Units());
   }
   bool AddFromCatalogue(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return zq::AddFromCatalogue(parent, serie, seriesName, ProgramCatalogue(), CatalogueUnits());
+    return zq::AddFromCatalogue(parent, serie, seriesName, ProgramCatalogue(), Units());
   }
   bool Properties(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return RunSerieProperties(parent, serie, seriesName);
+    return RunSerieProperties(parent, serie, seriesName, Units());
   }
 
   bool PageSetupEnabled() override { return zq::PageSetupEnabled(); }
@@ -36,15 +39,15 @@ class ProgramServices : public SeriesServices {
   // starts a job of its own.
   void Print(QWidget* parent, const SeriesDocument& doc) override {
     ReportJob job;
-    RunPrint(parent, doc, job);
+    RunPrint(parent, doc, job, Units());
   }
   void PrintPreview(QWidget* parent, const SeriesDocument& doc) override {
     ReportJob job;
-    RunPrintPreview(parent, doc, job);
+    RunPrintPreview(parent, doc, job, Units());
   }
   void PrintSheets(QWidget* parent, const SeriesDocument& doc) override {
     ReportJob job;
-    RunPrint(parent, doc, job, kReportFichas);
+    RunPrint(parent, doc, job, Units(), kReportFichas);
   }
 };
 

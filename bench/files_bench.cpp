@@ -35,7 +35,8 @@ void BM_OpenNative_Million(benchmark::State& state) {
   const std::string& path = MillionFile();
   for (auto _ : state) {
     SeriesDocument doc;
-    if (ReadNativeFile(doc, path) != ReadOutcome::kOk) state.SkipWithError("open failed");
+    FileReport report;
+    if (ReadNativeFile(doc, path, report) != ReadOutcome::kOk) state.SkipWithError("open failed");
     benchmark::DoNotOptimize(doc.Serie.Secciones.begin());
   }
 }
@@ -68,8 +69,9 @@ BENCHMARK(BM_WriteBytesSafely_Million)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_WriteNative_Million(benchmark::State& state) {
   const SeriesDocument doc = Series(0, kMillion);
   const std::string path = Dir().File("written.zql");
+  FileReport report;
   for (auto _ : state)
-    if (!WriteNativeFile(doc, path)) state.SkipWithError("save failed");
+    if (!WriteNativeFile(doc, path, report)) state.SkipWithError("save failed");
 }
 BENCHMARK(BM_WriteNative_Million)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -79,12 +81,13 @@ void BM_ImportHalfEqual(benchmark::State& state) {
   const auto n = static_cast<size_t>(state.range(0));
   const SeriesDocument base = Series(0, n);
   const std::string path = Dir().File("import" + std::to_string(n) + ".zql");
-  if (!WriteNativeFile(Series(n / 2, n), path)) std::abort();
+  FileReport report;
+  if (!WriteNativeFile(Series(n / 2, n), path, report)) std::abort();
   for (auto _ : state) {
     state.PauseTiming();
     SeriesDocument doc = base;
     state.ResumeTiming();
-    if (ImportNativeFile(doc, path) != ReadOutcome::kOk) state.SkipWithError("import failed");
+    if (ImportNativeFile(doc, path, report) != ReadOutcome::kOk) state.SkipWithError("import failed");
     if (doc.Serie.Secciones.Count() != n + n / 2) state.SkipWithError("wrong merge");
   }
 }

@@ -7,6 +7,9 @@
 // the drawing in at most 5 ms (median). Opening that series holds its records
 // and a bounded piece of the file: the program's peak resident memory stays
 // under the file's size plus the records' (measured on a child process).
+// The undo history of that series, under whole-series recalculations, holds
+// at most its byte budget: the peak stays under the series' own plus the
+// budget plus two steps, however many recalculations run.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,13 +21,16 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/mdi_client.h"
 #include "files/series_files.h"
@@ -34,6 +40,7 @@
 #include "pages/section_drawing_view.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
+#include "seriewin/series_undo.h"
 #include "seriewin/series_window.h"
 
 extern char** environ;
@@ -150,20 +157,47 @@ int OpenOnceAndQuit(const std::string& file) {
   return 0;
 }
 
-// Runs the child on file and returns the peak it wrote, or -1. The child's
-// own figure, not its rusage: a spawned child's maximum resident set also
+// The child's part of the undo memory benchmark: a million sections in a
+// series with its history, then steps whole-series recalculations, each
+// after a change of the material's weight (as Properties then Recalcular
+// do), each pushing the step of a million replaced records. Writes its peak,
+// the bytes the history holds and its steps on standard output.
+int RecalculateUnderUndo(int steps, size_t budget) {
+  TSerie serie;
+  serie.Secciones.Reserve(kSections);
+  for (int i = 0; i < kSections; ++i)
+    serie.Secciones.Append(
+        TSeccion("Grande", "S" + std::to_string(i), kSeccionI, 0.1 + i * 1e-7, 0.2, 0.01, 0.006));
+  serie.Material.Pe = 7.85;
+  SeriesUndo history(serie, nullptr, budget);
+  for (int i = 0; i < steps; ++i) {
+    const SeriesMark before = history.Mark();
+    serie.Material.Pe += 0.01;
+    std::vector<ReplacedSeccion> replaced;
+    serie.Recalculate(&replaced);
+    history.PushReplaced(CommandId::kRecalculate, before, std::move(replaced));
+  }
+  std::printf("%lld %zu %d\n", OwnPeak(), history.Bytes(), history.Count());
+  return 0;
+}
+
+// Runs this program as a child with args and returns the first number it
+// wrote (its peak), or -1; the rest of its line in rest. The child's own
+// figure, not its rusage: a spawned child's maximum resident set also
 // counts the memory of this process that spawned it.
-long long PeakOfChild(const std::string& file) {
+long long PeakOfChild(std::vector<std::string> args, std::string* rest = nullptr) {
   int out[2];
   if (pipe(out) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string self = "/proc/self/exe", flag = "--open-once", name = file;
-  char* argv[] = {self.data(), flag.data(), name.data(), nullptr};
+  args.insert(args.begin(), "/proc/self/exe");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string text;
@@ -177,6 +211,7 @@ long long PeakOfChild(const std::string& file) {
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  if (rest) *rest = text.substr(std::min(text.find(' '), text.size()));
   return text.empty() ? -1 : std::atoll(text.c_str());
 }
 
@@ -191,8 +226,8 @@ void BM_OpenPeakMemory(benchmark::State& state) {
   if (SaveSeriesAs(one, small) != WriteOutcome::kOk) state.SkipWithError("cannot write the small file");
   long long peak = 0, empty = 0;
   for (auto _ : state) {
-    peak = PeakOfChild(file);
-    empty = PeakOfChild(small);
+    peak = PeakOfChild({"--open-once", file});
+    empty = PeakOfChild({"--open-once", small});
     if (peak < 0 || empty < 0) state.SkipWithError("the child did not open the file");
   }
   const auto fileSize = static_cast<double>(std::filesystem::file_size(file));
@@ -204,6 +239,39 @@ void BM_OpenPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// Peak memory under whole-series recalculations of a million sections with
+// undo: no steps (the series alone), then 12 steps with no byte bound (as
+// before the budget) and with the default budget. Goal: with the budget,
+// the peak above the series alone stays under the budget plus two steps
+// (the one pushed and the records it was built from).
+void BM_UndoPeakMemory(benchmark::State& state) {
+  const int steps = static_cast<int>(state.range(0));
+  const bool bounded = state.range(1) != 0;
+  const size_t budget = bounded ? SeriesUndo::DefaultByteBudget() : SIZE_MAX;
+  long long peak = 0, alone = 0;
+  std::string held;
+  for (auto _ : state) {
+    peak = PeakOfChild({"--undo-steps", std::to_string(steps), std::to_string(budget)}, &held);
+    alone = PeakOfChild({"--undo-steps", "0", std::to_string(budget)});
+    if (peak < 0 || alone < 0) state.SkipWithError("the child failed");
+  }
+  unsigned long long bytes = 0;
+  int kept = 0;
+  std::sscanf(held.c_str(), "%llu %d", &bytes, &kept);
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["above_series_MB"] = static_cast<double>(peak - alone) / 1e6;
+  state.counters["history_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["steps_kept"] = kept;
+  state.counters["budget_MB"] = bounded ? static_cast<double>(budget) / 1e6 : 0;
+}
+BENCHMARK(BM_UndoPeakMemory)
+    ->Args({12, 0})
+    ->Args({12, 1})
+    ->ArgNames({"steps", "bounded"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 void BM_FormatScreenfulOfCells(benchmark::State& state) {
   TSerie serie;
   for (int i = 0; i < 1000; ++i) {
@@ -214,7 +282,7 @@ void BM_FormatScreenfulOfCells(benchmark::State& state) {
     s.p = 0.0613;
     serie.Secciones.Append(s);
   }
-  SeriesListModel model(serie);
+  SeriesListModel model(serie, UnitSystem::kClassic);
   int first = 0;
   for (auto _ : state) {
     for (int row = first; row < first + 40; ++row)
@@ -231,8 +299,8 @@ BENCHMARK(BM_FormatScreenfulOfCells)->Unit(benchmark::kMicrosecond);
 void BM_SectionKeystroke(benchmark::State& state) {
   TSeccion working("HEB", "200", kSeccionI, 0.2, 0.2, 0.015, 0.009);
   PropertySheet sheet(nullptr, QStringLiteral("HEB 200"));
-  auto* general = new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, false, working);
-  auto* properties = new TSeccionPropiedadesPage(working);
+  auto* general = new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, false, working, UnitSystem::kClassic);
+  auto* properties = new TSeccionPropiedadesPage(working, UnitSystem::kClassic);
   sheet.AddPage(general);
   sheet.AddPage(properties);
   sheet.show();
@@ -259,6 +327,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   if (argc == 3 && std::strcmp(argv[1], "--open-once") == 0) return zq::OpenOnceAndQuit(argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "--undo-steps") == 0)
+    return zq::RecalculateUnderUndo(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

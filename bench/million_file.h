@@ -57,7 +57,8 @@ inline constexpr size_t kMillion = 1'000'000;
 inline const std::string& MillionFile() {
   static const std::string path = [] {
     const std::string p = Dir().File("million.zql");
-    if (!WriteNativeFile(Series(0, kMillion), p)) std::abort();
+    FileReport report;
+    if (!WriteNativeFile(Series(0, kMillion), p, report)) std::abort();
     return p;
   }();
   return path;

@@ -90,7 +90,8 @@ void BM_TextRead(benchmark::State& state) {
   SetMessagePresenter([](const Message&) { return int(kIdOk); });
   for (auto _ : state) {
     SeriesDocument doc;
-    if (ParseTextFile(bytes, doc, ReadPurpose::kOpen, "bench.txt") != ReadOutcome::kOk ||
+    FileReport report;
+    if (ParseTextFile(bytes, doc, ReadPurpose::kOpen, "bench.txt", report) != ReadOutcome::kOk ||
         doc.Serie.Secciones.Count() != kSections)
       state.SkipWithError("the file did not read back");
     benchmark::DoNotOptimize(doc.Serie.Secciones.begin());

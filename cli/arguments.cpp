@@ -7,6 +7,8 @@
 
 #include "cli/command.h"
 #include "platform/c_numbers.h"
+#include "platform/messages.h"
+#include "platform/regular_file.h"
 
 namespace zq::cli {
 
@@ -14,6 +16,13 @@ int UsageError(std::string_view usage, std::string_view why) {
   std::fprintf(stderr, "zenquil-cli: %.*s\nusage: %.*s\n", static_cast<int>(why.size()), why.data(),
                static_cast<int>(usage.size()), usage.data());
   return kExitUsage;
+}
+
+bool WritesOverInput(const std::string& in, const std::string& out) {
+  if (!SameFile(in, out)) return false;
+  MessageById(MessageId::kCannotWrite, out, kFlagsFileError);
+  std::fprintf(stderr, "zenquil-cli: %s is the file read; it is never written over\n", out.c_str());
+  return true;
 }
 
 std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
@@ -98,6 +107,14 @@ std::optional<UnitSystem> UnitsArgument(const Arguments& parsed, std::string* er
   if (!text || *text == "clasicas" || *text == "cl\u00E1sicas") return UnitSystem::kClassic;
   if (*text == "eurocodigo" || *text == "euroc\u00F3digo") return UnitSystem::kEurocode;
   *error = "--units must be clasicas or eurocodigo, not \"" + *text + "\"";
+  return std::nullopt;
+}
+
+std::optional<CsvDialect> CsvDialectArgument(const Arguments& parsed, std::string* error) {
+  const auto text = parsed.Value("--csv-dialect");
+  if (!text || *text == "coma") return CsvDialect::kComma;
+  if (*text == "punto-y-coma") return CsvDialect::kSemicolon;
+  *error = "--csv-dialect must be coma or punto-y-coma, not \"" + *text + "\"";
   return std::nullopt;
 }
 

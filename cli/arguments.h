@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/csv_dialect.h"
 #include "model/unit_system.h"
 
 // Command-line helpers: options in any order, strict numbers, and the one
@@ -17,6 +18,11 @@ namespace zq::cli {
 // Writes "zenquil-cli: <why>" and "usage: <usage>" on standard error and
 // returns kExitUsage.
 int UsageError(std::string_view usage, std::string_view why);
+
+// Whether out names the input file in (any spelling, a link too): then a
+// command that writes a drawing or a report refuses, with 11031 and why on
+// standard error, since the file written would replace the series read.
+bool WritesOverInput(const std::string& in, const std::string& out);
 
 // The options and positional arguments of one command. Options are "--name"
 // flags or "--name VALUE"; "-o" style short names work the same way. "--"
@@ -50,5 +56,9 @@ std::optional<std::vector<double>> NumberListArgument(std::string_view text, siz
 // too), the classic units when the option is absent whatever the settings
 // say; nothing for another value (error says why).
 std::optional<UnitSystem> UnitsArgument(const Arguments& parsed, std::string* error);
+
+// --csv-dialect: "coma" ("," and ".", the default) or "punto-y-coma" (";", a
+// decimal comma and a byte-order mark, as spreadsheets in Spain read them).
+std::optional<CsvDialect> CsvDialectArgument(const Arguments& parsed, std::string* error);
 
 }  // namespace zq::cli

@@ -7,6 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/json_writer.h"
 #include "cli/record_json.h"
+#include "model/accuracy_notes.h"
 #include "model/seccion.h"
 #include "model/section_properties.h"
 #include "model/shown_fields.h"
@@ -36,9 +37,9 @@ void PrintTerms(const TSeccion& s, UnitSystem units) {
                                      &TSeccion::Wz, &TSeccion::p};
   for (double TSeccion::*term : terms) {
     const ShownField& f = *FindShownField(term);
-    const std::string label = std::string(f.name) + " (" + UnitLabel(f.quantity, units) + "):";
+    const std::string label = FieldLabel(f, units) + ":";
     // Stored / stored-per-shown, as this output has always divided.
-    const double shown = s.*term / UnitOf(f, units).storedPerShown;
+    const double shown = s.*term / UnitFor(f.quantity, units).storedPerShown;
     std::printf("%s %s\n", Cp1252ToUtf8(label).c_str(), FormatG(shown).c_str());
   }
 }
@@ -52,7 +53,8 @@ void PrintProperties(const TSeccion& s, UnitSystem units) {
     const std::string label = Cp1252ToUtf8(PropertyLabel(field, units)) + ":";
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
     if (value) {
-      std::printf("%s %s\n", label.c_str(), FormatG(ShownPropertyValue(*value, field.unit, units)).c_str());
+      std::printf("%s %s\n", label.c_str(),
+                  FormatG(ShownPropertyValue(*value, field.quantity, units)).c_str());
     } else {
       std::printf("%s\n", label.c_str());
     }
@@ -122,6 +124,9 @@ int RunCalc(std::span<const std::string> args) {
   if (reason != 0)
     std::fprintf(stderr, "%s\n",
                  FormatMessageText(MessageId::kTermsAreZero, FormatMessageText(reason)).c_str());
+  // Two parts touching are still computed as two loose parts: said as the
+  // section page says it, the output unchanged.
+  if (IsTouchingPair(s)) std::fprintf(stderr, "%s\n", Cp1252ToUtf8(StringById(kNoteTouchingPair)).c_str());
   return kExitOk;
 }
 

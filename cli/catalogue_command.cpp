@@ -86,7 +86,10 @@ int RunCatalogue(std::span<const std::string> args) {
 bool ReadProgramCatalogue(std::vector<CatalogueProfile>& profiles) {
   Settings settings = DefaultSettings();
   LoadSettings(settings);
-  return ReadProfileCatalogue(ProfileCatalogueFileName(settings.ProgramDir), profiles);
+  FileReport report;
+  const bool read = ReadProfileCatalogue(ProfileCatalogueFileName(settings.ProgramDir), profiles, report);
+  PresentFileReport(report);
+  return read;
 }
 
 const CliCommand kCatalogueCommand{"catalogue", kUsage, RunCatalogue};

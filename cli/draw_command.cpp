@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/document_io.h"
 #include "files/series_files.h"
 #include "report_qt/report_pdf.h"
 #include "report_qt/section_picture.h"
@@ -29,9 +30,10 @@ int RunDraw(std::span<const std::string> args) {
     return UsageError(kUsage, "OUT must end in .svg or .png");
 
   // Opened as the Open command does: the series name stamped into every section.
-  SeriesDocument doc;
   const std::string& in = parsed->Positional().front();
-  const ReadOutcome read = OpenSeries(doc, in);
+  if (WritesOverInput(in, *out)) return kExitFailed;
+  SeriesDocument doc;
+  const ReadOutcome read = OpenSeries(doc, in, CliQuestions());
   if (read == ReadOutcome::kFailed) return kExitFailed;
 
   const auto count = static_cast<int64_t>(doc.Serie.Secciones.Count());
@@ -41,7 +43,7 @@ int RunDraw(std::span<const std::string> args) {
   // The drawing needs Qt's fonts, on the offscreen platform.
   // A damaged file still gives the drawing of what was read, but a script
   // must not take it for a clean result.
-  const bool written = WithoutDisplay([&] { return WriteSectionDrawing(s, *out); });
+  const bool written = WithoutDisplay([&] { return WriteSectionDrawing(s, *out, UnitSystem::kClassic); });
   return written && read == ReadOutcome::kOk ? kExitOk : kExitFailed;
 }
 

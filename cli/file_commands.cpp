@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/file_commands.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/document_io.h"
 #include "cli/json_writer.h"
 #include "cli/record_json.h"
 #include "files/materials_library.h"
@@ -19,6 +18,7 @@
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/regular_file.h"
 #include "resources/string_table.h"
 
 namespace zq::cli {
@@ -26,11 +26,12 @@ namespace {
 
 constexpr std::string_view kShowUsage = "zenquil-cli show FILE [--units clasicas|eurocodigo] [--json]";
 constexpr std::string_view kConvertUsage =
-    "zenquil-cli convert IN OUT [--units clasicas|eurocodigo] [--force]";
+    "zenquil-cli convert IN OUT [--units clasicas|eurocodigo] [--csv-dialect coma|punto-y-coma] [--force]";
 constexpr std::string_view kImportUsage =
-    "zenquil-cli import BASE FROM... -o OUT [--units clasicas|eurocodigo] [--force]";
+    "zenquil-cli import BASE FROM... -o OUT [--units clasicas|eurocodigo] [--csv-dialect coma|punto-y-coma] "
+    "[--force]";
 constexpr std::string_view kRecalcUsage =
-    "zenquil-cli recalc IN -o OUT [--units clasicas|eurocodigo] [--force]";
+    "zenquil-cli recalc IN -o OUT [--units clasicas|eurocodigo] [--csv-dialect coma|punto-y-coma] [--force]";
 constexpr std::string_view kMaterialsUsage =
     "zenquil-cli materials LIB.mvx [--units clasicas|eurocodigo] [--json]";
 
@@ -38,19 +39,11 @@ constexpr std::string_view kMaterialsUsage =
 // but a script must not take it for a clean one.
 int ReadStatus(ReadOutcome outcome) { return outcome == ReadOutcome::kOk ? kExitOk : kExitFailed; }
 
-// Whether two names are the same file (device and inode: links, "./" and
-// other spellings of one file included).
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
-
 // Save As OUT at the end of a command that read the inputs. After a damaged
 // read nothing is written, unless forced, and never over one of the inputs:
 // what could be read is less than what they hold.
 int SaveAfterReads(SeriesDocument& doc, const std::string& out, std::span<const std::string> inputs,
-                   bool damaged, bool force, UnitSystem units) {
+                   bool damaged, bool force, UnitSystem units, CsvDialect dialect) {
   if (damaged && !force) {
     std::fprintf(stderr,
                  "zenquil-cli: %s not written: a damaged file was read (--force writes what could be read)\n",
@@ -67,7 +60,7 @@ int SaveAfterReads(SeriesDocument& doc, const std::string& out, std::span<const 
       return kExitFailed;
     }
   }
-  if (SaveSeriesAs(doc, out, units) != WriteOutcome::kOk) return kExitFailed;
+  if (SaveWithoutAsking(doc, out, units, dialect) != WriteOutcome::kOk) return kExitFailed;
   return damaged ? kExitFailed : kExitOk;
 }
 
@@ -147,7 +140,7 @@ int RunShow(std::span<const std::string> args) {
   const auto units = UnitsArgument(*parsed, &error);
   if (!units) return UsageError(kShowUsage, error);
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, parsed->Positional()[0]);
+  const ReadOutcome opened = OpenSeries(doc, parsed->Positional()[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   if (parsed->Has("--json"))
     PrintSeriesJson(doc);
@@ -158,22 +151,24 @@ int RunShow(std::span<const std::string> args) {
 
 int RunConvert(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"--units"}, {"--force"}, &error);
+  const auto parsed = Arguments::Parse(args, {"--units", "--csv-dialect"}, {"--force"}, &error);
   if (!parsed) return UsageError(kConvertUsage, error);
   const auto& files = parsed->Positional();
   if (files.size() != 2) return UsageError(kConvertUsage, "IN and OUT are needed");
   const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
   if (!units) return UsageError(kConvertUsage, error);
+  const auto dialect = CsvDialectArgument(*parsed, &error);  // the dialect of a CSV OUT
+  if (!dialect) return UsageError(kConvertUsage, error);
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   return SaveAfterReads(doc, files[1], std::span(files).first(1), opened == ReadOutcome::kDamaged,
-                        parsed->Has("--force"), *units);
+                        parsed->Has("--force"), *units, *dialect);
 }
 
 int RunImport(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o", "--units"}, {"--force"}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o", "--units", "--csv-dialect"}, {"--force"}, &error);
   if (!parsed) return UsageError(kImportUsage, error);
   const auto out = parsed->Value("-o");
   if (!out) return UsageError(kImportUsage, "-o OUT is missing");
@@ -181,9 +176,11 @@ int RunImport(std::span<const std::string> args) {
   if (files.size() < 2) return UsageError(kImportUsage, "BASE and at least one FROM are needed");
   const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
   if (!units) return UsageError(kImportUsage, error);
+  const auto dialect = CsvDialectArgument(*parsed, &error);  // the dialect of a CSV OUT
+  if (!dialect) return UsageError(kImportUsage, error);
   const bool force = parsed->Has("--force");
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   bool damaged = opened == ReadOutcome::kDamaged;
   // A file that cannot be read stops the run before anything is written; a
@@ -194,12 +191,12 @@ int RunImport(std::span<const std::string> args) {
     damaged = damaged || merged == ReadOutcome::kDamaged;
     if (damaged && !force) break;
   }
-  return SaveAfterReads(doc, *out, files, damaged, force, *units);
+  return SaveAfterReads(doc, *out, files, damaged, force, *units, *dialect);
 }
 
 int RunRecalc(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o", "--units"}, {"--force"}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o", "--units", "--csv-dialect"}, {"--force"}, &error);
   if (!parsed) return UsageError(kRecalcUsage, error);
   const auto out = parsed->Value("-o");
   if (!out) return UsageError(kRecalcUsage, "-o OUT is missing");
@@ -207,11 +204,14 @@ int RunRecalc(std::span<const std::string> args) {
   if (files.size() != 1) return UsageError(kRecalcUsage, "one IN is needed");
   const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
   if (!units) return UsageError(kRecalcUsage, error);
+  const auto dialect = CsvDialectArgument(*parsed, &error);  // the dialect of a CSV OUT
+  if (!dialect) return UsageError(kRecalcUsage, error);
   SeriesDocument doc;
-  const ReadOutcome opened = OpenSeries(doc, files[0]);
+  const ReadOutcome opened = OpenSeries(doc, files[0], CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   RecalculateSeries(doc);  // no question asked
-  return SaveAfterReads(doc, *out, files, opened == ReadOutcome::kDamaged, parsed->Has("--force"), *units);
+  return SaveAfterReads(doc, *out, files, opened == ReadOutcome::kDamaged, parsed->Has("--force"), *units,
+                        *dialect);
 }
 
 int RunMaterials(std::span<const std::string> args) {
@@ -222,7 +222,10 @@ int RunMaterials(std::span<const std::string> args) {
   const auto units = UnitsArgument(*parsed, &error);
   if (!units) return UsageError(kMaterialsUsage, error);
   RecordList<TMaterial> library;
-  if (!ReadMaterialsLibrary(parsed->Positional()[0], library)) return kExitFailed;
+  FileReport report;
+  const bool read = ReadMaterialsLibrary(parsed->Positional()[0], library, report);
+  PresentFileReport(report);
+  if (!read) return kExitFailed;
   if (parsed->Has("--json")) {
     JsonWriter json(stdout);
     json.BeginArray();
@@ -231,11 +234,13 @@ int RunMaterials(std::span<const std::string> args) {
     return kExitOk;
   }
   // Shown units, as the material page shows them (the constants in record order).
-  const std::string header = InUnits(
-      "Nombre\tTipo\tE (kp/cm\xB2)\tG (kp/cm\xB2)\tPoisson\tPe (kp/m\xB3)\tat (1/\xB0"
-      "C)\t"
-      "fk (kp/cm\xB2)\tft (kp/cm\xB2)\tff (kp/cm\xB2)\tfv (kp/cm\xB2)",
-      *units);
+  std::string header = "Nombre\tTipo";
+  for (const ShownMaterialField& f : kShownMaterialFields) {
+    // The expansion coefficient is a plain number with a unit of its own.
+    header += "\t" + (f.field == &TMaterial::at ? std::string("at (1/\xB0"
+                                                              "C)")
+                                                : FieldLabel(f, *units));
+  }
   std::printf("%s\n", Utf8(header).c_str());
   for (const TMaterial& m : library) {
     std::string row =

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/document_io.h"
 #include "files/series_files.h"
 #include "platform/messages.h"
+#include "report/rango_rule.h"
 #include "report/report_printout.h"
 #include "report/report_text.h"
 #include "report/section_sheet_report.h"
@@ -36,8 +38,6 @@ int RunReport(std::span<const std::string> args) {
   if (!parsed) return UsageError(kUsage, error);
   const auto units = UnitsArgument(*parsed, &error);
   if (!units) return UsageError(kUsage, error);
-  // The report's pages (the PDF's too) are drawn in the units of the program.
-  SetCurrentUnitSystem(*units);
   if (parsed->Positional().size() != 1)
     return UsageError(kUsage, parsed->Positional().empty() ? "IN is missing" : "more than one input file");
 #ifndef ZENQUIL_CLI_PDF
@@ -45,9 +45,10 @@ int RunReport(std::span<const std::string> args) {
 #endif
 
   // Opened as the Open command does: the series name stamped into every section.
-  SeriesDocument doc;
   const std::string& in = parsed->Positional().front();
-  const ReadOutcome opened = OpenSeries(doc, in);
+  if (const auto out = parsed->Value("-o"); out && WritesOverInput(in, *out)) return kExitFailed;
+  SeriesDocument doc;
+  const ReadOutcome opened = OpenSeries(doc, in, CliQuestions());
   if (opened == ReadOutcome::kFailed) return kExitFailed;
   // A damaged file is still reported with what could be read, exiting 1.
   const int done = opened == ReadOutcome::kOk ? kExitOk : kExitFailed;
@@ -56,10 +57,10 @@ int RunReport(std::span<const std::string> args) {
   const auto from = SectionNumber(*parsed, "--from", 1, &error);
   const auto to = SectionNumber(*parsed, "--to", count, &error);
   if (!from || !to) return UsageError(kUsage, error);
-  // The range dialog's rule: 1 <= N <= M <= the number of sections. An empty
-  // series with no range asked for prints the heading alone.
+  // The range dialog's rule. An empty series with no range asked for prints
+  // the heading alone.
   const bool wholeEmptySeries = count == 0 && !parsed->Has("--from") && !parsed->Has("--to");
-  if (!wholeEmptySeries && !(1 <= *from && *from <= *to && *to <= count)) {
+  if (!wholeEmptySeries && !SectionRangeIsPossible(*from, *to, count)) {
     MessageById(MessageId::kImpossibleRange, {}, kFlagsStop);
     return kExitUsage;
   }
@@ -73,10 +74,10 @@ int RunReport(std::span<const std::string> args) {
 
 #ifdef ZENQUIL_CLI_PDF
   if (const auto out = parsed->Value("-o"))
-    return WriteReportPdfWithoutDisplay(doc, job, *out) ? done : kExitFailed;
+    return WriteReportPdfWithoutDisplay(doc, job, *out, *units) ? done : kExitFailed;
 #endif
   const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), PageMargins{},
-                              std::string(doc.Serie.Material.NombreText())};
+                              std::string(doc.Serie.Material.NombreText()), *units};
   const std::string text = ReportText(LayoutReport(A4PageArea(), content, job));
   std::fwrite(text.data(), 1, text.size(), stdout);
   return done;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "files/csv_dialect.h"
 #include "files/read_outcome.h"
 #include "model/serie.h"
 #include "model/series_document.h"
@@ -19,12 +21,21 @@ namespace zq {
 // column written take less than this.
 inline constexpr size_t kMaxCsvBytes = size_t{1} << 30;
 
-// The exact bytes the writer stores: RFC 4180 with "," between fields, CR LF
-// line ends, numbers in the units of the system with "." as the decimal
-// point. The columns yG and zG hold the stored centroid; the other property
-// columns are computed from the dimensions and are empty where a section
-// has no such value.
-std::string FormatCsvFile(const TSerie& serie, UnitSystem units);
+// The exact bytes the writer stores: RFC 4180 with the dialect's separator,
+// CR LF line ends, numbers in the units of the system, each the shortest
+// decimal that reads back to the stored value (its point moved for the
+// unit, never multiplied). A name that a spreadsheet would take for a
+// formula gets an apostrophe in front (SpreadsheetSafeText), which the reader
+// takes off. The columns yG and zG hold the stored centroid; the other
+// property columns are computed from the dimensions and are empty where a
+// section has no such value. Every section must be of a type 0..13
+// (FirstSectionCsvCannotHold).
+std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dialect = CsvDialect::kComma);
+
+// The index of the first section whose type is no shape a table can name
+// (a code outside 0..13, which a native file may carry); nothing when every
+// one can be written.
+std::optional<size_t> FirstSectionCsvCannotHold(const TSerie& serie);
 
 // Reads a table into the document. The header row must name "Nombre" and
 // "Tipo"; a number column is known by its field name and its unit, any unit
@@ -32,21 +43,21 @@ std::string FormatCsvFile(const TSerie& serie, UnitSystem units);
 // "p (kg/m)"), in any order; other columns are ignored. A row takes each
 // term and the centroid from its column when the cell is there and not
 // empty, and computes the missing ones from the dimensions with the series
-// material, as the section page does. A file separated by ";" (one whose
-// header does not read with ",") may use a decimal comma, then in every
-// number of the file. UTF-8, with or without a byte-order mark; a cell that
-// is not UTF-8 is read as Windows-1252. A number of 17 significant digits is
-// read as the exact decimal it writes; a shorter one as the section page
-// reads a typed one (shown x factor). The writer chooses between the two so
-// that every stored value reads back to the same bits.
+// material, as the section page does. The separator is "," or ";",
+// whichever the header reads with; cells may be quoted or not. A file may
+// use a decimal comma (quoted where "," separates), then in every number of
+// the file: spreadsheets in a Spanish locale write either form. UTF-8, with
+// or without a byte-order mark; a cell that is not UTF-8 is read as
+// Windows-1252 (which Latin-1 text is too). A number is read as the exact
+// decimal it writes, its point moved for the unit and rounded once.
 // kFailed: 11021, no such header (or one naming a column twice, or a known
 // column in an unknown unit). Rows that cannot be read (a type that is no
 // code 0..13 or type name, a cell that is no number, a dimension the type
 // uses without a value, more cells than the header, a row cut short at the
-// end of the file) are skipped and their line numbers named in one message
-// 11039; the outcome is then kDamaged: an open keeps the other rows, an
-// import appends nothing. A series that had no sections takes the type of
-// the first row.
+// end of the file) are skipped and named, each line with its reason, in one
+// message 11039 ("línea 7: «b (cm)» no es un número"); the outcome is then
+// kDamaged: an open keeps the other rows, an import appends nothing. A series
+// that had no sections takes the type of the first row.
 ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
                          const std::string& fileName);
 
@@ -55,7 +66,11 @@ ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
 ReadOutcome ReadCsvFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose);
 
 // Saves the series; a failure shows 11031 and returns false, leaving any
-// previous file as it was.
-bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, UnitSystem units);
+// previous file as it was. A series with a section of a type a table cannot
+// name is not written: 11031 names the section and its code. Refusing keeps
+// the writer and the reader in agreement (every row written reads back) and
+// loses nothing: the series stays as it is, in memory and in its own file.
+bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, UnitSystem units,
+                  CsvDialect dialect = CsvDialect::kComma);
 
 }  // namespace zq

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/messages.h"
 #include "platform/safe_write.h"
 #include "platform/wait_cursor.h"
 
@@ -65,17 +64,16 @@ std::string_view FileSource::Next(size_t n) {
   return std::string_view(buffer_.data(), got);
 }
 
-ReadOutcome ReadFromFile(const std::string& fileName, const std::function<ReadOutcome(ByteSource&)>& parse) {
+ReadOutcome ReadFromFile(const std::string& fileName, FileReport& report,
+                         const std::function<ReadOutcome(ByteSource&)>& parse) {
   WaitCursor wait;
   FileSource source;
-  if (!source.Open(fileName)) {
-    MessageById(MessageId::kCannotOpen, fileName, kFlagsFileError);
-    return ReadOutcome::kFailed;
-  }
+  if (!source.Open(fileName)) return report.Fail(MessageId::kCannotOpen, fileName);
   return parse(source);
 }
 
-bool WriteToFile(const std::string& fileName, const std::function<bool(std::FILE*)>& write) {
+bool WriteToFile(const std::string& fileName, FileReport& report,
+                 const std::function<bool(std::FILE*)>& write) {
   WaitCursor wait;
   // Memory that runs out while the bytes are made abandons the save like a
   // full disk: the temporary goes, the old file stays.
@@ -87,15 +85,30 @@ bool WriteToFile(const std::string& fileName, const std::function<bool(std::FILE
     }
   };
   if (WriteFileSafely(fileName, guarded)) return true;
-  MessageById(MessageId::kCannotWrite, fileName, kFlagsFileError);
+  report.Fail(MessageId::kCannotWrite, fileName);
   return false;
 }
 
-bool WriteBytesToFile(const std::string& fileName, const std::function<std::string()>& format) {
-  return WriteToFile(fileName, [&](std::FILE* f) {
+bool WriteBytesToFile(const std::string& fileName, FileReport& report,
+                      const std::function<std::string()>& format) {
+  return WriteToFile(fileName, report, [&](std::FILE* f) {
     const std::string bytes = format();
     return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   });
+}
+
+ReadOutcome ReadFromFile(const std::string& fileName, const std::function<ReadOutcome(ByteSource&)>& parse) {
+  FileReport report;
+  const ReadOutcome outcome = ReadFromFile(fileName, report, parse);
+  PresentFileReport(report);
+  return outcome;
+}
+
+bool WriteToFile(const std::string& fileName, const std::function<bool(std::FILE*)>& write) {
+  FileReport report;
+  const bool written = WriteToFile(fileName, report, write);
+  PresentFileReport(report);
+  return written;
 }
 
 }  // namespace zq

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/read_outcome.h"
+#include "files/file_report.h"
 
 // Bytes handed to a parser a bounded piece at a time: from memory (the tests
 // and the fuzzers), or from an opened file, so that a reader never holds more
@@ -58,17 +58,25 @@ class FileSource final : public ByteSource {
 };
 
 // The one way a reader opens its file: the regular file opened (11030,
-// flags 48, when it cannot be), the wait cursor shown, and the bytes handed
-// to parse as a source.
-ReadOutcome ReadFromFile(const std::string& fileName, const std::function<ReadOutcome(ByteSource&)>& parse);
+// flags 48, noted in report when it cannot be), the wait cursor shown, and
+// the bytes handed to parse as a source.
+ReadOutcome ReadFromFile(const std::string& fileName, FileReport& report,
+                         const std::function<ReadOutcome(ByteSource&)>& parse);
 
 // The one way a writer saves: the wait cursor shown, the bytes written beside
-// the target and put in its place when complete; on failure 11031 (flags 48),
-// the old file as it was, and false.
-bool WriteToFile(const std::string& fileName, const std::function<bool(std::FILE*)>& write);
+// the target and put in its place when complete; on failure 11031 (flags 48)
+// noted in report, the old file as it was, and false.
+bool WriteToFile(const std::string& fileName, FileReport& report,
+                 const std::function<bool(std::FILE*)>& write);
 
 // The same for a format made whole in memory: format runs inside the save, so
 // that running out of memory there abandons it like a failed write.
-bool WriteBytesToFile(const std::string& fileName, const std::function<std::string()>& format);
+bool WriteBytesToFile(const std::string& fileName, FileReport& report,
+                      const std::function<std::string()>& format);
+
+// The same two for a reader and a writer that still show their own messages
+// (the CSV table): the report is shown at once.
+ReadOutcome ReadFromFile(const std::string& fileName, const std::function<ReadOutcome(ByteSource&)>& parse);
+bool WriteToFile(const std::string& fileName, const std::function<bool(std::FILE*)>& write);
 
 }  // namespace zq

@@ -7,7 +7,6 @@
 
 #include "files/materials_library.h"
 #include "model/shape_types.h"
-#include "platform/messages.h"
 #include "platform/settings.h"
 
 namespace zq {
@@ -73,13 +72,12 @@ void LegacyDimensions(int32_t tipo, const float measures[4], double dims[5]) {
   dims[4] = 0;
 }
 
-ReadOutcome ReadLegacyBody(ByteCursor& c, SeriesDocument& doc, const std::string& fileName) {
+ReadOutcome ReadLegacyBody(ByteCursor& c, SeriesDocument& doc, const std::string& fileName,
+                           FileReport& report, const ReviewProperties& review) {
   int32_t materialIndex, legacyType;
   uint32_t count;
-  if (!c.ReadI32(materialIndex) || !c.ReadI32(legacyType) || !c.ReadU32(count)) {
-    MessageById(MessageId::kFileDamaged, fileName);
-    return ReadOutcome::kDamaged;
-  }
+  if (!c.ReadI32(materialIndex) || !c.ReadI32(legacyType) || !c.ReadU32(count))
+    return report.Damaged(fileName);
   TSerie& serie = doc.Serie;
   // The stored code is the type plus one; wrap instead of overflowing.
   serie.Tipo = static_cast<int32_t>(static_cast<uint32_t>(legacyType) - 1u);
@@ -88,22 +86,21 @@ ReadOutcome ReadLegacyBody(ByteCursor& c, SeriesDocument& doc, const std::string
   Settings settings;
   LoadSettings(settings);
   RecordList<TMaterial> library;
-  // A missing library has shown its message; the series keeps its material,
+  // A missing library has noted its message; the series keeps its material,
   // and so it does for an index outside the library.
-  if (ReadMaterialsLibrary(settings.MaterialsDir + kLegacyLibrary, library) && materialIndex >= 0 &&
-      static_cast<size_t>(materialIndex) < library.Count())
+  FileReport libraryReport;
+  if (ReadMaterialsLibrary(settings.MaterialsDir + kLegacyLibrary, library, libraryReport) &&
+      materialIndex >= 0 && static_cast<size_t>(materialIndex) < library.Count())
     serie.Material = library[static_cast<size_t>(materialIndex)];
+  report.TakeNotes(libraryReport);
 
-  if (doc.Review) doc.Review(serie);
+  if (review) review(serie);
 
   serie.Secciones.Reserve(serie.Secciones.Count() +
                           std::min<size_t>(count, c.Remaining() / kLegacyRecordSize));
   unsigned char record[kLegacyRecordSize];
   for (uint32_t k = 0; k < count; ++k) {
-    if (!c.ReadBytes(sizeof record, record)) {
-      MessageById(MessageId::kFileDamaged, fileName);
-      return ReadOutcome::kDamaged;
-    }
+    if (!c.ReadBytes(sizeof record, record)) return report.Damaged(fileName);
     serie.Secciones.Append(DecodeLegacy(record, serie.Tipo));
   }
   return ReadOutcome::kOk;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "files/byte_cursor.h"
-#include "files/read_outcome.h"
+#include "files/file_report.h"
 #include "model/series_document.h"
 
 // The body of native files of versions "2.40" to "2.99": a material index into
@@ -16,10 +16,12 @@ inline constexpr const char* kLegacyLibrary = "Quidol106.mvx";
 
 // Reads the legacy body after the header. The material comes from the library
 // in the materials directory of the settings, as they are when the file is
-// read; the document's Review callback, when set, then lets the user review
-// type, flag and material before the sections are appended to the list.
-// A damaged body keeps what was read.
-ReadOutcome ReadLegacyBody(ByteCursor& cursor, SeriesDocument& doc, const std::string& fileName);
+// read (a library that cannot be read notes why in report); review, when
+// given, then lets the user change type, flag and material before the
+// sections are decoded with that type and appended. A damaged body keeps
+// what was read.
+ReadOutcome ReadLegacyBody(ByteCursor& cursor, SeriesDocument& doc, const std::string& fileName,
+                           FileReport& report, const ReviewProperties& review = {});
 
 // The dimensions a..e (metres) of a legacy section of a type from its four
 // measures (centimetres). Types without a rule give zeros.

@@ -8,7 +8,6 @@
 #include "files/byte_cursor.h"
 #include "files/file_bytes.h"
 #include "files/file_io.h"
-#include "platform/messages.h"
 
 namespace zq {
 namespace {
@@ -21,29 +20,23 @@ constexpr size_t kHeaderSize = 7 + 5 + 4;  // signature, version, count
 }  // namespace
 
 ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>& list,
-                                  const std::string& fileName) {
+                                  const std::string& fileName, FileReport& report) {
   ByteCursor c(bytes);
   std::string_view signature, version;
   // The seventh byte of the signature and the fifth of the version are taken
   // as NUL whatever they hold.
   if (!c.ReadView(7, signature) || FieldText(signature) != kSignature || !c.ReadView(5, version)) {
-    MessageById(MessageId::kUnknownFormat, "");
-    return ReadOutcome::kFailed;
+    return report.Fail(MessageId::kUnknownFormat);
   }
   const std::string_view v = FieldText(version);
   if (v > kNewest) {
-    MessageById(MessageId::kNewerMaterialsVersion, kNewest);
-    return ReadOutcome::kFailed;
+    return report.Fail(MessageId::kNewerMaterialsVersion, kNewest);
   }
   if (v < kOldest) {
-    MessageById(MessageId::kOlderMaterialsVersion, kOldest);
-    return ReadOutcome::kFailed;
+    return report.Fail(MessageId::kOlderMaterialsVersion, kOldest);
   }
   uint32_t count = 0;
-  if (!c.ReadU32(count) || c.Remaining() / kMaterialImageSize < count) {
-    MessageById(MessageId::kFileDamaged, fileName);
-    return ReadOutcome::kDamaged;
-  }
+  if (!c.ReadU32(count) || c.Remaining() / kMaterialImageSize < count) return report.Damaged(fileName);
   RecordList<TMaterial> read;
   read.Reserve(count);
   unsigned char image[kMaterialImageSize];
@@ -55,9 +48,9 @@ ReadOutcome ParseMaterialsLibrary(std::string_view bytes, RecordList<TMaterial>&
   return ReadOutcome::kOk;
 }
 
-bool ReadMaterialsLibrary(const std::string& fileName, RecordList<TMaterial>& list) {
+bool ReadMaterialsLibrary(const std::string& fileName, RecordList<TMaterial>& list, FileReport& report) {
   try {
-    return ReadFromFile(fileName, [&](ByteSource& source) {
+    return ReadFromFile(fileName, report, [&](ByteSource& source) {
              std::string bytes(source.Next(kHeaderSize));
              // Only the images the header counts are read, and only when the file
              // can hold them; otherwise the header alone gives the parser's answer.
@@ -68,10 +61,10 @@ bool ReadMaterialsLibrary(const std::string& fileName, RecordList<TMaterial>& li
                  FieldText(version) >= kOldest && FieldText(version) <= kNewest && c.ReadU32(count) &&
                  count <= source.Bound() / kMaterialImageSize)
                bytes += source.Next(size_t{count} * kMaterialImageSize);
-             return ParseMaterialsLibrary(bytes, list, fileName);
+             return ParseMaterialsLibrary(bytes, list, fileName, report);
            }) == ReadOutcome::kOk;
   } catch (const std::bad_alloc&) {
-    MessageById(MessageId::kOutOfMemory, fileName, kFlagsFileError);
+    report.Fail(MessageId::kOutOfMemory, fileName);
     return false;
   }
 }

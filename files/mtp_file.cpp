@@ -9,7 +9,6 @@
 #include "files/file_io.h"
 #include "files/text_scanner.h"
 #include "platform/cp1252.h"
-#include "platform/messages.h"
 
 namespace zq {
 namespace {
@@ -51,7 +50,7 @@ ScanResult ReadRecord(TextScanner& in, TSeccion& s) {
 }  // namespace
 
 ReadOutcome ParseMtpFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
-                         const std::string& fileName) {
+                         const std::string& fileName, FileReport& report) {
   TextScanner in(bytes);
   // The title runs to the first ","; without one the file holds no records.
   std::string title;
@@ -64,7 +63,7 @@ ReadOutcome ParseMtpFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
   }
 
   if (damaged) {
-    MessageById(MessageId::kFileDamaged, fileName, kFlagsFileError);
+    report.Damaged(fileName);
     if (purpose == ReadPurpose::kImport) return ReadOutcome::kDamaged;
   }
   // The title names the window, after an import as after an open; the file
@@ -77,11 +76,12 @@ ReadOutcome ParseMtpFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
   return damaged ? ReadOutcome::kDamaged : ReadOutcome::kOk;
 }
 
-ReadOutcome ReadMtpFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
-  return ReadFromFile(fileName, [&](ByteSource& source) {
+ReadOutcome ReadMtpFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose,
+                        FileReport& report) {
+  return ReadFromFile(fileName, report, [&](ByteSource& source) {
     std::string bytes;
     source.ReadRest(bytes);
-    return ParseMtpFile(bytes, doc, purpose, fileName);
+    return ParseMtpFile(bytes, doc, purpose, fileName, report);
   });
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/read_outcome.h"
+#include "files/file_report.h"
 #include "model/series_document.h"
 
 // The MTP file (".mtp"), read only: a title, then one line per profile with
@@ -15,10 +15,12 @@ namespace zq {
 // with the series' type. On open the file's title becomes the document's
 // caption (UTF-8); it never becomes its file name, so a file cannot choose
 // where the series is saved. An import leaves caption and file name alone.
+// What went wrong is noted in report.
 ReadOutcome ParseMtpFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
-                         const std::string& fileName);
+                         const std::string& fileName, FileReport& report);
 
 // Reads the file whole (11030 when it cannot be read) and parses it.
-ReadOutcome ReadMtpFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose);
+ReadOutcome ReadMtpFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose,
+                        FileReport& report);
 
 }  // namespace zq

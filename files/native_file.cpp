@@ -11,7 +11,6 @@
 #include "files/file_bytes.h"
 #include "files/file_io.h"
 #include "files/legacy_file.h"
-#include "platform/messages.h"
 #include "platform/settings.h"
 
 namespace zq {
@@ -142,26 +141,22 @@ class SectionMerge {
 // its file image in memory beside its records.
 constexpr size_t kSectionsPerPiece = 4096;
 
-ReadOutcome Damaged(const std::string& fileName) {
-  MessageById(MessageId::kFileDamaged, fileName);
-  return ReadOutcome::kDamaged;
-}
-
 // The current body read straight into the series; a cut keeps what was read.
-ReadOutcome OpenCurrentBody(ByteSource& source, TSerie& serie, const std::string& fileName) {
+ReadOutcome OpenCurrentBody(ByteSource& source, TSerie& serie, const std::string& fileName,
+                            FileReport& report) {
   ByteCursor c(source.Next(4 + 1 + kMaterialImageSize + 4));
   int32_t tipo;
   uint8_t flag;
   unsigned char material[kMaterialImageSize];
-  if (!c.ReadI32(tipo)) return Damaged(fileName);
+  if (!c.ReadI32(tipo)) return report.Damaged(fileName);
   serie.Tipo = tipo;
-  if (!c.ReadU8(flag)) return Damaged(fileName);
+  if (!c.ReadU8(flag)) return report.Damaged(fileName);
   serie.CalculoAutomatico = flag != 0;
-  if (!c.ReadBytes(sizeof material, material)) return Damaged(fileName);
+  if (!c.ReadBytes(sizeof material, material)) return report.Damaged(fileName);
   serie.Material = DecodeMaterial(material);
   serie.Secciones.Clear();
   uint32_t count;
-  if (!c.ReadU32(count)) return Damaged(fileName);
+  if (!c.ReadU32(count)) return report.Damaged(fileName);
   // Never reserve more than the remaining bytes can hold.
   serie.Secciones.Reserve(std::min<uint64_t>(count, source.Bound() / kSeccionImageSize));
   for (uint32_t k = 0; k < count;) {
@@ -169,7 +164,7 @@ ReadOutcome OpenCurrentBody(ByteSource& source, TSerie& serie, const std::string
     ByteCursor piece(source.Next(n * kSeccionImageSize));
     std::string_view image;
     for (size_t i = 0; i < n; ++i) {
-      if (!piece.ReadView(kSeccionImageSize, image)) return Damaged(fileName);
+      if (!piece.ReadView(kSeccionImageSize, image)) return report.Damaged(fileName);
       serie.Secciones.Append(DecodeSeccion(reinterpret_cast<const unsigned char*>(image.data())));
     }
     k += static_cast<uint32_t>(n);
@@ -179,18 +174,19 @@ ReadOutcome OpenCurrentBody(ByteSource& source, TSerie& serie, const std::string
 
 // The import checks the count against the bytes there are before it touches
 // the series, and takes back what it appended if the bytes still run out.
-ReadOutcome ImportCurrentBody(ByteSource& source, TSerie& serie, const std::string& fileName) {
+ReadOutcome ImportCurrentBody(ByteSource& source, TSerie& serie, const std::string& fileName,
+                              FileReport& report) {
   ByteCursor c(source.Next(4 + 1 + kMaterialImageSize + 4));
   uint32_t count;
   if (!c.Skip(4 + 1 + kMaterialImageSize) || !c.ReadU32(count) || source.Bound() / kSeccionImageSize < count)
-    return Damaged(fileName);
+    return report.Damaged(fileName);
   SectionMerge merge(serie, count);
   for (uint32_t k = 0; k < count;) {
     const size_t n = std::min<size_t>(count - k, kSectionsPerPiece);
     const std::string_view piece = source.Next(n * kSeccionImageSize);
     if (piece.size() != n * kSeccionImageSize) {
       merge.Undo();
-      return Damaged(fileName);
+      return report.Damaged(fileName);
     }
     for (size_t i = 0; i < n; ++i)
       merge.Add(reinterpret_cast<const unsigned char*>(piece.data()) + i * kSeccionImageSize);
@@ -203,7 +199,8 @@ ReadOutcome ImportCurrentBody(ByteSource& source, TSerie& serie, const std::stri
 }  // namespace
 
 ReadOutcome ParseNativeSource(ByteSource& source, SeriesDocument& doc, ReadPurpose purpose,
-                              const std::string& fileName) {
+                              const std::string& fileName, FileReport& report,
+                              const ReviewProperties& review) {
   // The signature and version come first: nothing more is read (nor
   // reserved) for a file that is not a series file.
   ByteCursor c(source.Next(kNativeHeaderSize));
@@ -212,46 +209,44 @@ ReadOutcome ParseNativeSource(ByteSource& source, SeriesDocument& doc, ReadPurpo
   // as NUL whatever they hold.
   if (!c.ReadView(8, signature) || FieldText(signature) != AppInfo().ProgramName ||
       !c.ReadView(5, versionField)) {
-    MessageById(MessageId::kUnknownFormat, "");
-    return ReadOutcome::kFailed;
+    return report.Fail(MessageId::kUnknownFormat);
   }
   const std::string_view version = FieldText(versionField);
   const std::string_view current = AppInfo().Version;
   const bool import = purpose == ReadPurpose::kImport;
   if (version < (import ? kFirstCurrent : kOldestOpen)) {
-    MessageById(MessageId::kOlderSeriesVersion, import ? current : kOldestOpen);
-    return ReadOutcome::kFailed;
+    return report.Fail(MessageId::kOlderSeriesVersion, import ? current : kOldestOpen);
   }
   if (version > current) {
-    MessageById(MessageId::kNewerSeriesVersion, current);
-    return ReadOutcome::kFailed;
+    return report.Fail(MessageId::kNewerSeriesVersion, current);
   }
-  if (import) return ImportCurrentBody(source, doc.Serie, fileName);
+  if (import) return ImportCurrentBody(source, doc.Serie, fileName, report);
   if (version < kFirstCurrent) {
     // Legacy files are small and old: their body is read whole.
     std::string body;
     source.ReadRest(body);
     ByteCursor legacy(body);
-    return ReadLegacyBody(legacy, doc, fileName);
+    return ReadLegacyBody(legacy, doc, fileName, report, review);
   }
-  return OpenCurrentBody(source, doc.Serie, fileName);
+  return OpenCurrentBody(source, doc.Serie, fileName, report);
 }
 
 ReadOutcome ParseNativeFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
-                            const std::string& fileName) {
+                            const std::string& fileName, FileReport& report, const ReviewProperties& review) {
   MemorySource source(bytes);
-  return ParseNativeSource(source, doc, purpose, fileName);
+  return ParseNativeSource(source, doc, purpose, fileName, report, review);
 }
 
-ReadOutcome ReadNativeFile(SeriesDocument& doc, const std::string& fileName) {
-  return ReadFromFile(fileName, [&](ByteSource& source) {
-    return ParseNativeSource(source, doc, ReadPurpose::kOpen, fileName);
+ReadOutcome ReadNativeFile(SeriesDocument& doc, const std::string& fileName, FileReport& report,
+                           const ReviewProperties& review) {
+  return ReadFromFile(fileName, report, [&](ByteSource& source) {
+    return ParseNativeSource(source, doc, ReadPurpose::kOpen, fileName, report, review);
   });
 }
 
-ReadOutcome ImportNativeFile(SeriesDocument& doc, const std::string& fileName) {
-  return ReadFromFile(fileName, [&](ByteSource& source) {
-    return ParseNativeSource(source, doc, ReadPurpose::kImport, fileName);
+ReadOutcome ImportNativeFile(SeriesDocument& doc, const std::string& fileName, FileReport& report) {
+  return ReadFromFile(fileName, report, [&](ByteSource& source) {
+    return ParseNativeSource(source, doc, ReadPurpose::kImport, fileName, report);
   });
 }
 
@@ -283,8 +278,8 @@ bool WriteNativeImage(const TSerie& serie, std::FILE* out) {
   return filled == 0 || std::fwrite(block.data(), kSeccionImageSize, filled, out) == filled;
 }
 
-bool WriteNativeFile(const SeriesDocument& doc, const std::string& fileName) {
-  return WriteToFile(fileName, [&](std::FILE* f) { return WriteNativeImage(doc.Serie, f); });
+bool WriteNativeFile(const SeriesDocument& doc, const std::string& fileName, FileReport& report) {
+  return WriteToFile(fileName, report, [&](std::FILE* f) { return WriteNativeImage(doc.Serie, f); });
 }
 
 }  // namespace zq

@@ -12,7 +12,6 @@
 #include "files/byte_cursor.h"
 #include "files/file_io.h"
 #include "model/shown_fields.h"
-#include "platform/messages.h"
 
 namespace zq {
 namespace {
@@ -194,11 +193,11 @@ std::string FormatPrfFile(const TSerie& serie) {
   return out;
 }
 
-ReadOutcome ParsePrfFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose, const std::string&) {
+ReadOutcome ParsePrfFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose, const std::string&,
+                         FileReport& report) {
   // No signature: any file that holds a header is read as PRF.
   if (bytes.size() < kPrfHeaderSize) {
-    MessageById(MessageId::kUnknownFormat, {}, kFlagsFileError);
-    return ReadOutcome::kFailed;
+    return report.Fail(MessageId::kUnknownFormat);
   }
   ByteCursor in(bytes);
   const PrfHeader header = ReadHeader(in);
@@ -220,16 +219,17 @@ ReadOutcome ParsePrfFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
   return ReadOutcome::kOk;
 }
 
-ReadOutcome ReadPrfFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
-  return ReadFromFile(fileName, [&](ByteSource& source) {
+ReadOutcome ReadPrfFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose,
+                        FileReport& report) {
+  return ReadFromFile(fileName, report, [&](ByteSource& source) {
     std::string bytes;
     source.ReadRest(bytes);
-    return ParsePrfFile(bytes, doc, purpose, fileName);
+    return ParsePrfFile(bytes, doc, purpose, fileName, report);
   });
 }
 
-bool WritePrfFile(const SeriesDocument& doc, const std::string& fileName) {
-  return WriteBytesToFile(fileName, [&] { return FormatPrfFile(doc.Serie); });
+bool WritePrfFile(const SeriesDocument& doc, const std::string& fileName, FileReport& report) {
+  return WriteBytesToFile(fileName, report, [&] { return FormatPrfFile(doc.Serie); });
 }
 
 }  // namespace zq

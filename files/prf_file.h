@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/read_outcome.h"
+#include "files/file_report.h"
 #include "model/serie.h"
 #include "model/series_document.h"
 #include "model/shape_types.h"  // PrfShape, the codes of the six shapes
@@ -27,15 +27,16 @@ std::string FormatPrfFile(const TSerie& serie);
 
 // Reads the bytes of a PRF file into the document: appends the profiles and
 // takes the file's type and material only into a series that had no
-// sections. A file shorter than its header is refused (11021).
+// sections. A file shorter than its header is refused (11021, noted in report).
 ReadOutcome ParsePrfFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
-                         const std::string& fileName);
+                         const std::string& fileName, FileReport& report);
 
 // Reads the file whole (11030 when it cannot be read) and parses it.
-ReadOutcome ReadPrfFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose);
+ReadOutcome ReadPrfFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose,
+                        FileReport& report);
 
-// Saves the series; a failure shows 11031 and returns false, leaving any
+// Saves the series; a failure notes 11031 and returns false, leaving any
 // previous file as it was.
-bool WritePrfFile(const SeriesDocument& doc, const std::string& fileName);
+bool WritePrfFile(const SeriesDocument& doc, const std::string& fileName, FileReport& report);
 
 }  // namespace zq

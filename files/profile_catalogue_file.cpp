@@ -7,7 +7,6 @@
 #include <set>
 
 #include "platform/c_numbers.h"
-#include "platform/messages.h"
 #include "platform/regular_file.h"
 
 namespace zq {
@@ -150,18 +149,19 @@ bool ParseProfileCatalogue(std::string_view bytes, std::vector<CatalogueProfile>
   return true;
 }
 
-bool ReadProfileCatalogue(const std::string& fileName, std::vector<CatalogueProfile>& profiles) {
+bool ReadProfileCatalogue(const std::string& fileName, std::vector<CatalogueProfile>& profiles,
+                          FileReport& report) {
   std::string bytes;
   // Only a regular file of bounded size is read: a device or a pipe could
   // block or never end.
   switch (ReadRegularFile(fileName, kMaxCatalogueBytes, bytes)) {
     case RegularFileRead::kRead: break;
-    case RegularFileRead::kTooLarge: MessageById(MessageId::kCatalogueTooLarge, fileName); return false;
-    default: MessageById(MessageId::kCatalogueCannotOpen, fileName); return false;
+    case RegularFileRead::kTooLarge: report.Fail(MessageId::kCatalogueTooLarge, fileName); return false;
+    default: report.Fail(MessageId::kCatalogueCannotOpen, fileName); return false;
   }
-  std::vector<size_t> skipped;
+  std::vector<size_t>& skipped = report.skippedLines;
   if (!ParseProfileCatalogue(bytes, profiles, skipped)) {
-    MessageById(MessageId::kNotACatalogue, fileName);
+    report.Fail(MessageId::kNotACatalogue, fileName);
     return false;
   }
   if (!skipped.empty()) {
@@ -169,7 +169,7 @@ bool ReadProfileCatalogue(const std::string& fileName, std::vector<CatalogueProf
     for (size_t i = 0; i < skipped.size() && i < kMaxNamedLines; ++i)
       lines += (i ? ", " : "") + std::to_string(skipped[i]);
     if (skipped.size() > kMaxNamedLines) lines += "...";
-    MessageById(MessageId::kCatalogueRowsSkipped, lines);
+    report.Note(MessageId::kCatalogueRowsSkipped, lines);
   }
   return true;
 }

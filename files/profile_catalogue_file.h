@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_report.h"
 #include "model/profile_catalogue.h"
 
 // The profile catalogue file: comma-separated text, a header naming the
@@ -24,15 +25,18 @@ std::string ProfileCatalogueFileName(const std::string& programDir);
 // header being line 1) added to skippedLines: a cell count other than the
 // header's, an empty family or name, a control character in either, a name
 // longer than 20 characters or already given, a number that is not a finite, non-negative decimal, or a
-// row of a known family without the dimensions its shape needs. Blank lines
+// row of a known family without the dimensions its shape needs, or with
+// dimensions no section may have (SeccionOfProfile). Blank lines
 // are ignored. The columns are found by name; unknown ones are ignored.
 bool ParseProfileCatalogue(std::string_view bytes, std::vector<CatalogueProfile>& profiles,
                            std::vector<size_t>& skippedLines);
 
 // Reads a catalogue file (a regular file of at most kMaxCatalogueBytes).
-// False with a message (flags 48) when it cannot be opened (11035), is too
-// large (11036) or is no catalogue (11037). True when read; the skipped rows,
-// if any, are then named together in one message (11038).
-bool ReadProfileCatalogue(const std::string& fileName, std::vector<CatalogueProfile>& profiles);
+// False with a note in report (flags 48) when it cannot be opened (11035), is
+// too large (11036) or is no catalogue (11037). True when read; the skipped
+// rows, if any, are then in report.skippedLines and named together in one
+// note (11038). The caller shows the report.
+bool ReadProfileCatalogue(const std::string& fileName, std::vector<CatalogueProfile>& profiles,
+                          FileReport& report);
 
 }  // namespace zq

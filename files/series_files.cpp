@@ -4,6 +4,7 @@
 #include <new>
 
 #include "files/csv_file.h"
+#include "files/kept_types.h"
 #include "files/mtp_file.h"
 #include "files/native_file.h"
 #include "files/prf_file.h"
@@ -16,29 +17,60 @@
 namespace zq {
 namespace {
 
-ReadOutcome Read(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
+// The reader of the name's format. The notes are shown after the read, and
+// before a review the reader asks for on the way, so that the user sees them
+// in the order they arose. (The CSV reader still shows its own.)
+ReadOutcome Read(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose,
+                 const FileQuestions& questions) {
+  FileReport report;
+  struct ShowLeft {  // also when the read throws
+    FileReport& report;
+    ~ShowLeft() {
+      try {
+        PresentFileReport(report);
+      } catch (...) {  // memory ran out: 11033 is shown next
+      }
+    }
+  } showLeft{report};
   switch (SeriesFormatOf(fileName)) {
-    case SeriesFormat::kText: return ReadTextFile(doc, fileName, purpose);
-    case SeriesFormat::kPrf: return ReadPrfFile(doc, fileName, purpose);
-    case SeriesFormat::kMtp: return ReadMtpFile(doc, fileName, purpose);
+    case SeriesFormat::kText: return ReadTextFile(doc, fileName, purpose, report);
+    case SeriesFormat::kPrf: return ReadPrfFile(doc, fileName, purpose, report);
+    case SeriesFormat::kMtp: return ReadMtpFile(doc, fileName, purpose, report);
     case SeriesFormat::kCsv: return ReadCsvFile(doc, fileName, purpose);
     case SeriesFormat::kNative: break;
   }
-  return purpose == ReadPurpose::kOpen ? ReadNativeFile(doc, fileName) : ImportNativeFile(doc, fileName);
+  if (purpose == ReadPurpose::kImport) return ImportNativeFile(doc, fileName, report);
+  ReviewProperties review;
+  if (questions.reviewProperties)
+    review = [&](TSerie& serie) {
+      PresentFileReport(report);
+      questions.reviewProperties(serie);
+    };
+  return ReadNativeFile(doc, fileName, report, review);
 }
 
-WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units) {
+// Asks before a save that would lose part of the series; true to write.
+bool MayWrite(const TSerie& serie, const std::string& fileName, const FileQuestions& questions) {
+  const SeriesLoss loss = WhatSavingLoses(serie, SeriesFormatOf(fileName));
+  return loss.empty() || !questions.writeLosing || questions.writeLosing(loss);
+}
+
+WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units,
+                   CsvDialect csvDialect) {
+  const bool losing = !WhatSavingLoses(doc.Serie, SeriesFormatOf(fileName)).empty();
   bool written = false;
+  FileReport report;
   switch (SeriesFormatOf(fileName)) {
-    case SeriesFormat::kText: written = WriteTextFile(doc, fileName); break;
-    case SeriesFormat::kPrf: written = WritePrfFile(doc, fileName); break;
-    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, units); break;
+    case SeriesFormat::kText: written = WriteTextFile(doc, fileName, report); break;
+    case SeriesFormat::kPrf: written = WritePrfFile(doc, fileName, report); break;
+    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, units, csvDialect); break;
     case SeriesFormat::kMtp:  // MTP is read only: saving under its name writes native
-    case SeriesFormat::kNative: written = WriteNativeFile(doc, fileName); break;
+    case SeriesFormat::kNative: written = WriteNativeFile(doc, fileName, report); break;
   }
+  PresentFileReport(report);
   if (!written) return WriteOutcome::kFailed;
   doc.Serie.SinTitulo = false;
-  doc.Serie.Modificada = false;
+  doc.Serie.Modificada = losing;
   return WriteOutcome::kOk;
 }
 
@@ -60,11 +92,11 @@ SeriesFormat SeriesFormatOf(const std::string& fileName) {
   return SeriesFormat::kNative;
 }
 
-ReadOutcome OpenSeries(SeriesDocument& doc, const std::string& fileName) {
+ReadOutcome OpenSeries(SeriesDocument& doc, const std::string& fileName, const FileQuestions& questions) {
   doc.SetFileName(fileName);
   ReadOutcome outcome;
   try {
-    outcome = Read(doc, fileName, ReadPurpose::kOpen);
+    outcome = Read(doc, fileName, ReadPurpose::kOpen, questions);
   } catch (const std::bad_alloc&) {
     doc.Serie.Secciones = RecordList<TSeccion>();  // what was read goes back to the system
     return OutOfMemory(fileName);
@@ -90,7 +122,7 @@ ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName) {
   const size_t before = list.Count();
   ReadOutcome outcome;
   try {
-    outcome = Read(doc, fileName, ReadPurpose::kImport);
+    outcome = Read(doc, fileName, ReadPurpose::kImport, {});
   } catch (const std::bad_alloc&) {
     // The readers append only once all is read; whatever got in goes back out.
     while (list.Count() > before) list.RemoveAt(list.Count() - 1);
@@ -102,12 +134,18 @@ ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName) {
   return outcome;
 }
 
-WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units) { return Write(doc, doc.FileName, units); }
+WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units, const FileQuestions& questions,
+                        CsvDialect csvDialect) {
+  if (!MayWrite(doc.Serie, doc.FileName, questions)) return WriteOutcome::kCancelled;
+  return Write(doc, doc.FileName, units, csvDialect);
+}
 
-WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName, UnitSystem units) {
+WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName, UnitSystem units,
+                          const FileQuestions& questions, CsvDialect csvDialect) {
+  if (!MayWrite(doc.Serie, fileName, questions)) return WriteOutcome::kCancelled;
   doc.SetFileName(fileName);
   doc.Serie.EstamparSerie(doc.SeriesName());
-  return Write(doc, fileName, units);
+  return Write(doc, fileName, units, csvDialect);
 }
 
 bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSeccion>* replaced) {

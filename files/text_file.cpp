@@ -8,7 +8,6 @@
 #include "files/text_scanner.h"
 #include "model/shown_fields.h"
 #include "platform/c_numbers.h"
-#include "platform/messages.h"
 #include "platform/settings.h"
 
 namespace zq {
@@ -131,18 +130,16 @@ std::string FormatTextFile(const TSerie& serie) {
 }
 
 ReadOutcome ParseTextFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
-                          const std::string& fileName) {
+                          const std::string& fileName, FileReport& report) {
   TextScanner in(bytes);
   if (in.Word() != "[Zenquil]") {
-    MessageById(MessageId::kUnknownFormat, {}, kFlagsFileError);
-    return ReadOutcome::kFailed;
+    return report.Fail(MessageId::kUnknownFormat);
   }
   const std::string_view version = in.Word();
   const std::string_view current = AppInfo().Version;
   if (version != current) {
-    MessageById(version < current ? MessageId::kOlderSeriesVersion : MessageId::kNewerSeriesVersion, current,
-                kFlagsFileError);
-    return ReadOutcome::kFailed;
+    return report.Fail(version < current ? MessageId::kOlderSeriesVersion : MessageId::kNewerSeriesVersion,
+                       current);
   }
 
   TextHeader header;
@@ -155,7 +152,7 @@ ReadOutcome ParseTextFile(std::string_view bytes, SeriesDocument& doc, ReadPurpo
   }
 
   if (damaged) {
-    MessageById(MessageId::kFileDamaged, fileName, kFlagsFileError);
+    report.Damaged(fileName);
     // An import takes all of a file or nothing of it.
     if (purpose == ReadPurpose::kImport) return ReadOutcome::kDamaged;
   }
@@ -195,17 +192,18 @@ bool RefusedByItsStart(std::string_view start) {
 
 }  // namespace
 
-ReadOutcome ReadTextFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
-  return ReadFromFile(fileName, [&](ByteSource& source) {
+ReadOutcome ReadTextFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose,
+                         FileReport& report) {
+  return ReadFromFile(fileName, report, [&](ByteSource& source) {
     std::string bytes(source.Next(kSignaturePeek));
     // A file refused by its start is not read further: the parser shows why.
     if (!RefusedByItsStart(bytes)) source.ReadRest(bytes);
-    return ParseTextFile(bytes, doc, purpose, fileName);
+    return ParseTextFile(bytes, doc, purpose, fileName, report);
   });
 }
 
-bool WriteTextFile(const SeriesDocument& doc, const std::string& fileName) {
-  return WriteBytesToFile(fileName, [&] { return FormatTextFile(doc.Serie); });
+bool WriteTextFile(const SeriesDocument& doc, const std::string& fileName, FileReport& report) {
+  return WriteBytesToFile(fileName, report, [&] { return FormatTextFile(doc.Serie); });
 }
 
 }  // namespace zq

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spreadsheet table reader, opened and merged. Whatever opens cleanly is
-// written again in both unit systems, and each table must read back to the
-// same sections, bit for bit.
+// written again in both unit systems and both dialects, and each table must
+// read back to the same sections, bit for bit.
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -49,15 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
 
   if (opened != zq::ReadOutcome::kFailed) {
-    for (auto units : {zq::UnitSystem::kClassic, zq::UnitSystem::kEurocode}) {
-      const std::string written = zq::FormatCsvFile(doc.Serie, units);
-      zq::SeriesDocument again;
-      if (zq::ParseCsvFile(written, again, zq::ReadPurpose::kOpen, "w.csv") != zq::ReadOutcome::kOk)
-        std::abort();
-      if (again.Serie.Secciones.Count() != doc.Serie.Secciones.Count()) std::abort();
-      for (size_t i = 0; i < doc.Serie.Secciones.Count(); ++i)
-        if (!SameSection(again.Serie.Secciones[i], doc.Serie.Secciones[i])) std::abort();
-    }
+    for (auto units : {zq::UnitSystem::kClassic, zq::UnitSystem::kEurocode})
+      for (auto dialect : {zq::CsvDialect::kComma, zq::CsvDialect::kSemicolon}) {
+        const std::string written = zq::FormatCsvFile(doc.Serie, units, dialect);
+        zq::SeriesDocument again;
+        if (zq::ParseCsvFile(written, again, zq::ReadPurpose::kOpen, "w.csv") != zq::ReadOutcome::kOk)
+          std::abort();
+        if (again.Serie.Secciones.Count() != doc.Serie.Secciones.Count()) std::abort();
+        for (size_t i = 0; i < doc.Serie.Secciones.Count(); ++i)
+          if (!SameSection(again.Serie.Secciones[i], doc.Serie.Secciones[i])) std::abort();
+      }
   }
   return 0;
 }

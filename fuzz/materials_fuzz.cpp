@@ -11,9 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zq::fuzz::SilenceMessages();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  zq::FileReport report;  // what the readers note is not looked at
   zq::RecordList<zq::TMaterial> list;
   list.Append(zq::TMaterial("kept"));
-  if (zq::ParseMaterialsLibrary(bytes, list, "fuzz.mvx") != zq::ReadOutcome::kOk &&
+  if (zq::ParseMaterialsLibrary(bytes, list, "fuzz.mvx", report) != zq::ReadOutcome::kOk &&
       (list.Count() != 1 || list[0].NombreText() != "kept"))
     std::abort();
   return 0;

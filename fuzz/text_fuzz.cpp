@@ -13,21 +13,23 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zq::fuzz::SilenceMessages();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  zq::FileReport report;  // what the readers note is not looked at
 
   zq::SeriesDocument doc;
-  const auto opened = zq::ParseTextFile(bytes, doc, zq::ReadPurpose::kOpen, "fuzz.txt");
+  const auto opened = zq::ParseTextFile(bytes, doc, zq::ReadPurpose::kOpen, "fuzz.txt", report);
 
   // An import that does not succeed appends nothing.
   zq::SeriesDocument merged;
   merged.Serie.Secciones.Append(zq::TSeccion("", "own", 5));
-  if (zq::ParseTextFile(bytes, merged, zq::ReadPurpose::kImport, "fuzz.txt") != zq::ReadOutcome::kOk &&
+  if (zq::ParseTextFile(bytes, merged, zq::ReadPurpose::kImport, "fuzz.txt", report) !=
+          zq::ReadOutcome::kOk &&
       merged.Serie.Secciones.Count() != 1)
     std::abort();
 
   if (opened == zq::ReadOutcome::kOk) {
     const std::string written = zq::FormatTextFile(doc.Serie);
     zq::SeriesDocument again;
-    if (zq::ParseTextFile(written, again, zq::ReadPurpose::kOpen, "w.txt") != zq::ReadOutcome::kOk)
+    if (zq::ParseTextFile(written, again, zq::ReadPurpose::kOpen, "w.txt", report) != zq::ReadOutcome::kOk)
       std::abort();
     if (again.Serie.Secciones.Count() != doc.Serie.Secciones.Count()) std::abort();
     if (zq::FormatTextFile(again.Serie) != written) std::abort();

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "gui/accessible_combo_box.h"
 #include "gui/qt_text.h"
 
 namespace zq {
@@ -104,9 +105,32 @@ QWidget* MakeControl(QWidget* parent, const ControlTemplate& c, QButtonGroup*& r
 
 bool TakesFocus(const QWidget* w) { return w->focusPolicy() & Qt::TabFocus; }
 
+// A control a field label names: an edit, a combo or a list.
+bool IsField(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QListWidget*>(w);
+}
+
 }  // namespace
 
+QString AccessibleLabelText(const QString& labelText) {
+  QString text = labelText;
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove('&');
+  text.replace(QChar(1), QChar('&'));
+  text = text.trimmed();
+  while (text.endsWith(':')) text = text.chopped(1).trimmed();
+  return text;
+}
+
+void NameControlsByLabels(QWidget* root) {
+  for (QLabel* label : root->findChildren<QLabel*>())
+    if (QWidget* buddy = label->buddy(); buddy && IsField(buddy))
+      buddy->setAccessibleName(AccessibleLabelText(label->text()));
+}
+
 BuiltControls BuildControls(QWidget* parent, const DialogTemplate& t) {
+  InstallAccessibleComboBox();  // its drop-down lists named by their labels
   parent->setFont(DialogFont());
   BuiltControls built;
   QButtonGroup* radioGroup = nullptr;
@@ -130,6 +154,12 @@ BuiltControls BuildControls(QWidget* parent, const DialogTemplate& t) {
   QWidget* previous = nullptr;
   for (qsizetype i = 0; i < built.controls.size(); ++i) {
     QWidget* w = built.controls[i];
+    // A field label without a mnemonic still names the field right after it,
+    // for the screen reader.
+    if (auto* label = qobject_cast<QLabel*>(w);
+        label && !label->text().contains('&') && i + 1 < built.controls.size()) {
+      if (QWidget* next = built.controls[i + 1]; IsField(next)) label->setBuddy(next);
+    }
     if (auto* label = qobject_cast<QLabel*>(w); label && label->text().contains('&')) {
       for (qsizetype j = i + 1; j < built.controls.size(); ++j)
         if (TakesFocus(built.controls[j])) {
@@ -151,6 +181,7 @@ BuiltControls BuildControls(QWidget* parent, const DialogTemplate& t) {
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }
+  NameControlsByLabels(parent);
   return built;
 }
 

@@ -39,9 +39,18 @@ struct BuiltControls {
 };
 
 // Creates the template's controls as children of parent (whose font becomes
-// the dialog font), names them by id, chains the tab order in template order
-// and ties labels with a mnemonic to the control that follows them.
+// the dialog font), names them by id, chains the tab order in template order,
+// ties labels with a mnemonic to the control that follows them and a label
+// without one to the edit, combo or list right after it, and gives each such
+// field its label as accessible name.
 BuiltControls BuildControls(QWidget* parent, const DialogTemplate& t);
+
+// A label's text as a name: without the mnemonic "&" and the closing ":"
+// ("&Material:" is "Material").
+QString AccessibleLabelText(const QString& labelText);
+// Gives every field under root that a label is tied to the label's text as
+// accessible name, again after labels were rewritten (units).
+void NameControlsByLabels(QWidget* root);
 
 // The control with the id among parent's descendants, or null.
 template <typename T = QWidget>

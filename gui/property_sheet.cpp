@@ -23,6 +23,7 @@ void PropertyPage::EnsureCreated() {
   built_ = BuildControls(this, template_);
   for (QWidget* w : built_.controls) w->show();
   SetupWindow();
+  NameControlsByLabels(this);  // the labels as the page left them (units)
 }
 
 QWidget* PropertyPage::FirstFocus() const { return built_.firstEdit ? built_.firstEdit : built_.firstFocus; }

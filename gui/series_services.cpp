@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/series_services.h"
 
+#include "files/kept_types.h"
+#include "platform/messages.h"
+
 namespace zq {
 
-SeriesDocument::ReviewProperties PropertiesReview(SeriesServices* services, QWidget* parent,
-                                                  const SeriesDocument& doc) {
-  if (!services) return {};
-  return [services, parent, &doc](TSerie& serie) { services->Properties(parent, serie, doc.SeriesName()); };
+FileQuestions DesktopFileQuestions(SeriesServices* services, QWidget* parent, const SeriesDocument& doc) {
+  FileQuestions questions;
+  if (services)
+    questions.reviewProperties = [services, parent, &doc](TSerie& serie) {
+      services->Properties(parent, serie, doc.SeriesName());
+    };
+  questions.writeLosing = [](const SeriesLoss& loss) {
+    const FileNote question = LossQuestion(loss);
+    return MessageById(question.id, question.argument, question.flags) == kIdYes;
+  };
+  return questions;
 }
 
 }  // namespace zq

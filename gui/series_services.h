@@ -2,7 +2,9 @@
 #pragma once
 #include <string>
 
+#include "files/series_files.h"
 #include "model/series_document.h"
+#include "model/unit_system.h"
 
 class QWidget;
 
@@ -15,6 +17,11 @@ namespace zq {
 class SeriesServices {
  public:
   virtual ~SeriesServices() = default;
+
+  // The units the program shows its numbers in now (the options page's
+  // choice): the sheets, the printouts, the window's list, its copies and
+  // the spreadsheets it writes take them from here.
+  virtual UnitSystem Units() = 0;
 
   // The section sheet on a working copy of a section; the series changes
   // only on OK (true then). Add starts from the empty section and appends
@@ -44,10 +51,11 @@ class SeriesServices {
   virtual void PrintSheets(QWidget* parent, const SeriesDocument& doc) = 0;
 };
 
-// The review a reader asks for (SeriesDocument::Review) as the properties
-// sheet over parent, captioned with the document's series name; none
-// without services, so the values read stay.
-SeriesDocument::ReviewProperties PropertiesReview(SeriesServices* services, QWidget* parent,
-                                                  const SeriesDocument& doc);
+// The desktop program's answers to what a document operation asks, for one
+// call on doc: a legacy file's review as the properties sheet over parent,
+// captioned with the document's series name (none without services, so the
+// values read stay), and before a save that would lose part of the series
+// the question of LossQuestion in a message box (Yes writes).
+FileQuestions DesktopFileQuestions(SeriesServices* services, QWidget* parent, const SeriesDocument& doc);
 
 }  // namespace zq

@@ -21,6 +21,7 @@ void TemplateDialog::showEvent(QShowEvent* event) {
   if (!setUp_) {
     setUp_ = true;
     SetupWindow();
+    NameControlsByLabels(this);  // the labels as set-up left them
     if (QWidget* first = built_.firstEdit ? built_.firstEdit : built_.firstFocus)
       first->setFocus(Qt::TabFocusReason);
   }

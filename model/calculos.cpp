@@ -62,7 +62,9 @@ bool Positive(double x) { return x > 0; }  // false for NaN
 
 // The shape conditions, shared by the centroid and the terms: the first one
 // the section fails.
-CondicionForma CondicionIncumplida(const TSeccion& s) { return FirstFailedRule(s, ShapeTypeRow(s.Tipo).shape); }
+CondicionForma CondicionIncumplida(const TSeccion& s) {
+  return FirstFailedRule(s, ShapeTypeRow(s.Tipo).shape);
+}
 
 bool CumpleCondiciones(const TSeccion& s) { return CondicionIncumplida(s) == CondicionForma::kCumple; }
 

@@ -15,7 +15,9 @@ int ColumnHeaderId(int column) {
 
 std::string ColumnHeaderText(int column, UnitSystem system) {
   const int id = ColumnHeaderId(column);
-  return id ? InUnits(StringById(id), system) : std::string();
+  if (!id) return {};
+  const ShownField* value = kListColumnTable[column].value;
+  return value ? FieldLabel(*value, system) : StringById(id);
 }
 
 int ColumnWidth(int column) {
@@ -32,7 +34,7 @@ std::string RowLabel(const TSeccion& s) {
 std::string ListValueText(const ShownField& f, double stored, UnitSystem system) {
   // The list divides by the stored-per-shown factor where the other views
   // multiply: the two can differ in the last bit, and cells keep their text.
-  return FormatFixed(stored / UnitOf(f, system).storedPerShown, ListDecimals(f, system));
+  return FormatFixed(stored / UnitFor(f.quantity, system).storedPerShown, ListDecimals(f, system));
 }
 
 std::string CellText(const TSeccion& s, int column, UnitSystem system) {

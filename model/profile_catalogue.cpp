@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/profile_radii.h"
+#include "model/section_properties.h"
 
 namespace zq {
 namespace {
@@ -29,6 +30,7 @@ constexpr FamilyShape kFamilies[] = {
     {"UPN", kSeccionU}, {"L", kSeccionL},   {"CHS", kTubular},  {"RHS", kCajon},    {"SHS", kCajon}};
 
 constexpr double kMillimetre = 0.001;  // mm -> m
+constexpr double kSteelPe = 7.85;      // t/m3: what the catalogue's profiles are made of
 
 // Windows-1252 letters folded to lower case: ASCII, the accented capitals
 // (but not the multiplication sign) and the four capitals above 0x80.
@@ -74,6 +76,15 @@ bool Positive(const std::optional<double>& v) { return v && *v > 0; }
 
 bool Close(double x, double y) { return std::fabs(x - y) <= 1e-9 * std::fmax(std::fabs(x), std::fabs(y)); }
 
+// A section made from a row, when it passes the checks any section must:
+// the conditions of its shape, a drawable outline (a web no thicker than
+// the flange is wide) and terms that are finite numbers (1e300 mm is not a
+// profile). A row that fails is never offered as a section of zero terms.
+std::optional<TSeccion> Sound(const TSeccion& s) {
+  if (!IsDrawableShape(s) || CondicionDeTerminos(s, kSteelPe) != CondicionForma::kCumple) return std::nullopt;
+  return s;
+}
+
 }  // namespace
 
 std::span<const ProfileColumn> ProfileNumberColumns() { return kNumberColumns; }
@@ -100,7 +111,7 @@ std::optional<TSeccion> SeccionOfProfile(const CatalogueProfile& p) {
     if (!Positive(p.h_mm) || !Positive(p.tw_mm)) return std::nullopt;
     s.a = *p.h_mm * kMillimetre;
     s.b = *p.tw_mm * kMillimetre;
-    return s;
+    return Sound(s);
   }
   // Width, depth, flange (or wall) and web (or wall) thickness. The catalogue
   // gives IPN and UPN their mean flange thickness, the angles and hollow
@@ -110,8 +121,11 @@ std::optional<TSeccion> SeccionOfProfile(const CatalogueProfile& p) {
   s.b = *p.h_mm * kMillimetre;
   s.c = *p.tf_mm * kMillimetre;
   s.d = *p.tw_mm * kMillimetre;
+  // With the row's radii; a radius that does not fit leaves sharp corners.
+  TSeccion sharp = s;
   SetProfileRadii(p, s);
-  return s;
+  if (auto filleted = Sound(s)) return filleted;
+  return Sound(sharp);
 }
 
 std::optional<TSeccion> ComputedSeccionOfProfile(const CatalogueProfile& profile, double pe) {

@@ -400,7 +400,7 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
 }
 
 const std::array<PropertyField, kPropertyCount>& PropertyFields() {
-  using U = PropertyUnit;
+  using U = Quantity;
   static const std::array<PropertyField, kPropertyCount> fields = [] {
     std::array<PropertyField, kPropertyCount> f = {{
         {"yG", 0, U::kLength},        {"zG", 0, U::kLength},        {"Wely_sup", 0, U::kModulus},
@@ -426,25 +426,20 @@ std::optional<double> PropertyValue(const SectionProperties& p, int i) {
   return std::nullopt;
 }
 
-double ShownPropertyValue(double stored, PropertyUnit unit) {
-  switch (unit) {
-    case PropertyUnit::kLength: return stored / kFactorLength;
-    case PropertyUnit::kModulus: return stored / kFactorModulus;
-    case PropertyUnit::kInertia: return stored / kFactorInertia;
-    case PropertyUnit::kWarping: return stored / 1e-12;  // m6 -> cm6
-    case PropertyUnit::kAngle: return stored * (180 / kPi);
-  }
-  return stored;
-}
-
-double ShownPropertyValue(double stored, PropertyUnit unit, UnitSystem system) {
-  if (unit == PropertyUnit::kLength && system != UnitSystem::kClassic)
-    return stored * UnitFor(Quantity::kLength, system).shownPerStored;
-  return ShownPropertyValue(stored, unit);
+double ShownPropertyValue(double stored, Quantity quantity, UnitSystem system) {
+  const ShownUnit u = UnitFor(quantity, system);
+  // The page has always divided by the factor a centimetre value is read
+  // with, and multiplied millimetres and degrees: the two can differ in the
+  // last bit, and shown values keep theirs.
+  if (quantity == Quantity::kAngle || u.name == "mm") return stored * u.shownPerStored;
+  return stored / u.storedPerShown;
 }
 
 std::string PropertyLabel(const PropertyField& field, UnitSystem system) {
-  return InUnits(StringById(field.labelId), system);
+  std::string name = field.key;
+  for (char& c : name)
+    if (c == '_') c = ' ';
+  return QuantityLabel(name, field.quantity, system);
 }
 
 }  // namespace zq

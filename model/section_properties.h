@@ -50,14 +50,13 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s);
 // hollow ellipse, and flanges at least as wide as the web is thick.
 bool IsDrawableShape(const TSeccion& s);
 
-// How a value is shown: cm, cm3, cm4, cm6 or degrees.
-enum class PropertyUnit { kLength, kModulus, kInertia, kWarping, kAngle };
-
-// One shown value: its key (JSON, field name), its label (string id) and unit.
+// One shown value: its key (JSON, field name), its label (string id, the
+// classic label) and its quantity (lengths, moduli, inertias, warping
+// constant, angle), which gives its unit.
 struct PropertyField {
   const char* key;
   int labelId;
-  PropertyUnit unit;
+  Quantity quantity;
 };
 
 inline constexpr int kPropertyCount = 19;
@@ -67,12 +66,11 @@ inline constexpr int kPropertyCount = 19;
 const std::array<PropertyField, kPropertyCount>& PropertyFields();
 // The value of field i in stored units, or nothing where it is absent.
 std::optional<double> PropertyValue(const SectionProperties& p, int i);
-// A stored value in the classic units of the interface.
-double ShownPropertyValue(double stored, PropertyUnit unit);
-// A stored value in a unit system's units: lengths in mm for the Eurocode
-// units, the rest as the classic units.
-double ShownPropertyValue(double stored, PropertyUnit unit, UnitSystem system);
-// A field's label with its unit in a unit system (Windows-1252): "yG (mm)".
+// A stored value in a unit system's units (the classic ones by default, as
+// the accuracy table writes them).
+double ShownPropertyValue(double stored, Quantity quantity, UnitSystem system = UnitSystem::kClassic);
+// A field's label with its unit in a unit system (Windows-1252): "yG (mm)",
+// "Wely sup (cm\xB3)".
 std::string PropertyLabel(const PropertyField& field, UnitSystem system);
 
 // String ids of the page caption and of the first label (the labels follow

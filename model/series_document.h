@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <functional>
 #include <string>
 
 #include "model/serie.h"
@@ -12,15 +11,9 @@ namespace zq {
 
 class SeriesDocument {
  public:
-  // Called by a reader that wants the user to review the series properties
-  // (a legacy file); returns normally whatever the user chose. Without one
-  // the values read stay.
-  using ReviewProperties = std::function<void(TSerie&)>;
-
   TSerie Serie;
   std::string FileName;  // full file name, UTF-8 as the system gives it
   std::string Caption;   // what the window shows; normally the file name
-  ReviewProperties Review;
 
   // The series name stamped into the sections (Windows-1252): from the
   // caption the window shows, which is the file name unless an MTP title

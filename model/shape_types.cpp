@@ -22,6 +22,17 @@ using C = CondicionForma;
 using LM = LegacyMeasures;
 using S = TSeccion;
 
+// What the plate shapes share: flange width a, depth b, flange c, web d,
+// then the root radius e (T, I, U), or e and f (the L's root and toe, the
+// box's outer and inner corner), or the gap e and the root radius f of a
+// pair. A radius of 0 is a sharp corner.
+constexpr ShapeDimensions kPlates{kA, kB, kC, kD, kE}, kPlatesTwoRadii{kA, kB, kC, kD, kE, kF},
+                          kPair{kA, kB, kC, kD, kE, kF}, kEvery{kA, kB, kC, kD, kE, kF, kG, kH};
+constexpr ShapeRules kPlatesPositive{C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva,
+                                     C::kRadioNoNegativo, C::kRadioCabe};
+constexpr ShapeRules kPairPositive{C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa,
+                                   C::kRadioNoNegativo, C::kRadioCabe};
+
 // PRF fields: height, width, then the plate thicknesses (or what stands for them).
 constexpr PrfFields kPrfPlates{&S::b, &S::a, &S::c, &S::d};
 constexpr PrfFields kPrfSolid{&S::b, &S::a, &S::b, &S::a};
@@ -34,7 +45,7 @@ constexpr PrfFields kPrfPair{&S::b, &S::a, &S::c, &S::d, true};
 // shape, for the formulas, for drawing; centroid, terms, properties,
 // outline; legacy measures; PRF shape, fields, reads-as, hollow.
 constexpr ShapeType kRows[kShapeTypeCount] = {
-    {kGenerica, 15000, {kA, kB, kC, kD, kE, kF, kG, kH},
+    {kGenerica, 15000, kEvery,
      {}, {}, {},
      centroid::Generica, nullptr, nullptr, nullptr,
      LM::kAsStored, kPrfRectangle, kPrfPlates, false, false},
@@ -42,21 +53,21 @@ constexpr ShapeType kRows[kShapeTypeCount] = {
      {C::kAPositiva, C::kBPositiva}, {}, {},
      centroid::Centred, terms::Rectangular, properties::Rectangular, outline::Rectangular,
      LM::kRectangle, kPrfRectangle, kPrfSolid, true, false},
-    {kSeccionT, 15002, {kA, kB, kC, kD, kE},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueC}, {C::kDNoMayorQueA},
+    {kSeccionT, 15002, kPlates,
+     kPlatesPositive, {C::kBMayorQueC}, {C::kDNoMayorQueA},
      centroid::SeccionT, terms::SeccionT, properties::SeccionT, outline::SeccionT,
      LM::kFlangeAndWeb, kPrfT, kPrfPlates, true, false},
-    {kSeccionL, 15003, {kA, kB, kC, kD, kE, kF},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueC}, {C::kDNoMayorQueA},
+    {kSeccionL, 15003, kPlatesTwoRadii,
+     kPlatesPositive, {C::kBMayorQueC}, {C::kDNoMayorQueA},
      centroid::SeccionL, terms::SeccionL, properties::SeccionL, outline::SeccionL,
      LM::kFlangeAndWeb, kPrfL, kPrfPlates, true, false},
-    {kCajon, 15004, {kA, kB, kC, kD, kE, kF},
+    {kCajon, 15004, kPlatesTwoRadii,
      {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kDosDNoMayorQueA, C::kDosCNoMayorQueB,
       C::kRadioNoNegativo, C::kRadioCabe, C::kEsquinaInterior}, {}, {},
      centroid::Centred, terms::Cajon, properties::Cajon, outline::Cajon,
      LM::kAsStored, kPrfRectangle, kPrfPlates, false, true},
-    {kSeccionI, 15005, {kA, kB, kC, kD, kE},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
+    {kSeccionI, 15005, kPlates,
+     kPlatesPositive, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
      centroid::SeccionI, terms::SeccionI, properties::SeccionI, outline::SeccionI,
      LM::kFlangesAndWeb, kPrfI, kPrfPlates, true, false},
     {kCircular, 15006, {kA},
@@ -67,8 +78,8 @@ constexpr ShapeType kRows[kShapeTypeCount] = {
      {C::kAPositiva, C::kBPositiva, C::kDosBMenorQueA}, {}, {},
      centroid::Round, terms::Tubular, properties::Tubular, outline::Tubular,
      LM::kRadiusAndInner, kPrfCircle, kPrfTube, false, true},
-    {kSeccionU, 15008, {kA, kB, kC, kD, kE},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
+    {kSeccionU, 15008, kPlates,
+     kPlatesPositive, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
      centroid::SeccionU, terms::SeccionU, properties::SeccionU, outline::SeccionU,
      LM::kFlangesAndWeb, kPrfU, kPrfPlates, true, false},
     {kEliptica, 15009, {kA, kB},
@@ -79,16 +90,16 @@ constexpr ShapeType kRows[kShapeTypeCount] = {
      {C::kAPositiva, C::kBPositiva, C::kCPositiva}, {C::kAMayorQueDosC, C::kBMayorQueDosC}, {},
      centroid::Centred, terms::ElipticaHueca, properties::ElipticaHueca, outline::ElipticaHueca,
      LM::kNone, kPrfCircle, kPrfHollowEllipse, false, false},
-    {kDobleUTipoI, 15011, {kA, kB, kC, kD, kE, kF},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
+    {kDobleUTipoI, 15011, kPair,
+     kPairPositive, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
      centroid::DobleU, terms::DobleUTipoI, properties::DobleUTipoI, outline::DobleUTipoI,
      LM::kFlangesAndWeb, kPrfI, kPrfPair, false, false},
-    {kDobleUTipoII, 15012, {kA, kB, kC, kD, kE, kF},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
+    {kDobleUTipoII, 15012, kPair,
+     kPairPositive, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
      centroid::DobleU, terms::DobleUTipoII, properties::DobleUTipoII, outline::DobleUTipoII,
      LM::kAsStored, kPrfRectangle, kPrfPair, false, false},
-    {kDobleL, 15013, {kA, kB, kC, kD, kE, kF},
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa, C::kRadioNoNegativo, C::kRadioCabe}, {C::kBMayorQueC}, {C::kDNoMayorQueA},
+    {kDobleL, 15013, kPair,
+     kPairPositive, {C::kBMayorQueC}, {C::kDNoMayorQueA},
      centroid::DobleL, terms::DobleL, properties::DobleL, outline::DobleL,
      LM::kFlangeAndWeb, kPrfT, kPrfPair, false, false},
 };
@@ -96,7 +107,7 @@ constexpr ShapeType kRows[kShapeTypeCount] = {
 // Codes outside 0..13: every dimension kept as it is, no centroid, no
 // terms, nothing drawn.
 constexpr ShapeType kUnknown = {
-    -1, 0, {kA, kB, kC, kD, kE, kF, kG, kH},
+    -1, 0, kEvery,
     {C::kTipoDesconocido}, {}, {},
     nullptr, nullptr, nullptr, nullptr,
     LM::kNone, kPrfRectangle, kPrfPlates, false, false};

@@ -1,80 +1,135 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
-#include "model/shown_fields.h"
+#include "model/material.h"
+#include "model/seccion.h"
 
-// The two sets of units the program can show its numbers in. Records always
-// keep metres and tonnes-force; only what is shown and typed changes. The
-// text and PRF files keep the classic units whatever is chosen.
+// The one model of units. Records always keep metres, tonnes-force and
+// radians; only what is shown and typed changes with the unit system. The
+// text and PRF files keep the classic units whatever is chosen. Adding a
+// quantity is one enumerator and one row of kUnitRows.
 namespace zq {
 
 enum class UnitSystem {
-  kClassic = 0,   // cm, cm2, cm3, cm4, cm6, kp/m, kp/cm2, kp/m3
-  kEurocode = 1,  // mm, cm2, cm3, cm4, cm6, kg/m, N/mm2, kN/m3
+  kClassic = 0,   // cm, cm2, cm3, cm4, cm6, kp/m, kp/cm2, kp/m3, t, t·m
+  kEurocode = 1,  // mm, cm2, cm3, cm4, cm6, kg/m, N/mm2, kN/m3, kN, kN·m
+};
+
+// The kind of quantity a number measures; a unit system gives each one unit.
+enum class Quantity {
+  kPlain,           // shown as stored: Poisson's ratio, expansion (1/degC)
+  kLength,          // m
+  kArea,            // m2
+  kFirstMoment,     // m3, first moment of area
+  kInertia,         // m4, second moment of area and torsion constant
+  kModulus,         // m3, section modulus
+  kWarping,         // m6, warping constant
+  kAngle,           // rad
+  kWeight,          // t/m, weight per length
+  kSpecificWeight,  // t/m3
+  kStress,          // t/m2, stresses and moduli of elasticity
+  kForce,           // t (tonnes-force)
+  kMoment,          // t·m
 };
 
 // Standard gravity, where force and mass meet (tonnes-force to newtons,
 // kiloponds to kilograms).
 inline constexpr double kStandardGravity = 9.80665;
 
-// One unit of a kind of quantity: its name as written in a header ("mm",
-// "cm4", "N/mm2"; plain ASCII so it reads the same in every file) and both
-// factors from the stored unit. Both are kept, as in the table of shown
-// fields: for the classic units they are exactly the factors the program has
-// always used, so that nothing shown today changes by a bit.
+// One unit of a quantity: its name as a file's header writes it (plain ASCII
+// so it reads the same in every file: "cm4", "N/mm2"; the degree sign in
+// UTF-8), its label as the
+// screen and the reports write it (Windows-1252, with the squares and cubes
+// the code page has and "cm4", "cm6" plainly), and both factors from the
+// stored unit. Both factors are kept, not one and its reciprocal computed:
+// 0.01 is not exactly 1 / 100 in binary, and every stored value has always
+// been the product typed x 0.01, every shown value the product stored x 100.
 struct ShownUnit {
   std::string_view name;
-  double shownPerStored;  // shown = stored x shownPerStored
-  double storedPerShown;  // stored = shown x storedPerShown
+  double shownPerStored;        // shown = stored x shownPerStored
+  double storedPerShown;        // stored = shown x storedPerShown
+  std::string_view label = {};  // empty only for kPlain
 };
 
-// The unit of a kind of quantity in a unit system. kPlain has an empty name.
-ShownUnit UnitFor(Quantity quantity, UnitSystem system);
+namespace unit_detail {
+inline constexpr double kPi = 3.141592653589793;
+// Warping constants in cm6, in both systems, as the catalogues give them.
+inline constexpr double kFactorWarping = 1e-12;  // cm6 -> m6
+// kN per tonne-force and N/mm2 per t/m2 (1 t/m2 = 9806.65 N / 1e6 mm2).
+inline constexpr double kKilonewtonPerTonne = kStandardGravity;
+inline constexpr double kNewtonPerMm2PerTonnePerM2 = kStandardGravity / 1000;
+
+struct UnitRow {
+  Quantity quantity;
+  ShownUnit classic;
+  ShownUnit eurocode;
+};
+
+// The classic factors are exactly those the program has always used. A
+// tonne-force per metre weighs as a tonne of mass per metre under standard
+// gravity: kg/m reads as kp/m.
+inline constexpr std::array<UnitRow, 13> kUnitRows = {{
+    {Quantity::kPlain, {"", 1, 1, ""}, {"", 1, 1, ""}},
+    {Quantity::kLength, {"cm", 100, kFactorLength, "cm"}, {"mm", 1000, 0.001, "mm"}},
+    {Quantity::kArea, {"cm2", 10000, kFactorArea, "cm\xB2"}, {"cm2", 10000, kFactorArea, "cm\xB2"}},
+    {Quantity::kFirstMoment,
+     {"cm3", 1000000, kFactorModulus, "cm\xB3"},
+     {"cm3", 1000000, kFactorModulus, "cm\xB3"}},
+    {Quantity::kInertia,
+     {"cm4", 100000000, kFactorInertia, "cm4"},
+     {"cm4", 100000000, kFactorInertia, "cm4"}},
+    {Quantity::kModulus,
+     {"cm3", 1000000, kFactorModulus, "cm\xB3"},
+     {"cm3", 1000000, kFactorModulus, "cm\xB3"}},
+    {Quantity::kWarping,
+     {"cm6", 1 / kFactorWarping, kFactorWarping, "cm6"},
+     {"cm6", 1 / kFactorWarping, kFactorWarping, "cm6"}},
+    {Quantity::kAngle, {"\u00B0", 180 / kPi, kPi / 180, "\xB0"}, {"\u00B0", 180 / kPi, kPi / 180, "\xB0"}},
+    {Quantity::kWeight, {"kp/m", 1000, kFactorWeight, "kp/m"}, {"kg/m", 1000, kFactorWeight, "kg/m"}},
+    {Quantity::kSpecificWeight,
+     {"kp/m3", kShowWeight, 0.001, "kp/m\xB3"},
+     {"kN/m3", kKilonewtonPerTonne, 1 / kKilonewtonPerTonne, "kN/m\xB3"}},
+    {Quantity::kStress,
+     {"kp/cm2", kShowStress, 10, "kp/cm\xB2"},
+     {"N/mm2", kNewtonPerMm2PerTonnePerM2, 1 / kNewtonPerMm2PerTonnePerM2, "N/mm\xB2"}},
+    {Quantity::kForce, {"t", 1, 1, "t"}, {"kN", kKilonewtonPerTonne, 1 / kKilonewtonPerTonne, "kN"}},
+    {Quantity::kMoment,
+     {"t.m", 1, 1, "t\xB7m"},
+     {"kN.m", kKilonewtonPerTonne, 1 / kKilonewtonPerTonne, "kN\xB7m"}},
+}};
+}  // namespace unit_detail
+
+// The unit of a quantity in a unit system. kPlain has an empty name.
+constexpr ShownUnit UnitFor(Quantity quantity, UnitSystem system) {
+  for (const unit_detail::UnitRow& row : unit_detail::kUnitRows)
+    if (row.quantity == quantity) return system == UnitSystem::kEurocode ? row.eurocode : row.classic;
+  return {"", 1, 1, ""};
+}
 
 // The system stored in a setting's value: 0 classic, 1 Eurocode, anything
 // else the classic default.
 UnitSystem UnitSystemFromSetting(long value);
 
-// The system the program shows its numbers in now: the classic units until
-// the program reads its setting, and whatever the options page chose since.
-// The one place the windows, pages and reports ask; files and the command
-// line pass a system of their own.
-UnitSystem CurrentUnitSystem();
-void SetCurrentUnitSystem(UnitSystem system);
-
-// A unit as a header or a label writes it (Windows-1252): "cm\xB2",
-// "kp/m\xB3", "cm4", "N/mm\xB2". Empty for kPlain.
+// A unit as the screen writes it (Windows-1252): "cm\xB2", "kp/m\xB3",
+// "cm4", "N/mm\xB2". Empty for kPlain.
 std::string UnitLabel(Quantity quantity, UnitSystem system);
 
-// A header or a label written in the classic units with each classic unit in
-// parentheses ("a (cm):", "p(kp/m)") given in the system's unit instead
-// ("a (mm):", "p(kg/m)"); the text itself for the classic system.
-std::string InUnits(std::string_view classicText, UnitSystem system);
+// A number's label: its name and its unit in parentheses, "a (mm)",
+// "E (kp/cm\xB2)"; the name alone for kPlain (Windows-1252).
+std::string QuantityLabel(std::string_view name, Quantity quantity, UnitSystem system);
 
-// A row's unit in a system: for the classic one exactly the row's own
-// factors, so that nothing shown today changes by a bit.
+// The shown value of a stored one, and the stored value of a shown one, for
+// a row that names its quantity (a shown field, an edit).
 template <class Row>
-ShownUnit UnitOf(const Row& row, UnitSystem system) {
-  if (system == UnitSystem::kClassic)
-    return {UnitFor(row.quantity, system).name, row.shownPerStored, row.storedPerShown};
-  return UnitFor(row.quantity, system);
-}
-
-template <class Row>
-double ToShown(const Row& row, double stored, UnitSystem system) {
-  return stored * UnitOf(row, system).shownPerStored;
+constexpr double ToShown(const Row& row, double stored, UnitSystem system) {
+  return stored * UnitFor(row.quantity, system).shownPerStored;
 }
 template <class Row>
-double ToStored(const Row& row, double shown, UnitSystem system) {
-  return shown * UnitOf(row, system).storedPerShown;
+constexpr double ToStored(const Row& row, double shown, UnitSystem system) {
+  return shown * UnitFor(row.quantity, system).storedPerShown;
 }
-
-// The fixed decimals of a list cell in a system: millimetres with one, the
-// rest as the classic list.
-int ListDecimals(const ShownField& field, UnitSystem system);
-// The fixed decimals of a value of the library dialog: kN/m3 with two.
-int LibraryDecimals(const ShownMaterialField& field, UnitSystem system);
 
 }  // namespace zq

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "gui/qt_text.h"
-#include "pages/catalogue_comparison.h"
+#include "model/catalogue_comparison.h"
 #include "report/c_printf.h"
 
 namespace zq {
@@ -33,6 +33,8 @@ CatalogueComparisonView::CatalogueComparisonView(QLabel* reason, UnitSystem unit
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::NoFocus);
+  setTabKeyNavigation(false);
+  setAccessibleName(StringText(15329));  // the title of its group
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   // Every number whole: a column is as wide as its text, and the table
@@ -52,10 +54,10 @@ void CatalogueComparisonView::Show(const CatalogueProfile* profile, const TSecci
   QStringList headers;
   for (int column = 0; column < static_cast<int>(values.size()); ++column) {
     const ComparedValue& v = values[static_cast<size_t>(column)];
-    const ComparedUnit unit = UnitOfCompared(v.kind, units_);
+    const ShownUnit unit = UnitFor(v.quantity, units_);
     // The symbol over its unit keeps the columns as narrow as their numbers.
     headers << QString::fromLatin1(v.symbol.data(), static_cast<qsizetype>(v.symbol.size())) + "\n" +
-                   QString::fromStdString(unit.name);
+                   FromCp1252(std::string(unit.label));
     setItem(kRowCatalogue, column, Cell(Number(v.catalogue, unit.shownPerStored)));
     setItem(kRowZenquil, column, Cell(Number(v.zenquil, unit.shownPerStored)));
     const auto percent = DifferencePercent(v);

@@ -86,14 +86,17 @@ CatalogueDialog::CatalogueDialog(QWidget* parent, const std::vector<CataloguePro
   table_->setSelectionMode(multiple_ ? QAbstractItemView::ExtendedSelection
                                      : QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the table instead of walking its cells (and losing a
+  // multiple selection); the arrows move in it.
+  table_->setTabKeyNavigation(false);
+  table_->setAccessibleName(StringText(15570));
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   QStringList headers{StringText(15325)};
   for (const TableColumn& c : kColumns)
-    headers << QString::fromLatin1(c.symbol) + " (" +
-                   QString::fromStdString(std::string(UnitFor(c.quantity, units_).name)) + ")";
+    headers << QString::fromLatin1(c.symbol) + " (" + FromCp1252(UnitLabel(c.quantity, units_)) + ")";
   table_->setHorizontalHeaderLabels(headers);
   Fill(Control(kCatalogueTableId), table_);
 

@@ -37,8 +37,7 @@ class CatalogueDialog : public TemplateDialog {
   // them at once. multiple allows
   // choosing several profiles. pe (t/m3) computes Zenquil's values.
   CatalogueDialog(QWidget* parent, const std::vector<CatalogueProfile>& catalogue,
-                  std::vector<std::string> families, bool multiple, double pe,
-                  UnitSystem units = UnitSystem::kClassic);
+                  std::vector<std::string> families, bool multiple, double pe, UnitSystem units);
 
   // The profiles chosen, in the table's order (after Aceptar).
   const std::vector<const CatalogueProfile*>& Chosen() const { return chosen_; }
@@ -82,7 +81,6 @@ std::vector<std::string> FamiliesForType(int32_t tipo);
 // family's shape type, the series' specific weight, the series name). True
 // when sections were added (Modificada set, the last one selected).
 bool AddFromCatalogue(QWidget* parent, TSerie& serie, const std::string& serieName,
-                      const std::vector<CatalogueProfile>& catalogue,
-                      UnitSystem units = UnitSystem::kClassic);
+                      const std::vector<CatalogueProfile>& catalogue, UnitSystem units);
 
 }  // namespace zq

@@ -3,8 +3,8 @@
 
 #include <QLineEdit>
 
+#include "model/page_values.h"
 #include "pages/edit_text.h"
-#include "pages/page_values.h"
 
 namespace zq {
 

@@ -9,8 +9,8 @@
 #include "files/materials_library.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
+#include "model/page_values.h"
 #include "pages/edit_text.h"
-#include "pages/page_values.h"
 #include "pages/pictures.h"
 #include "pages/serie_materiales_dlg.h"
 #include "pages/templates.h"
@@ -19,8 +19,9 @@
 
 namespace zq {
 
-TMaterialPage::TMaterialPage(TMaterial& working, QWidget* parent)
-    : PropertyPage(MaterialTemplate(), parent), working_(working) {}
+TMaterialPage::TMaterialPage(TMaterial& working, UnitSystem units, QWidget* parent)
+    : PropertyPage(MaterialTemplate(), parent), working_(working), units_(units),
+      table_(MaterialEditsIn(units)) {}
 
 void TMaterialPage::SetupWindow() {
   RelabelUnits(this, units_);
@@ -49,8 +50,7 @@ void TMaterialPage::ShowMaterial() {
     combo->setCurrentIndex(working_.Tipo >= 0 && working_.Tipo < kMaterialTypeCount ? working_.Tipo : -1);
   }
   SetEditText(Control<QLineEdit>(5102), FromCp1252(working_.NombreText()));
-  for (const MaterialEdit& edit : kMaterialEdits) {
-    const MaterialEdit v = InUnitSystem(edit, units_);
+  for (const MaterialEdit& v : table_) {
     edits_.Show(Control<QLineEdit>(v.id), working_.*v.field, v.show);
   }
   // The page takes the keyboard focus, as a dialog does: on its first edit.
@@ -71,10 +71,13 @@ void TMaterialPage::PickFromLibrary() {
   if (!RunOpenFileDialog(this, record)) return;
   const std::string fileName = record.FileName;
   RecordList<TMaterial> library;
-  if (!ReadMaterialsLibrary(fileName, library)) return;
+  FileReport report;
+  const bool read = ReadMaterialsLibrary(fileName, library, report);
+  PresentFileReport(report);
+  if (!read) return;
   const std::string title = CutExtension(FileTitle(fileName));
   int selected = 0;
-  TSerieMaterialesDlg dialog(this, selected, title, library);
+  TSerieMaterialesDlg dialog(this, selected, title, library, units_);
   if (!dialog.Run()) return;
   working_ = library.At(static_cast<size_t>(selected));
   ShowMaterial();
@@ -89,8 +92,7 @@ void TMaterialPage::CleanupWindow() {
   // G (which has no edit) follows only a change of E or Poisson: a library's
   // own G stays.
   bool elasticChanged = false;
-  for (const MaterialEdit& inClassic : kMaterialEdits) {
-    const MaterialEdit v = InUnitSystem(inClassic, units_);
+  for (const MaterialEdit& v : table_) {
     const QLineEdit* edit = Control<QLineEdit>(v.id);
     working_.*v.field = edits_.Read(edit, v.read);
     if ((v.field == &TMaterial::E || v.field == &TMaterial::Poisson) && edits_.Changed(edit))

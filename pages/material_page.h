@@ -2,6 +2,7 @@
 #pragma once
 #include "gui/property_sheet.h"
 #include "model/material.h"
+#include "model/page_values.h"
 #include "model/unit_system.h"
 #include "pages/exact_edits.h"
 
@@ -15,7 +16,8 @@ namespace zq {
 class TMaterialPage : public PropertyPage {
   Q_OBJECT
  public:
-  explicit TMaterialPage(TMaterial& working, QWidget* parent = nullptr);
+  // units: those its edits, labels and library dialog show.
+  TMaterialPage(TMaterial& working, UnitSystem units, QWidget* parent = nullptr);
 
   // Puts the working material into the controls.
   void ShowMaterial();
@@ -30,8 +32,9 @@ class TMaterialPage : public PropertyPage {
   void ShowPicture(bool show);
 
   TMaterial& working_;
-  const UnitSystem units_ = CurrentUnitSystem();  // the units of its edits and labels
-  ExactEdits edits_;                              // the number edits
+  const UnitSystem units_;                   // the units of its edits and labels
+  const std::array<MaterialEdit, 8> table_;  // its number edits in units_
+  ExactEdits edits_;                         // the number edits
 };
 
 }  // namespace zq

@@ -195,6 +195,36 @@ void BackToBack(QPainter& p, const QPainterPath& left, const QPainterPath& right
   ThicknessAcross(p, 57, 67, 104, e, 80);
 }
 
+// A profile of plates between x1 and x2, from 29 down to 95, filled, with
+// its axes and dimensions: a on top; b at the left, its dimension line at
+// depthX and its lower extension line from bottomX; the flange c at the
+// right, its dimension line at cX; the web or wall d across from dX1 to dX2
+// at height dY, its letter at dLabelX.
+void PlateProfile(QPainter& p, const QPainterPath& shape, double x1, double x2, double bottomX, double depthX,
+                  double cX, double dX1, double dX2, double dY, double dLabelX) {
+  Fill(p, shape);
+  Axes(p);
+  WidthOnTop(p, x1, x2, 29, 29);
+  DepthOnLeft(p, 29, 95, x1, bottomX, b, depthX);
+  ThicknessOnRight(p, 29, 39, x2, c, cX);
+  ThicknessAcross(p, dX1, dX2, dY, d, dLabelX);
+}
+
+// A shape with a hole.
+QPainterPath Holed(QPainterPath outer, const QPainterPath& hole) {
+  outer.addPath(hole);
+  outer.setFillRule(Qt::OddEvenFill);
+  return outer;
+}
+
+// A ring's wall thickness below it, from the inner edge at x1 (its extension
+// line down from y1) to the outer edge at x2.
+void WallBelow(QPainter& p, double x1, double y1, double x2, const QString& letter) {
+  Dimension(p, x1, 100, x2, 100, letter, QPointF((x1 + x2) / 2, 108));
+  Line(p, x1, y1, x1, 103);
+  Line(p, x2, 64, x2, 103);
+}
+
 // The axes alone: Genérica and unknown codes.
 void AxesOnly(QPainter& p) { Axes(p); }
 
@@ -208,46 +238,25 @@ void PaintRectangular(QPainter& p) {
 
 // T, flange on top.
 void PaintSeccionT(QPainter& p) {
-  Fill(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 95}, {57, 95}, {57, 39}, {32, 39}}));
-  Axes(p);
-  WidthOnTop(p, 32, 92, 29, 29);
-  DepthOnLeft(p, 29, 95, 32, 57);
-  ThicknessOnRight(p, 29, 39, 92, c);
-  ThicknessAcross(p, 57, 67, 84, d, 82);
+  PlateProfile(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 95}, {57, 95}, {57, 39}, {32, 39}}),
+               32, 92, 57, 20, 100, 57, 67, 84, 82);
 }
 
 // L, vertical leg at the left, horizontal leg along the top.
 void PaintSeccionL(QPainter& p) {
-  Fill(p, Angle(36, 90, 29, 95, 10, 10, true));
-  Axes(p);
-  WidthOnTop(p, 36, 90, 29, 29);
-  DepthOnLeft(p, 29, 95, 36, 36, b, 24);
-  ThicknessOnRight(p, 29, 39, 90, c);
-  ThicknessAcross(p, 36, 46, 84, d, 61);
+  PlateProfile(p, Angle(36, 90, 29, 95, 10, 10, true), 36, 90, 36, 24, 100, 36, 46, 84, 61);
 }
 
 // Box.
 void PaintCajon(QPainter& p) {
-  QPainterPath box = Rect(36, 29, 88, 95);
-  box.addPath(Rect(44, 39, 80, 85));
-  box.setFillRule(Qt::OddEvenFill);
-  Fill(p, box);
-  Axes(p);
-  WidthOnTop(p, 36, 88, 29, 29);
-  DepthOnLeft(p, 29, 95, 36, 36, b, 24);
-  ThicknessOnRight(p, 29, 39, 88, c, 98);
-  ThicknessAcross(p, 80, 88, 76, d, 68);
+  PlateProfile(p, Holed(Rect(36, 29, 88, 95), Rect(44, 39, 80, 85)), 36, 88, 36, 24, 98, 80, 88, 76, 68);
 }
 
 // I.
 void PaintSeccionI(QPainter& p) {
-  Fill(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 85}, {92, 85}, {92, 95},
-                   {32, 95}, {32, 85}, {57, 85}, {57, 39}, {32, 39}}));
-  Axes(p);
-  WidthOnTop(p, 32, 92, 29, 29);
-  DepthOnLeft(p, 29, 95, 32, 32);
-  ThicknessOnRight(p, 29, 39, 92, c);
-  ThicknessAcross(p, 57, 67, 74, d, 82);
+  PlateProfile(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 85}, {92, 85}, {92, 95},
+                           {32, 95}, {32, 85}, {57, 85}, {57, 39}, {32, 39}}),
+               32, 92, 32, 20, 100, 57, 67, 74, 82);
 }
 
 // Circle.
@@ -259,25 +268,15 @@ void PaintCircular(QPainter& p) {
 
 // Tube.
 void PaintTubular(QPainter& p) {
-  QPainterPath ring = Ellipse(32, 32, 92, 92);
-  ring.addPath(Ellipse(42, 42, 82, 82));
-  ring.setFillRule(Qt::OddEvenFill);
-  Fill(p, ring);
+  Fill(p, Holed(Ellipse(32, 32, 92, 92), Ellipse(42, 42, 82, 82)));
   Axes(p);
   WidthOnTop(p, 32, 92, kMid, kMid);
-  Dimension(p, 82, 100, 92, 100, b, QPointF(87, 108));
-  Line(p, 82, 84, 82, 103);
-  Line(p, 92, 64, 92, 103);
+  WallBelow(p, 82, 84, 92, b);
 }
 
 // U, web at the left, open to the right.
 void PaintSeccionU(QPainter& p) {
-  Fill(p, Channel(36, 90, 29, 95, 10, 10, true));
-  Axes(p);
-  WidthOnTop(p, 36, 90, 29, 29);
-  DepthOnLeft(p, 29, 95, 36, 36, b, 24);
-  ThicknessOnRight(p, 29, 39, 90, c);
-  ThicknessAcross(p, 36, 46, 74, d, 61);
+  PlateProfile(p, Channel(36, 90, 29, 95, 10, 10, true), 36, 90, 36, 24, 100, 36, 46, 74, 61);
 }
 
 // Ellipse.
@@ -290,16 +289,11 @@ void PaintEliptica(QPainter& p) {
 
 // Hollow ellipse.
 void PaintElipticaHueca(QPainter& p) {
-  QPainterPath ring = Ellipse(30, 38, 94, 86);
-  ring.addPath(Ellipse(39, 47, 85, 77));
-  ring.setFillRule(Qt::OddEvenFill);
-  Fill(p, ring);
+  Fill(p, Holed(Ellipse(30, 38, 94, 86), Ellipse(39, 47, 85, 77)));
   Axes(p);
   WidthOnTop(p, 30, 94, kMid, kMid, a, 28);
   DepthOnLeft(p, 38, 86, kMid, kMid);
-  Dimension(p, 85, 100, 94, 100, c, QPointF(89.5, 108));
-  Line(p, 85, 66, 85, 103);
-  Line(p, 94, 64, 94, 103);
+  WallBelow(p, 85, 66, 94, c);
 }
 
 // Two channels, webs back to back, gap e between the webs.

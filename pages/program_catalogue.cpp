@@ -22,15 +22,15 @@ const std::vector<CatalogueProfile>& ProgramCatalogue() {
     std::vector<CatalogueProfile> profiles;
     // A catalogue that cannot be read stays empty for the run: its message
     // is shown once, not at every use.
-    if (!ReadProfileCatalogue(ProfileCatalogueFileName(SharedAppData().settings.ProgramDir), profiles))
+    FileReport report;
+    if (!ReadProfileCatalogue(ProfileCatalogueFileName(SharedAppData().settings.ProgramDir), profiles,
+                              report))
       profiles.clear();
+    PresentFileReport(report);
     cached = std::move(profiles);
   }
   return *cached;
 }
-
-// The classic units until the program offers a choice.
-UnitSystem CatalogueUnits() { return CurrentUnitSystem(); }
 
 void ForgetProgramCatalogue() { Cached().reset(); }
 

@@ -17,9 +17,6 @@ const std::vector<CatalogueProfile>& ProgramCatalogue();
 // Forgets what was read, so the next call reads the file again (tests).
 void ForgetProgramCatalogue();
 
-// The units the catalogue dialog and comparison show their values in.
-UnitSystem CatalogueUnits();
-
 // How the pages reach the catalogue: called only when a page needs it, so
 // that a missing file is reported when the catalogue is used, not before.
 using CatalogueSource = std::function<const std::vector<CatalogueProfile>&()>;

@@ -7,9 +7,10 @@
 
 #include "gui/qt_text.h"
 #include "model/filleted_sections.h"
+#include "model/page_values.h"
+#include "pages/accuracy_note.h"
 #include "pages/catalogue_dialog.h"
 #include "pages/edit_text.h"
-#include "pages/page_values.h"
 #include "pages/pictures.h"
 #include "pages/templates.h"
 #include "pages/unit_labels.h"
@@ -17,16 +18,16 @@
 namespace zq {
 
 TSeccionGeneralPage::TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count,
-                                         bool recalculationOff, TSeccion& working, QWidget* parent,
-                                         CatalogueSource catalogue)
+                                         bool recalculationOff, TSeccion& working, UnitSystem units,
+                                         QWidget* parent, CatalogueSource catalogue)
     : PropertyPage(SeccionGeneralTemplate(), parent), serieName_(std::move(serieName)), tipo_(tipo), pe_(pe),
-      count_(count), recalculationOff_(recalculationOff), working_(working),
-      catalogue_(std::move(catalogue)) {}
+      count_(count), recalculationOff_(recalculationOff), working_(working), units_(units),
+      table_(SeccionEditsIn(units)), catalogue_(std::move(catalogue)) {}
 
 void TSeccionGeneralPage::SetupWindow() {
   RelabelUnits(this, units_);
   for (int i = 0; i < 8; ++i) {
-    auto* edit = Control<QLineEdit>(kDimensionEdits[i].id);
+    auto* edit = Control<QLineEdit>(table_.dimensions[i].id);
     connect(edit, &QLineEdit::textChanged, this, [this, i] {
       if (!placing_) DimensionChanged(i);
     });
@@ -52,7 +53,7 @@ void TSeccionGeneralPage::SetupWindow() {
   SetEditText(Control<QLineEdit>(5002), FromCp1252(nombre.empty() ? ProposedSectionName(count_) : nombre));
 
   for (int i = 0; i < 8; ++i) {
-    const SeccionEdit dim = InUnitSystem(kDimensionEdits[i], units_);
+    const SeccionEdit& dim = table_.dimensions[i];
     const double stored = working_.*dim.field;
     PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
   }
@@ -71,13 +72,13 @@ void TSeccionGeneralPage::SetupWindow() {
 void TSeccionGeneralPage::ChooseFromCatalogue() {
   const std::vector<CatalogueProfile>& catalogue = catalogue_();
   if (catalogue.empty()) return;  // the reader has said why
-  CatalogueDialog dialog(this, catalogue, FamiliesForType(tipo_), false, pe_, CatalogueUnits());
+  CatalogueDialog dialog(this, catalogue, FamiliesForType(tipo_), false, pe_, units_);
   if (!dialog.Run() || dialog.Chosen().empty()) return;
   const auto made = SeccionOfProfile(*dialog.Chosen().front());
   if (!made || made->Tipo != working_.Tipo) return;
   SetEditText(Control<QLineEdit>(5002), FromCp1252(made->NombreText()));
   for (int i = 0; i < 8; ++i) {
-    const SeccionEdit& dim = kDimensionEdits[i];
+    const SeccionEdit& dim = table_.dimensions[i];
     const double stored = (*made).*dim.field;
     PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
   }
@@ -88,15 +89,16 @@ void TSeccionGeneralPage::ChooseFromCatalogue() {
 
 void TSeccionGeneralPage::PlaceDimension(int index, const QString& text, double stored) {
   placing_ = true;
-  edits_.Place(Control<QLineEdit>(kDimensionEdits[index].id), text, stored);
+  edits_.Place(Control<QLineEdit>(table_.dimensions[index].id), text, stored);
   placing_ = false;
   DimensionChanged(index);
 }
 
 void TSeccionGeneralPage::DimensionChanged(int index) {
-  const SeccionEdit dim = InUnitSystem(kDimensionEdits[index], units_);
+  const SeccionEdit& dim = table_.dimensions[index];
   // An untouched dimension keeps its exact value, also in the recalculation.
   working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);
+  ShowAccuracyNote(Control<QLabel>(kAccuracyNoteId), working_);
   if (recalculationOff_) return;
   CalcularCentro(working_);  // its verdict on the shape is not shown
   CalcularTerminos(working_, pe_);
@@ -107,7 +109,7 @@ void TSeccionGeneralPage::EnableDimensions() {
   for (int i = 0; i < 8; ++i) {
     const bool used = DimensionUsed(working_.Tipo, i);
     if (!used) PlaceDimension(i, QStringLiteral("0"), 0);
-    auto* edit = Control<QLineEdit>(kDimensionEdits[i].id);
+    auto* edit = Control<QLineEdit>(table_.dimensions[i].id);
     edit->setEnabled(used);
     // A radius says which one it is ("Radio de acuerdo"...).
     const int radius = RadiusNameId(working_.Tipo, i);
@@ -116,8 +118,7 @@ void TSeccionGeneralPage::EnableDimensions() {
 }
 
 void TSeccionGeneralPage::ShowTerms() {
-  for (const SeccionEdit& edit : kTermEdits) {
-    const SeccionEdit term = InUnitSystem(edit, units_);
+  for (const SeccionEdit& term : table_.terms) {
     edits_.Show(Control<QLineEdit>(term.id), working_.*term.field, term.show);
   }
 }
@@ -125,12 +126,10 @@ void TSeccionGeneralPage::ShowTerms() {
 void TSeccionGeneralPage::CleanupWindow() {
   working_.SetNombre(ToCp1252(Control<QLineEdit>(5002)->text()));
   // What the user did not change stays exactly as stored, not as shown.
-  for (const SeccionEdit& edit : kDimensionEdits) {
-    const SeccionEdit dim = InUnitSystem(edit, units_);
+  for (const SeccionEdit& dim : table_.dimensions) {
     working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);
   }
-  for (const SeccionEdit& edit : kTermEdits) {
-    const SeccionEdit term = InUnitSystem(edit, units_);
+  for (const SeccionEdit& term : table_.terms) {
     working_.*term.field = edits_.Read(Control<QLineEdit>(term.id), term.read);
   }
 }

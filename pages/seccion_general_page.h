@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/property_sheet.h"
+#include "model/page_values.h"
 #include "model/seccion.h"
 #include "model/unit_system.h"
 #include "pages/exact_edits.h"
@@ -19,16 +20,20 @@ namespace zq {
 
 // The "Catálogo..." button beside the name.
 inline constexpr int kCatalogueButtonId = 5023;
+// The accuracy notes under the terms.
+inline constexpr int kAccuracyNoteId = 5024;
 
 class TSeccionGeneralPage : public PropertyPage {
   Q_OBJECT
  public:
   // serieName is Windows-1252; pe in t/m3; count is the number of sections
   // the series holds now; recalculationOff turns live recalculation off.
-  // catalogue gives the profile catalogue to the "Catálogo..." button, which
-  // is greyed without one or for a type the catalogue has no profiles of.
+  // units: those its edits, labels and the catalogue show. catalogue gives
+  // the profile catalogue to the "Catálogo..." button, which is greyed
+  // without one or for a type the catalogue has no profiles of.
   TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count, bool recalculationOff,
-                      TSeccion& working, QWidget* parent = nullptr, CatalogueSource catalogue = {});
+                      TSeccion& working, UnitSystem units, QWidget* parent = nullptr,
+                      CatalogueSource catalogue = {});
 
  protected:
   void SetupWindow() override;
@@ -54,7 +59,9 @@ class TSeccionGeneralPage : public PropertyPage {
   size_t count_;
   bool recalculationOff_;
   TSeccion& working_;
-  const UnitSystem units_ = CurrentUnitSystem();  // the units of its edits and labels
+  const UnitSystem units_;  // the units of its edits and labels
+  // Its number edits with the factors of units_, the only ones it uses.
+  const SeccionEdits table_;
   CatalogueSource catalogue_;
   bool placing_ = false;  // a text placed by the page, handled explicitly
   ExactEdits edits_;      // the dimension and term edits

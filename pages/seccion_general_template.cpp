@@ -14,7 +14,7 @@ const DialogTemplate& SeccionGeneralTemplate() {
   using K = ControlKind;
   static const std::string catalogueText = StringById(15321);
   static const DialogTemplate t{
-      "SECCIONGENERAL", "General", 353, 170,
+      "SECCIONGENERAL", "General", 353, 210,
       {
           {-1, K::kGroupBox, "&Caracter\xEDsticas y dimensiones", 7, 7, 339, 95},
           {30, K::kPicture, "", 13, 18, 85, 78}, {31, K::kPicture, "", 13, 18, 85, 78},
@@ -69,6 +69,8 @@ const DialogTemplate& SeccionGeneralTemplate() {
           {5018, K::kEdit, "", 134, 145, 50, 12},
           {-1, K::kStatic, "Wz (cm\xB3):", 190, 147, 32, 8},
           {5021, K::kEdit, "", 223, 145, 50, 12},
+          // Where the formulas are far from the exact values, under the terms.
+          {kAccuracyNoteId, K::kStatic, "", 7, 167, 339, 40},
       }};
   return t;
 }

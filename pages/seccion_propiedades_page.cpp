@@ -14,8 +14,8 @@
 
 namespace zq {
 
-TSeccionPropiedadesPage::TSeccionPropiedadesPage(const TSeccion& working, QWidget* parent,
-                                                 CatalogueSource catalogue, UnitSystem units)
+TSeccionPropiedadesPage::TSeccionPropiedadesPage(const TSeccion& working, UnitSystem units, QWidget* parent,
+                                                 CatalogueSource catalogue)
     : PropertyPage(SeccionPropiedadesTemplate(), parent), working_(working), catalogue_(std::move(catalogue)),
       units_(units) {}
 
@@ -25,7 +25,7 @@ void TSeccionPropiedadesPage::SetupWindow() {
   auto* frame = Control<QLabel>(kPropiedadesDrawingId);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* view = new SectionDrawingView(frame);
+  auto* view = new SectionDrawingView(units_, frame);
   view->setObjectName(QStringLiteral("SectionDrawing"));
   layout->addWidget(view);
 
@@ -51,9 +51,9 @@ void TSeccionPropiedadesPage::Refresh() {
   for (int i = 0; i < kPropertyCount; ++i) {
     const PropertyField& field = PropertyFields()[static_cast<size_t>(i)];
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
-    const QString text =
-        value ? QString::fromStdString(FormatInCLocale("%lg", ShownPropertyValue(*value, field.unit, units_)))
-              : QString();
+    const QString text = value ? QString::fromStdString(FormatInCLocale(
+                                     "%lg", ShownPropertyValue(*value, field.quantity, units_)))
+                               : QString();
     if (auto* label = Control<QLabel>(kFirstPropertyValueId + i)) label->setText(text);
   }
   if (auto* view = findChild<SectionDrawingView*>(QStringLiteral("SectionDrawing")))

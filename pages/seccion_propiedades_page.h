@@ -25,9 +25,10 @@ inline constexpr int kPropiedadesReasonId = 5321;
 class TSeccionPropiedadesPage : public PropertyPage {
   Q_OBJECT
  public:
-  // catalogue gives the profile catalogue (none: no comparison).
-  explicit TSeccionPropiedadesPage(const TSeccion& working, QWidget* parent = nullptr,
-                                   CatalogueSource catalogue = {}, UnitSystem units = UnitSystem::kClassic);
+  // units: those its values, labels and drawing show; catalogue gives the
+  // profile catalogue (none: no comparison).
+  TSeccionPropiedadesPage(const TSeccion& working, UnitSystem units, QWidget* parent = nullptr,
+                          CatalogueSource catalogue = {});
 
   // Shows the working section's values and drawing now.
   void Refresh();
@@ -41,7 +42,7 @@ class TSeccionPropiedadesPage : public PropertyPage {
 
   const TSeccion& working_;
   CatalogueSource catalogue_;
-  const UnitSystem units_ = CurrentUnitSystem();  // the units of its values and labels
+  const UnitSystem units_;  // the units of its values and labels
 };
 
 }  // namespace zq

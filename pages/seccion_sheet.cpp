@@ -10,7 +10,7 @@
 namespace zq {
 
 bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
-                   bool replace, size_t position) {
+                   bool replace, size_t position, UnitSystem units) {
   if ((fromExisting || replace) && position >= serie.Secciones.Count()) return false;
   TSeccion working = fromExisting ? serie.Secciones[position] : TSeccion();
 
@@ -24,11 +24,16 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
   // that calculates automatically; copied and edited terms are plain inputs.
   const bool recalculationOff = !(serie.CalculoAutomatico && !fromExisting);
 
+  // A new section (Add, Copy) takes the series' type; an edited one keeps its
+  // own, as a catalogue box added to an I series stays a box.
+  const bool ownType = replace && working.Tipo >= 0 && working.Tipo < kShapeTypeCount;
+  const int32_t tipo = ownType ? working.Tipo : serie.Tipo;
+
   PropertySheet sheet(parent, caption);
-  sheet.AddPage(new TSeccionGeneralPage(serieName, serie.Tipo, serie.Material.Pe, serie.Secciones.Count(),
-                                        recalculationOff, working, nullptr, ProgramCatalogue));
+  sheet.AddPage(new TSeccionGeneralPage(serieName, tipo, serie.Material.Pe, serie.Secciones.Count(),
+                                        recalculationOff, working, units, nullptr, ProgramCatalogue));
   // Reads the same working section, as the General page leaves it.
-  sheet.AddPage(new TSeccionPropiedadesPage(working, nullptr, ProgramCatalogue, CatalogueUnits()));
+  sheet.AddPage(new TSeccionPropiedadesPage(working, units, nullptr, ProgramCatalogue));
   if (!sheet.Run()) return false;
 
   if (replace)
@@ -38,18 +43,18 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
   return true;
 }
 
-bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName) {
-  return EditarSeccion(parent, serie, serieName, false, false, 0);
+bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
+  return EditarSeccion(parent, serie, serieName, false, false, 0, units);
 }
 
-bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName) {
+bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion));
+  return EditarSeccion(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion), units);
 }
 
-bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName) {
+bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion));
+  return EditarSeccion(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion), units);
 }
 
 }  // namespace zq

@@ -3,15 +3,20 @@
 #include <QWidget>
 
 #include "model/seccion.h"
+#include "model/unit_system.h"
 
 // A section drawn to scale, filling the widget: the drawing of the
 // properties page. Shows white alone where the section cannot be drawn.
 namespace zq {
 
+// What the drawing shows, for a screen reader: "Sección I dibujada a escala".
+QString DrawingDescription(int32_t tipo);
+
 class SectionDrawingView : public QWidget {
   Q_OBJECT
  public:
-  explicit SectionDrawingView(QWidget* parent = nullptr);
+  // units: those the drawing writes its total width and height in.
+  explicit SectionDrawingView(UnitSystem units, QWidget* parent = nullptr);
 
   // Takes a copy of the section and repaints.
   void SetSection(const TSeccion& s);
@@ -22,6 +27,7 @@ class SectionDrawingView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  const UnitSystem units_;
   TSeccion section_;
   bool drawn_ = false;
 };

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "gui/qt_text.h"
-#include "pages/page_values.h"
+#include "model/page_values.h"
 #include "pages/templates.h"
 #include "pages/unit_labels.h"
 #include "platform/c_numbers.h"
@@ -14,9 +14,9 @@
 namespace zq {
 
 TSerieMaterialesDlg::TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title,
-                                         const RecordList<TMaterial>& list)
+                                         const RecordList<TMaterial>& list, UnitSystem units)
     : TemplateDialog(parent, SerieMaterialesTemplate()), selected_(selected), title_(std::move(title)),
-      list_(list) {}
+      list_(list), units_(units) {}
 
 void TSerieMaterialesDlg::SetupWindow() {
   RelabelUnits(this, units_);
@@ -36,8 +36,7 @@ void TSerieMaterialesDlg::SelectionChanged() {
 void TSerieMaterialesDlg::ShowSelectedMaterial() {
   // A position beyond the list (an empty library) reads as the empty material.
   const TMaterial& m = list_.At(selected_ < 0 ? list_.Count() : static_cast<size_t>(selected_));
-  for (const MaterialValue& value : kLibraryValues) {
-    const MaterialValue v = InUnitSystem(value, units_);
+  for (const MaterialValue& v : LibraryValuesIn(units_)) {
     Control<QLabel>(v.id)->setText(QString::fromStdString(FormatFixed(m.*v.field * v.show, v.decimals)));
   }
 }

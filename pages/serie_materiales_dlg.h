@@ -16,8 +16,10 @@ class TSerieMaterialesDlg : public TemplateDialog {
   Q_OBJECT
  public:
   // selected is read at opening and follows every selection; title is the
-  // library's file title without its extension (UTF-8).
-  TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title, const RecordList<TMaterial>& list);
+  // library's file title without its extension (UTF-8); units those its
+  // values and labels show.
+  TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title, const RecordList<TMaterial>& list,
+                      UnitSystem units);
 
  protected:
   void SetupWindow() override;
@@ -29,7 +31,7 @@ class TSerieMaterialesDlg : public TemplateDialog {
   int& selected_;
   std::string title_;
   const RecordList<TMaterial>& list_;
-  const UnitSystem units_ = CurrentUnitSystem();  // the units of its values and labels
+  const UnitSystem units_;  // the units of its values and labels
 };
 
 }  // namespace zq

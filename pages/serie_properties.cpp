@@ -9,14 +9,14 @@
 
 namespace zq {
 
-bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName) {
+bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
   int32_t tipo = serie.Tipo;
   bool calculoAutomatico = serie.CalculoAutomatico;
   TMaterial material = serie.Material;
 
   PropertySheet sheet(parent, FromCp1252(serieName));
   sheet.AddPage(new TSeccionPage(serieName, tipo, calculoAutomatico));
-  sheet.AddPage(new TMaterialPage(material));
+  sheet.AddPage(new TMaterialPage(material, units));
   sheet.AddPage(new TSerieEstadisticasPage(serie.Secciones.Count()));
   if (!sheet.Run()) return false;
   serie.ApplyProperties(tipo, calculoAutomatico, material);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/serie.h"
+#include "model/unit_system.h"
 
 class QWidget;
 
@@ -14,6 +15,6 @@ namespace zq {
 // working values replace the series' and Modificada is set; true then.
 // Cancel changes nothing. Also the review of a series read from a legacy
 // file (SeriesDocument::Review).
-bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName);
+bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units);
 
 }  // namespace zq

@@ -15,6 +15,11 @@ std::string Cp1252ToUtf8(std::string_view text);
 // sequence, becomes "?".
 std::string Utf8ToCp1252(std::string_view text);
 
+// Whether the bytes are UTF-8 (each lead byte followed by its continuation
+// bytes; ASCII alone is UTF-8 too). Text saved as Windows-1252 with accents
+// practically never is.
+bool IsUtf8(std::string_view text);
+
 // UTF-8 text cut to at most max bytes, never inside a character.
 std::string CutUtf8(std::string text, size_t max);
 

@@ -43,4 +43,10 @@ RegularFileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::s
   return RegularFileRead::kRead;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 }  // namespace zq

@@ -19,4 +19,8 @@ enum class RegularFileRead {
 // blocks (a pipe without writer), and nothing but a regular file is read.
 RegularFileRead ReadRegularFile(const std::string& path, size_t maxBytes, std::string& bytes);
 
+// Whether two names are the same existing file (device and inode: links,
+// "./" and other spellings of one file included).
+bool SameFile(const std::string& a, const std::string& b);
+
 }  // namespace zq

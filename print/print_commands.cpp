@@ -14,6 +14,7 @@
 
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
+#include "platform/cp1252.h"
 #include "platform/settings.h"
 #include "print/app_printer.h"
 #include "print/rango_dlg.h"
@@ -79,21 +80,22 @@ void RunPageSetup(QWidget* window) {
 
 namespace {
 
-ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, ReportPageArea& area) {
+ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, ReportPageArea& area,
+                       UnitSystem units) {
   const PageMargins margins = MarginsOf(printer.pageLayout());
   printer.setFullPage(true);
   area = PageAreaOf(printer.pageLayout());
   const ReportContent content{&doc.Serie.Secciones, ReportFileTitle(doc), margins,
-                              std::string(doc.Serie.Material.NombreText())};
+                              std::string(doc.Serie.Material.NombreText()), units};
   job.ReportCursor = job.RangeFirst;
   return LayoutReport(area, content, job, MeasureReportFont());
 }
 
 }  // namespace
 
-void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job) {
+void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units) {
   ReportPageArea area;
-  const ReportLayout layout = LayoutFor(printer, doc, job, area);
+  const ReportLayout layout = LayoutFor(printer, doc, job, area, units);
   QPainter painter;
   if (!painter.begin(&printer)) return;  // the print system reports its own errors
   PaintReportPages(painter, printer, layout.Pages, area);
@@ -115,10 +117,10 @@ std::vector<ReportPage> PagesInPrintOrder(const std::vector<ReportPage>& pages, 
   return out;
 }
 
-bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& job) {
+bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units) {
   const std::string path = FileNameFromQt(printer.outputFileName());
   ReportPageArea area;
-  const ReportLayout layout = LayoutFor(printer, doc, job, area);
+  const ReportLayout layout = LayoutFor(printer, doc, job, area, units);
   // The pages are made in memory and replace the file only once complete:
   // a disk that fills up half-way leaves the old file as it was.
   QByteArray bytes;
@@ -157,11 +159,11 @@ QString SeriesPdfName(const SeriesDocument& doc) {
   return FileNameToQt(folder + title + ".pdf");
 }
 
-void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_t kind) {
+void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, UnitSystem units, int32_t kind) {
   job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
-  printer.setDocName(FromCp1252(ReportFileTitle(doc)));
+  printer.setDocName(FromCp1252(MaskControls(ReportFileTitle(doc))));  // also the PDF title
   // Printing to a file proposes this series' own PDF, not the last job's.
   if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(SeriesPdfName(doc));
   // The range dialog chose the sections: no page numbers and no selection
@@ -174,20 +176,21 @@ void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_
   if (dialog.exec() != QDialog::Accepted) return;
   PrintJobScope scope;
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    PrintReportToFile(printer, doc, job);
+    PrintReportToFile(printer, doc, job, units);
   else
-    PrintReportOn(printer, doc, job);
+    PrintReportOn(printer, doc, job, units);
 }
 
-void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job, int32_t kind) {
+void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job, UnitSystem units,
+                     int32_t kind) {
   job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
-  printer.setDocName(FromCp1252(ReportFileTitle(doc)));
+  printer.setDocName(FromCp1252(MaskControls(ReportFileTitle(doc))));  // also the PDF title
   PrintJobScope scope;
   QPrintPreviewDialog preview(&printer, window);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&](QPrinter* target) { PrintReportOn(*target, doc, job); });
+                   [&](QPrinter* target) { PrintReportOn(*target, doc, job, units); });
   preview.exec();
 }
 

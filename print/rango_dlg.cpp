@@ -7,7 +7,7 @@
 
 #include "gui/qt_text.h"
 #include "platform/messages.h"
-#include "print/rango_rule.h"
+#include "report/rango_rule.h"
 #include "print/rango_template.h"
 #include "report/section_sheet_report.h"
 #include "resources/string_table.h"

@@ -62,6 +62,13 @@ std::string SectionLineZ(const TSeccion& s, UnitSystem units) {
   return FormatInCLocale(StringById(15082).c_str(), v[0], v[1], v[2]);
 }
 
+std::string ReportColumnsHeader(UnitSystem units) {
+  return FormatInCLocale(StringById(15400).c_str(), UnitLabel(Quantity::kArea, units).c_str(),
+                         UnitLabel(Quantity::kInertia, units).c_str(),
+                         UnitLabel(Quantity::kModulus, units).c_str(),
+                         UnitLabel(Quantity::kWeight, units).c_str());
+}
+
 ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, const ReportContent& content,
                         const ReportDate& date, ReportJob& job, ReportPageRange& pages) {
   ReportFrame frame;
@@ -95,7 +102,7 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, cons
     const std::string title = FormatInCLocale("%s %s %s", info.ProgramName, info.Version, info.VersionSuffix);
     const bool secciones = job.ReportKind == kReportSecciones;
     const std::string heading = secciones ? StringById(15051) : std::string();
-    const std::string columns = secciones ? InUnits(StringById(15079), content.Units) : std::string();
+    const std::string columns = secciones ? ReportColumnsHeader(content.Units) : std::string();
     const int linesPerItem = secciones ? 3 : 1;
 
     // Fewer lines than the heading and one item: a page with the heading

@@ -56,7 +56,7 @@ struct ReportContent {
   std::string FileTitle;  // Windows-1252, without directory and extension
   PageMargins Margins;
   std::string Material;  // the series material's name (Windows-1252), for the section sheets
-  UnitSystem Units = CurrentUnitSystem();  // the units of the values and headers
+  UnitSystem Units = UnitSystem::kClassic;  // the units of the values and headers, given by the caller
 };
 
 // Where PaintReport put things: margins and line height in logical units,
@@ -72,6 +72,10 @@ struct ReportFrame {
 // updates the document's page range (the last page once the range is done).
 ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, const ReportContent& content,
                         const ReportDate& date, ReportJob& job, ReportPageRange& pages);
+
+// The header over the sections' columns, with the units of a system
+// (Windows-1252).
+std::string ReportColumnsHeader(UnitSystem units);
 
 // The three lines of a section (Windows-1252).
 std::string SectionLineX(const TSeccion& s, UnitSystem units = UnitSystem::kClassic);

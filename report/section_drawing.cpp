@@ -22,9 +22,8 @@ struct Label {
 
 // A length in metres as the drawing writes it: cm (or mm), six significant digits.
 std::string LengthText(double metres, UnitSystem units) {
-  if (units == UnitSystem::kClassic) return FormatInCLocale("%lg cm", metres * 100);
   const ShownUnit u = UnitFor(Quantity::kLength, units);
-  return FormatInCLocale("%lg ", metres * u.shownPerStored) + std::string(u.name);
+  return FormatInCLocale("%lg ", metres * u.shownPerStored) + std::string(u.label);
 }
 
 double TextWidth(const std::string& text, const FontMetrics& m) {
@@ -61,8 +60,8 @@ bool Finite(const ReportShape& shape) {
 
 ReportFont DrawingFont() { return {"Courier New", 11, 400}; }
 
-bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box,
-                        const ReportFont& font, UnitSystem units) {
+bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box, UnitSystem units,
+                        const ReportFont& font) {
   const SectionOutline outline = OutlineOf(s);
   if (outline.rings.empty() || !(outline.width > 0) || !(outline.height > 0) ||
       !std::isfinite(outline.width) || !std::isfinite(outline.height))

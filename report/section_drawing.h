@@ -24,7 +24,7 @@ ReportFont DrawingFont();
 // outline (type 0, an unknown type, dimensions that do not describe the
 // shape, sizes out of range) or the box leaves no room for it. The total
 // width and height are written in the length unit of a unit system.
-bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box,
-                        const ReportFont& font = DrawingFont(), UnitSystem units = CurrentUnitSystem());
+bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box, UnitSystem units,
+                        const ReportFont& font = DrawingFont());
 
 }  // namespace zq

@@ -52,7 +52,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
     DrawSectionToScale(surface, s,
                        {static_cast<double>(left), static_cast<double>(lineY(k)), kColumns * cw,
                         static_cast<double>((drawingLines - 1) * lh)},
-                       DrawingFont(), content.Units);
+                       content.Units);
     k += drawingLines;
   }
 
@@ -62,7 +62,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   const int dimensions = std::clamp(UsedDimensions(s.Tipo), 0, 8);
   const UnitSystem units = content.Units;
   auto valueLine = [&](const ShownField& f) {
-    return ValueLine(InUnits(StringById(f.headerId), units), Shown(ToShown(f, s.*f.field, units)));
+    return ValueLine(FieldLabel(f, units), Shown(ToShown(f, s.*f.field, units)));
   };
   int row = 0;
   for (const ShownField& f : kShownFields) {
@@ -85,7 +85,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   for (int i = 0; i < kPropertyCount; ++i) {
     const PropertyField& field = PropertyFields()[static_cast<size_t>(i)];
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
-    const std::string text = value ? Shown(ShownPropertyValue(*value, field.unit, units)) : std::string();
+    const std::string text = value ? Shown(ShownPropertyValue(*value, field.quantity, units)) : std::string();
     put(left + ToUnits((i / perColumn) * kColumnChars * cw), k + 1 + i % perColumn, normal,
         ValueLine(PropertyLabel(field, content.Units), text));
   }

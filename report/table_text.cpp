@@ -7,6 +7,7 @@
 #include "model/cell_format.h"
 #include "model/shown_number.h"
 #include "platform/cp1252.h"
+#include "platform/spreadsheet_text.h"
 #include "resources/string_table.h"
 
 namespace zq {
@@ -65,7 +66,9 @@ CopiedTable FormatCopiedTable(const TSerie& serie, UnitSystem units, std::string
     for (int column = 0; column < kListColumns; ++column) {
       const ListColumn& c = kListColumnTable[column];
       switch (c.kind) {
-        case ListColumnKind::kLabel: cells[column] = Cp1252ToUtf8(MaskControls(s.NombreText())); break;
+        case ListColumnKind::kLabel:
+          cells[column] = Cp1252ToUtf8(SpreadsheetSafeText(MaskControls(s.NombreText())));
+          break;
         case ListColumnKind::kType: cells[column] = Cp1252ToUtf8(CellText(s, column)); break;
         case ListColumnKind::kValue:
           cells[column] = NumberText(s.*c.value->field, UnitFor(c.value->quantity, units), decimalPoint);

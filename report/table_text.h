@@ -24,7 +24,9 @@ std::string TableHeaderText(int column, UnitSystem units);
 // Column 0 holds the section's name, the last its type's name; each number
 // has at most the 15 significant digits a spreadsheet keeps ("%.15g"), with
 // decimalPoint in place of ".". A control character in a name becomes "?"
-// so that a name can neither split a row nor a cell.
+// so that a name can neither split a row nor a cell, and a name a
+// spreadsheet would take for a formula ("=1+1") gets a leading apostrophe
+// in both flavours (SpreadsheetSafeText); numbers are never touched.
 CopiedTable FormatCopiedTable(const TSerie& serie, UnitSystem units, std::string_view decimalPoint);
 
 }  // namespace zq

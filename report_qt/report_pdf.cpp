@@ -26,7 +26,8 @@ bool WritePdfFile(const std::string& path, const QByteArray& bytes) {
   return true;
 }
 
-bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path, ReportClock clock) {
+bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path, UnitSystem units,
+                    ReportClock clock) {
   const PageMargins margins;  // 25 mm all round
   // Full sheet: the report applies the margins itself.
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
@@ -34,7 +35,7 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
   const ReportPageArea area = PageAreaOf(layout);
   const std::string title = ReportFileTitle(doc);
   const ReportContent content{&doc.Serie.Secciones, title, margins,
-                              std::string(doc.Serie.Material.NombreText())};
+                              std::string(doc.Serie.Material.NombreText()), units};
   job.ReportCursor = job.RangeFirst;
   const ReportLayout report = LayoutReport(area, content, job, MeasureReportFont(), std::move(clock));
 
@@ -44,7 +45,9 @@ bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string&
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageLayout(layout);
-    writer.setTitle(QString::fromStdString(Cp1252ToUtf8(title)));
+    // The title also goes into the XML metadata, where a control character
+    // is not allowed: masked as in every other output.
+    writer.setTitle(QString::fromStdString(Cp1252ToUtf8(MaskControls(title))));
     writer.setCreator(QString::fromLatin1(AppInfo().ProgramName) + ' ' +
                       QString::fromLatin1(AppInfo().Version));
     QPainter painter;
@@ -72,8 +75,9 @@ bool WithoutDisplay(const std::function<bool()>& work) {
   return work();
 }
 
-bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job, const std::string& path) {
-  return WithoutDisplay([&] { return WriteReportPdf(doc, job, path); });
+bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job, const std::string& path,
+                                  UnitSystem units) {
+  return WithoutDisplay([&] { return WriteReportPdf(doc, job, path, units); });
 }
 
 }  // namespace zq

@@ -13,8 +13,9 @@ namespace zq {
 
 // Lays out sections job.RangeFirst..job.RangeLast of the document and writes
 // them to path; the file is replaced only once the PDF is complete. A file
-// that cannot be written is reported (11031) and gives false.
-bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path,
+// that cannot be written is reported (11031) and gives false. The values
+// and headers are in units.
+bool WriteReportPdf(const SeriesDocument& doc, ReportJob job, const std::string& path, UnitSystem units,
                     ReportClock clock = UtcToday);
 
 // The same for a process without a QGuiApplication (the command-line tool):
@@ -30,6 +31,7 @@ bool WithoutDisplay(const std::function<bool()>& work);
 // shows 11031 and gives false.
 bool WritePdfFile(const std::string& path, const QByteArray& bytes);
 
-bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job, const std::string& path);
+bool WriteReportPdfWithoutDisplay(const SeriesDocument& doc, const ReportJob& job, const std::string& path,
+                                  UnitSystem units);
 
 }  // namespace zq

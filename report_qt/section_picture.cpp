@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QSvgGenerator>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cctype>
 
@@ -15,15 +16,49 @@
 
 namespace zq {
 
-bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect) {
+bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect, UnitSystem units) {
   painter.fillRect(rect, Qt::white);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   PainterSurface surface(painter);
-  const bool drawn = DrawSectionToScale(surface, s, {rect.left(), rect.top(), rect.width(), rect.height()});
+  const bool drawn =
+      DrawSectionToScale(surface, s, {rect.left(), rect.top(), rect.width(), rect.height()}, units);
   painter.restore();
   return drawn;
 }
+
+namespace {
+
+// A name as XML character data: control characters masked as in every
+// other output (most are not even allowed in XML), markup characters as
+// entities. The SVG generator writes its title as given.
+QString XmlText(std::string_view cp1252) {
+  return QString::fromStdString(Cp1252ToUtf8(MaskControls(cp1252))).toHtmlEscaped();
+}
+
+// Whether bytes are a well-formed XML document with an <svg> root; the
+// reason when not.
+bool WellFormedSvg(const QByteArray& bytes, QString* why) {
+  QXmlStreamReader reader(bytes);
+  bool root = false;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::StartElement && !root) {
+      root = true;
+      if (reader.name() != QLatin1String("svg")) {
+        *why = QStringLiteral("the root element is not svg");
+        return false;
+      }
+    }
+  }
+  if (reader.hasError()) {
+    *why = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
+    return false;
+  }
+  if (!root) *why = QStringLiteral("no svg element");
+  return root;
+}
+
+}  // namespace
 
 DrawingFileFormat DrawingFormatOf(const std::string& path) {
   const size_t dot = path.rfind('.');
@@ -36,7 +71,7 @@ DrawingFileFormat DrawingFormatOf(const std::string& path) {
   return DrawingFileFormat::kUnknown;
 }
 
-bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
+bool WriteSectionDrawing(const TSeccion& s, const std::string& path, UnitSystem units) {
   const QRectF rect(0, 0, kDrawingFileWidth, kDrawingFileHeight);
   QByteArray bytes;
   bool drawn = false;
@@ -48,10 +83,10 @@ bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
     svg.setSize(rect.size().toSize());
     svg.setViewBox(rect);
     svg.setResolution(96);
-    svg.setTitle(QString::fromStdString(Cp1252ToUtf8(s.NombreText())));
+    svg.setTitle(XmlText(s.NombreText()));
     QPainter painter;
     if (painter.begin(&svg)) {
-      drawn = PaintSectionPicture(painter, s, rect);
+      drawn = PaintSectionPicture(painter, s, rect, units);
       painter.end();
     }
   } else if (DrawingFormatOf(path) == DrawingFileFormat::kPng) {
@@ -60,7 +95,7 @@ bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
     image.setDotsPerMeterY(3780);
     QPainter painter;
     if (painter.begin(&image)) {
-      drawn = PaintSectionPicture(painter, s, rect);
+      drawn = PaintSectionPicture(painter, s, rect, units);
       painter.end();
     }
     QBuffer buffer(&bytes);
@@ -70,6 +105,15 @@ bool WriteSectionDrawing(const TSeccion& s, const std::string& path) {
   if (!drawn) {
     MessageById(MessageId::kCannotDraw, std::string(s.SerieText()) + " " + std::string(s.NombreText()),
                 kFlagsStop);
+    return false;
+  }
+  // What goes out must parse: a name, or a text drawn, must never break
+  // the file or become markup in it.
+  QString why;
+  if (DrawingFormatOf(path) == DrawingFileFormat::kSvg && !WellFormedSvg(bytes, &why)) {
+    qCritical("%s: the drawing made is not well-formed SVG (%s); nothing written", path.c_str(),
+              qUtf8Printable(why));
+    MessageById(MessageId::kCannotWrite, path, kFlagsFileError);
     return false;
   }
   if (bytes.isEmpty() ||

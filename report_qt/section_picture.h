@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/seccion.h"
+#include "model/unit_system.h"
 
 // The section drawn to scale with QPainter, and as an SVG or PNG file.
 namespace zq {
@@ -12,7 +13,7 @@ namespace zq {
 // Paints the section in rect (white behind it) as large as the rectangle
 // allows, keeping its proportions. False, with only the white, when the
 // section has no drawing.
-bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect);
+bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect, UnitSystem units);
 
 // The size of a drawing file, in pixels (SVG: its view box).
 inline constexpr int kDrawingFileWidth = 640;
@@ -25,7 +26,9 @@ DrawingFileFormat DrawingFormatOf(const std::string& path);
 // Writes the drawing of s to path as SVG or PNG (by the extension); the file
 // is replaced only once complete. A section without a drawing (15336) and a
 // file that cannot be written (11031) are reported and give false, leaving
-// any file at path as it was. Needs a running QGuiApplication (the fonts).
-bool WriteSectionDrawing(const TSeccion& s, const std::string& path);
+// any file at path as it was; so is an SVG that would not parse back (a
+// name is written masked and escaped, so none should). Needs a running
+// QGuiApplication (the fonts).
+bool WriteSectionDrawing(const TSeccion& s, const std::string& path, UnitSystem units);
 
 }  // namespace zq

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zenquil and runs every test: the whole program in build/, then the
-# standard C++ core alone with AddressSanitizer and UndefinedBehaviorSanitizer
-# in build-asan/.
+# standard C++ core alone (with zenquil-cli, text output only) with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+# The benchmarks and data generators stay in the first build although no test
+# runs them: it is their only compile check, and they are a few files. Pass
+# -DZENQUIL_BENCH=OFF -DZENQUIL_TOOLS=OFF for a quicker local build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

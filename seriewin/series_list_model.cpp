@@ -7,8 +7,9 @@
 
 namespace zq {
 
-SeriesListModel::SeriesListModel(const TSerie& serie, QObject* parent)
-    : QAbstractTableModel(parent), serie_(serie), rows_(static_cast<int>(serie.Secciones.Count())) {}
+SeriesListModel::SeriesListModel(const TSerie& serie, UnitSystem units, QObject* parent)
+    : QAbstractTableModel(parent), serie_(serie), units_(units),
+      rows_(static_cast<int>(serie.Secciones.Count())) {}
 
 int SeriesListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
@@ -32,7 +33,7 @@ QVariant SeriesListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole) {
     const int column = index.column();
     const TSeccion& s = serie_.Secciones.At(static_cast<size_t>(index.row()));
-    const std::string text = FormatCell(s, column, CurrentUnitSystem());
+    const std::string text = FormatCell(s, column, units_);
     // Names are Windows-1252; the numbers are plain ASCII.
     if (kListColumnTable[static_cast<size_t>(column)].kind == ListColumnKind::kValue)
       return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -44,7 +45,7 @@ QVariant SeriesListModel::data(const QModelIndex& index, int role) const {
 
 QVariant SeriesListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
-  if (role == Qt::DisplayRole) return FromCp1252(ColumnHeaderText(section, CurrentUnitSystem()));
+  if (role == Qt::DisplayRole) return FromCp1252(ColumnHeaderText(section, units_));
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ColumnAlignment(section));
   return {};
 }
@@ -53,7 +54,8 @@ Qt::ItemFlags SeriesListModel::flags(const QModelIndex& index) const {
   return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void SeriesListModel::UnitsChanged() {
+void SeriesListModel::UnitsChanged(UnitSystem units) {
+  units_ = units;
   emit headerDataChanged(Qt::Horizontal, 0, kListColumns - 1);
   if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, kListColumns - 1), {Qt::DisplayRole});
 }

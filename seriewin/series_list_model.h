@@ -4,6 +4,7 @@
 
 #include "model/cell_format.h"
 #include "model/serie.h"
+#include "model/unit_system.h"
 
 // The series as a 20-column table: nothing is stored, every cell is
 // formatted from its section when the view asks for it, in the units the
@@ -13,7 +14,8 @@ namespace zq {
 class SeriesListModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  explicit SeriesListModel(const TSerie& serie, QObject* parent = nullptr);
+  // units: those its headers and cells show.
+  SeriesListModel(const TSerie& serie, UnitSystem units, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,13 +28,14 @@ class SeriesListModel : public QAbstractTableModel {
   // Append refill: one row for the last section.
   void AppendLast();
   // Headers and cells again, in the units now chosen (rows and selection stay).
-  void UnitsChanged();
+  void UnitsChanged(UnitSystem units);
 
   // The rows among [first, last) whose cells are the longest of each column.
   ColumnCandidates WidestCells(int first, int last) const;
 
  private:
   const TSerie& serie_;
+  UnitSystem units_;
   int rows_ = 0;  // the rows the view knows of
 };
 

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "gui/qt_text.h"
 #include "model/cell_format.h"
 #include "seriewin/series_list_model.h"
 
@@ -38,12 +39,14 @@ void SetUpTable(QTableView* view) {
 
 SeriesListView::SeriesListView(QWidget* parent) : QTableView(parent), frozen_(new QTableView(this)) {
   setObjectName(QStringLiteral("100"));
+  setAccessibleName(StringText(15571));
   SetUpTable(this);
   // Sideways by pixels, so every column passes the part the names leave free.
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
   SetUpTable(frozen_);
   frozen_->setObjectName(QStringLiteral("FrozenColumn"));
+  frozen_->setAccessibleName(StringText(15325));  // "Nombre"
   // A click on a name gives the focus to the list, for the keys.
   frozen_->setFocusPolicy(Qt::ClickFocus);
   frozen_->setFocusProxy(this);

@@ -3,39 +3,40 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QUndoCommand>
 #include <algorithm>
 #include <utility>
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
 
 #include "gui/command_router.h"
+#include "gui/qt_text.h"
 
 namespace zq {
-namespace {
 
-// One step of the history. It is pushed after its operation ran, so the
-// first redo, which the stack runs on push, has nothing to do. Each knows
-// how many sections the series holds after it, so that a history that no
+// One step of the history, pushed after its operation ran. Each knows how
+// many sections the series holds after it, so that a history that no
 // longer matches the series (a change that pushed no step) is noticed
 // instead of applied to the wrong records.
-class Step : public QUndoCommand {
+class UndoStep {
  public:
-  Step(TSerie& serie, CommandId command, const SeriesMark& before)
+  UndoStep(TSerie& serie, CommandId command, const SeriesMark& before)
       : serie_(serie), command_(command), seleccionBefore_(before.seleccion),
         seleccionAfter_(serie.Seleccion), countBefore_(before.count), countAfter_(serie.Secciones.Count()) {}
+  virtual ~UndoStep() = default;
 
   CommandId Command() const { return command_; }
   bool CanUndo() const { return serie_.Secciones.Count() == countAfter_; }
   bool CanRedo() const { return serie_.Secciones.Count() == countBefore_; }
+  // The bytes the step holds at most (done or undone): what the history's
+  // budget counts, the same whichever way the step stands.
+  virtual size_t Bytes() const = 0;
 
-  void undo() override {
+  void Undo() {
     Revert();
     serie_.Seleccion = seleccionBefore_;
   }
-  void redo() override {
-    if (pushed_) {
-      pushed_ = false;
-      return;
-    }
+  void Redo() {
     Apply();
     serie_.Seleccion = seleccionAfter_;
   }
@@ -43,6 +44,8 @@ class Step : public QUndoCommand {
  protected:
   virtual void Apply() = 0;
   virtual void Revert() = 0;
+  size_t CountBefore() const { return countBefore_; }
+  size_t CountAfter() const { return countAfter_; }
 
   TSerie& serie_;
 
@@ -50,8 +53,11 @@ class Step : public QUndoCommand {
   CommandId command_;
   int32_t seleccionBefore_, seleccionAfter_;
   size_t countBefore_, countAfter_;
-  bool pushed_ = true;
 };
+
+namespace {
+
+using Step = UndoStep;
 
 // Records replaced in place, records appended at the end and the series'
 // properties. The step holds the other version of what changed: undo and
@@ -62,6 +68,12 @@ class ChangeStep : public Step {
              std::vector<ReplacedSeccion> replaced)
       : Step(serie, command, before), tipo_(before.tipo), calculoAutomatico_(before.calculoAutomatico),
         material_(before.material), replaced_(std::move(replaced)), base_(before.count) {}
+
+  // Undone, the step also holds the records it appended.
+  size_t Bytes() const override {
+    return sizeof(*this) + replaced_.capacity() * sizeof(ReplacedSeccion) +
+           (CountAfter() - base_) * sizeof(TSeccion);
+  }
 
  protected:
   void Apply() override {
@@ -99,6 +111,8 @@ class RemoveStep : public Step {
   RemoveStep(TSerie& serie, const SeriesMark& before)
       : Step(serie, CommandId::kRemoveSection, before), position_(static_cast<size_t>(before.seleccion)),
         record_(before.selected) {}
+
+  size_t Bytes() const override { return sizeof(*this); }
 
  protected:
   void Apply() override {
@@ -143,6 +157,9 @@ class SortStep : public Step {
   SortStep(TSerie& serie, const SeriesMark& before, std::vector<uint32_t> order)
       : Step(serie, CommandId::kSortSections, before), order_(std::move(order)) {}
 
+  // Undoing also needs the inverse order for a moment.
+  size_t Bytes() const override { return sizeof(*this) + 2 * order_.capacity() * sizeof(uint32_t); }
+
  protected:
   void Apply() override { Permute(serie_.Secciones, order_); }
   void Revert() override {
@@ -154,6 +171,9 @@ class SortStep : public Step {
  private:
   std::vector<uint32_t> order_;
 };
+
+// Undo's hint while the last change was too large to keep.
+constexpr int kUndoTooLargeHint = 15560;
 
 // A command's menu text in place of "%s"; without one, "%s" goes with the
 // space before it.
@@ -168,19 +188,30 @@ QString Named(QString pattern, QString command) {
 
 }  // namespace
 
-SeriesUndo::SeriesUndo(TSerie& serie, QObject* parent) : QObject(parent), serie_(serie) {
-  stack_.setUndoLimit(kLimit);
+size_t SeriesUndo::DefaultByteBudget() {
+  constexpr size_t kCap = size_t{1} << 30;
+  size_t memory = 0;
+#if defined(_SC_PHYS_PAGES) && defined(_SC_PAGE_SIZE)
+  const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages > 0 && pageSize > 0) memory = static_cast<size_t>(pages) * static_cast<size_t>(pageSize);
+#endif
+  if (memory == 0) return kCap / 4;
+  return std::min(memory / 4, kCap);
+}
+
+SeriesUndo::SeriesUndo(TSerie& serie, QObject* parent, size_t byteBudget)
+    : QObject(parent), serie_(serie), budget_(byteBudget) {
   // A series that is new, or read damaged, has no saved state to return to.
-  if (serie_.Modificada) stack_.resetClean();
+  if (serie_.Modificada) clean_ = -1;
 }
 
 SeriesUndo::~SeriesUndo() = default;
 
 void SeriesUndo::AnswerCommands(CommandTarget& target) {
   target.OnCommand(
-      CommandId::kUndo, [this] { Undo(); }, [this](CommandState& s) { s.enabled = stack_.canUndo(); });
+      CommandId::kUndo, [this] { Undo(); }, [this](CommandState& s) { s.enabled = index_ > 0; });
   target.OnCommand(
-      CommandId::kRedo, [this] { Redo(); }, [this](CommandState& s) { s.enabled = stack_.canRedo(); });
+      CommandId::kRedo, [this] { Redo(); }, [this](CommandState& s) { s.enabled = index_ < Count(); });
 }
 
 SeriesMark SeriesUndo::Mark(bool wholeList) const {
@@ -229,7 +260,7 @@ void SeriesUndo::PushReplaced(CommandId command, const SeriesMark& before,
     serie_.Modificada = before.modificada;
     return;
   }
-  Push(new ChangeStep(serie_, command, before, std::move(replaced)));
+  Push(std::make_unique<ChangeStep>(serie_, command, before, std::move(replaced)));
 }
 
 void SeriesUndo::PushRemove(const SeriesMark& before) {
@@ -242,7 +273,7 @@ void SeriesUndo::PushRemove(const SeriesMark& before) {
     Forget();
     return;
   }
-  Push(new RemoveStep(serie_, before));
+  Push(std::make_unique<RemoveStep>(serie_, before));
 }
 
 void SeriesUndo::PushSort(const SeriesMark& before, std::vector<uint32_t> order) {
@@ -250,68 +281,107 @@ void SeriesUndo::PushSort(const SeriesMark& before, std::vector<uint32_t> order)
     Forget();
     return;
   }
-  Push(new SortStep(serie_, before, std::move(order)));
+  Push(std::make_unique<SortStep>(serie_, before, std::move(order)));
 }
 
-void SeriesUndo::Push(QUndoCommand* step) {
-  stack_.push(step);
-  serie_.Modificada = !stack_.isClean();
+void SeriesUndo::Push(std::unique_ptr<UndoStep> step) {
+  // A new step branches off here: the undone ones can no longer be redone.
+  while (Count() > index_) {
+    bytes_ -= steps_.back()->Bytes();
+    steps_.pop_back();
+  }
+  if (clean_ > index_) clean_ = -1;
+  const size_t size = step->Bytes();
+  tooLarge_ = size > budget_;
+  if (tooLarge_) {
+    // The command stands; nothing before it can be taken back either, since
+    // every older step starts from the state this one would restore.
+    while (!steps_.empty()) DropOldest();
+    clean_ = -1;
+    serie_.Modificada = true;
+    return;
+  }
+  while (!steps_.empty() && (Count() >= kLimit || bytes_ + size > budget_)) DropOldest();
+  steps_.push_back(std::move(step));
+  bytes_ += size;
+  ++index_;
+  serie_.Modificada = !IsClean();
+}
+
+void SeriesUndo::DropOldest() {
+  bytes_ -= steps_.front()->Bytes();
+  steps_.pop_front();
+  --index_;
+  // The saved state went with the step that led away from it.
+  if (clean_ == 0)
+    clean_ = -1;
+  else if (clean_ > 0)
+    --clean_;
 }
 
 void SeriesUndo::Forget() {
-  stack_.clear();
-  if (serie_.Modificada) stack_.resetClean();
+  steps_.clear();
+  bytes_ = 0;
+  index_ = 0;
+  tooLarge_ = false;
+  clean_ = serie_.Modificada ? -1 : 0;
 }
 
 std::optional<CommandId> SeriesUndo::UndoCommand() const {
-  const int index = stack_.index();
-  if (index == 0) return std::nullopt;
-  return static_cast<const Step*>(stack_.command(index - 1))->Command();
+  if (index_ == 0) return std::nullopt;
+  return steps_[static_cast<size_t>(index_ - 1)]->Command();
 }
 
 std::optional<CommandId> SeriesUndo::RedoCommand() const {
-  const int index = stack_.index();
-  if (index == stack_.count()) return std::nullopt;
-  return static_cast<const Step*>(stack_.command(index))->Command();
+  if (index_ == Count()) return std::nullopt;
+  return steps_[static_cast<size_t>(index_)]->Command();
 }
 
 void SeriesUndo::Undo() {
-  if (!stack_.canUndo()) return;
-  if (!static_cast<const Step*>(stack_.command(stack_.index() - 1))->CanUndo()) {
+  if (index_ == 0) return;
+  UndoStep& step = *steps_[static_cast<size_t>(index_ - 1)];
+  if (!step.CanUndo()) {
     Forget();
     return;
   }
-  stack_.undo();
+  step.Undo();
+  --index_;
   AfterMove();
 }
 
 void SeriesUndo::Redo() {
-  if (!stack_.canRedo()) return;
-  if (!static_cast<const Step*>(stack_.command(stack_.index()))->CanRedo()) {
+  if (index_ == Count()) return;
+  UndoStep& step = *steps_[static_cast<size_t>(index_)];
+  if (!step.CanRedo()) {
     Forget();
     return;
   }
-  stack_.redo();
+  step.Redo();
+  ++index_;
   AfterMove();
 }
 
 void SeriesUndo::AfterMove() {
-  serie_.Modificada = !stack_.isClean();
+  serie_.Modificada = !IsClean();
   emit Restored();
 }
 
 void SeriesUndo::MarkSaved() {
-  if (!serie_.Modificada) stack_.setClean();
+  // A save into a format that could not hold all of the series leaves it
+  // modified: no step of the history is what the file holds.
+  clean_ = serie_.Modificada ? -1 : index_;
 }
 
 void FollowUndoTexts(QMenu* menu, QAction* undo, QAction* redo, std::function<const SeriesUndo*()> active,
                      std::function<QString(CommandId)> commandText) {
-  const auto update = [=, undoPattern = undo->text(), redoPattern = redo->text()] {
+  const auto update = [=, undoPattern = undo->text(), redoPattern = redo->text(),
+                       undoHint = undo->statusTip()] {
     const SeriesUndo* history = active ? active() : nullptr;
     const auto text = [&](std::optional<CommandId> command) {
       return command ? commandText(*command) : QString();
     };
     undo->setText(Named(undoPattern, history ? text(history->UndoCommand()) : QString()));
+    undo->setStatusTip(history && history->TooLargeToUndo() ? StringText(kUndoTooLargeHint) : undoHint);
     redo->setText(Named(redoPattern, history ? text(history->RedoCommand()) : QString()));
   };
   update();

@@ -2,9 +2,11 @@
 #pragma once
 #include <QObject>
 #include <QString>
-#include <QUndoStack>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,7 @@ class QMenu;
 namespace zq {
 
 class CommandTarget;
+class UndoStep;
 
 // What an operation starts from: the count, the selection, the properties
 // and the selected record, small whatever the series' size; the whole list
@@ -42,12 +45,25 @@ struct SeriesMark {
 // The window runs each operation as before and then hands the history the
 // mark taken before it; an operation that changed nothing pushes no step
 // and leaves Modificada as it was.
+//
+// The history is bounded by a step count and by the bytes its steps hold:
+// the oldest steps go to make room for a new one. A step larger than the
+// whole budget is not kept (the command has run all the same): the history
+// is then empty and says so (TooLargeToUndo).
 class SeriesUndo : public QObject {
   Q_OBJECT
  public:
   static constexpr int kLimit = 100;  // steps kept; the oldest go first
 
-  explicit SeriesUndo(TSerie& serie, QObject* parent = nullptr);
+  // The bytes the history of one series may hold: a quarter of the
+  // machine's memory, at most 1 GiB (256 MiB when the memory is unknown).
+  // A history is a convenience and must never be what makes the machine
+  // swap: the series itself, which a step mirrors, the program and the
+  // other series need the rest. 1 GiB still holds several whole-series
+  // recalculations of the largest series a file may hold.
+  static size_t DefaultByteBudget();
+
+  explicit SeriesUndo(TSerie& serie, QObject* parent = nullptr, size_t byteBudget = DefaultByteBudget());
   ~SeriesUndo() override;
 
   // Answers undo and redo in the window's command table.
@@ -77,7 +93,16 @@ class SeriesUndo : public QObject {
   // the saved state (a failed save leaves the previous one).
   void MarkSaved();
 
-  const QUndoStack& Stack() const { return stack_; }
+  // The steps held, and how many of them are done (undo takes back the
+  // last done one).
+  int Count() const { return static_cast<int>(steps_.size()); }
+  int Index() const { return index_; }
+  // The bytes the steps hold, counted as each holds them at most.
+  size_t Bytes() const { return bytes_; }
+  size_t ByteBudget() const { return budget_; }
+  // Whether the history is empty because the last command's step was
+  // larger than the whole budget: undo is greyed and its hint says why.
+  bool TooLargeToUndo() const { return tooLarge_; }
 
  signals:
   // An undo or redo changed the series (records, properties, selection and
@@ -85,18 +110,26 @@ class SeriesUndo : public QObject {
   void Restored();
 
  private:
-  void Push(QUndoCommand* step);
+  void Push(std::unique_ptr<UndoStep> step);
+  void DropOldest();
   void Forget();
   void AfterMove();
+  bool IsClean() const { return clean_ == index_; }
 
   TSerie& serie_;
-  QUndoStack stack_;
+  std::deque<std::unique_ptr<UndoStep>> steps_;
+  int index_ = 0;  // steps done
+  int clean_ = 0;  // the index of the saved state; -1 when out of reach
+  size_t bytes_ = 0;
+  size_t budget_;
+  bool tooLarge_ = false;
 };
 
 // Keeps the texts of the undo and redo commands ("&Deshacer %s") naming the
 // command each would take back or run again in the active series window,
 // whenever the menu shows: "%s" is that command's menu text without "&" and
-// "...", and goes with its space when there is none.
+// "...", and goes with its space when there is none. While the history is
+// empty because a step was too large to keep, undo's hint says so (15560).
 void FollowUndoTexts(QMenu* menu, QAction* undo, QAction* redo, std::function<const SeriesUndo*()> active,
                      std::function<QString(CommandId)> commandText);
 

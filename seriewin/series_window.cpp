@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QMimeData>
 
-#include "files/kept_types.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
@@ -24,19 +23,14 @@
 #include "seriewin/series_undo.h"
 
 namespace zq {
-namespace {
-
-// The units the list shows, which the copied table and a CSV file follow.
-UnitSystem ShownUnits() { return CurrentUnitSystem(); }
-
-}  // namespace
+UnitSystem SeriesWindow::ShownUnits() const { return services_ ? services_->Units() : UnitSystem::kClassic; }
 
 SeriesWindow::SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget* parent)
     : QMdiSubWindow(parent), doc_(std::move(doc)), services_(services) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(SeriesWindowIcon());
   list_ = new SeriesListView(this);
-  model_ = new SeriesListModel(doc_.Serie, this);
+  model_ = new SeriesListModel(doc_.Serie, ShownUnits(), this);
   list_->setModel(model_);
   setWidget(list_);
   undo_ = new SeriesUndo(doc_.Serie, this);
@@ -52,8 +46,6 @@ SeriesWindow::SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget
   connect(list_, &SeriesListView::DoubleClicked, this, [this] {
     if (doc_.Serie.Secciones.Count() > 0) Edit();
   });
-  // A reader that wants the properties reviewed gets the properties sheet.
-  doc_.Review = PropertiesReview(services_, this, doc_);
   RegisterCommands();
   UpdateTitle();
   doc_.Serie.EstamparSerie(doc_.SeriesName());
@@ -123,9 +115,10 @@ bool SeriesWindow::CanClose() {
   switch (MessageById(MessageId::kSaveChanges, doc_.Caption, kFlagsSaveQuestion)) {
     case kIdCancel: return false;
     case kIdYes:
-      Save();
-      // A save that did not happen (cancelled or failed) keeps the window.
-      return !doc_.Serie.Modificada;
+      // A save that did not happen (cancelled or failed) keeps the window;
+      // one whose format left part of the series out, as the user agreed
+      // when asked, lets it close.
+      return Save();
     default: return true;
   }
 }
@@ -144,26 +137,32 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
   QMdiSubWindow::closeEvent(event);
 }
 
-void SeriesWindow::Save() {
-  if (doc_.Serie.SinTitulo) {
-    SaveAs();
-    return;
-  }
-  if (!ConfirmTypesLost(doc_.Serie, doc_.FileName)) return;
-  if (SaveSeries(doc_, ShownUnits()) == WriteOutcome::kOk) undo_->MarkSaved();
+bool SeriesWindow::Save() {
+  if (doc_.Serie.SinTitulo) return SaveAs();
+  const WriteOutcome outcome = SaveSeries(doc_, ShownUnits(), DesktopFileQuestions(services_, this, doc_),
+                                              CsvDialectOfLocale(QLocale().name().toStdString()));
+  if (outcome == WriteOutcome::kCancelled) return false;
+  if (outcome == WriteOutcome::kOk) undo_->MarkSaved();
   emit SeriesChanged();
+  return outcome == WriteOutcome::kOk;
 }
 
-void SeriesWindow::SaveAs() {
+bool SeriesWindow::SaveAs() {
   FileDialogRecord& record = SharedAppData().SeriesFileData;
   record.FileName = ProposedSaveName(doc_);
-  if (!RunSaveFileDialog(this, record)) return;
-  if (!ConfirmTypesLost(doc_.Serie, record.FileName)) return;
-  // The title and the sections take the new name even when the save fails.
-  const bool saved = SaveSeriesAs(doc_, record.FileName, ShownUnits()) == WriteOutcome::kOk;
+  if (!RunSaveFileDialog(this, record)) return false;
+  // The title and the sections take the new name even when the save fails
+  // (not when the question about what the format loses was answered No).
+  // A table in the dialect the user's spreadsheet reads.
+  const WriteOutcome outcome =
+      SaveSeriesAs(doc_, record.FileName, ShownUnits(), DesktopFileQuestions(services_, this, doc_),
+                   CsvDialectOfLocale(QLocale().name().toStdString()));
+  if (outcome == WriteOutcome::kCancelled) return false;
+  const bool saved = outcome == WriteOutcome::kOk;
   UpdateTitle();
   if (saved) undo_->MarkSaved();
   RellenarLista(true);
+  return saved;
 }
 
 void SeriesWindow::Import() {

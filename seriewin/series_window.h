@@ -4,6 +4,7 @@
 
 #include "gui/command_router.h"
 #include "model/series_document.h"
+#include "model/unit_system.h"
 
 namespace zq {
 
@@ -39,8 +40,9 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   // The caption as the window title.
   void UpdateTitle();
 
-  void Save();
-  void SaveAs();
+  // True when the file was written.
+  bool Save();
+  bool SaveAs();
   void Import();
   void Properties();
   void Add();
@@ -62,6 +64,9 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
 
  private:
   void RegisterCommands();
+  // The units the list shows, which the copied table and a CSV file follow:
+  // the services', the classic ones without services.
+  UnitSystem ShownUnits() const;
 
   SeriesDocument doc_;
   SeriesServices* services_;

@@ -95,7 +95,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<zq::CatalogueProfile> profiles;
-  if (!zq::ReadProfileCatalogue(argv[1], profiles)) return 1;
+  zq::FileReport report;
+  const bool read = zq::ReadProfileCatalogue(argv[1], profiles, report);
+  zq::PresentFileReport(report);
+  if (!read) return 1;
 
   std::string terms =
       "| Profile | A (cm²) | Iy (cm⁴) | Iz (cm⁴) | Wy (cm³) | Wz (cm³) | It (cm⁴) |\n"
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
              Cell(s.Wz / zq::kFactorModulus, c->Welz_cm3) + " | " +
              Cell(s.It / zq::kFactorInertia, c->It_cm4) + " |\n";
     std::optional<double> iw;
-    if (p->Iw) iw = zq::ShownPropertyValue(*p->Iw, zq::PropertyUnit::kWarping);
+    if (p->Iw) iw = zq::ShownPropertyValue(*p->Iw, zq::Quantity::kWarping);
     properties += std::string("| ") + name + " | " + Cell(p->Wply / zq::kFactorModulus, c->Wply_cm3) + " | " +
                   Cell(p->Wplz / zq::kFactorModulus, c->Wplz_cm3) + " | " +
                   Cell(p->iy / zq::kFactorLength, c->iy_cm) + " | " +

@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<zq::CatalogueProfile> profiles;
-  if (!zq::ReadProfileCatalogue(argv[1], profiles)) return 1;
+  zq::FileReport report;
+  const bool read = zq::ReadProfileCatalogue(argv[1], profiles, report);
+  zq::PresentFileReport(report);
+  if (!read) return 1;
   // One series per family, in the order the catalogue lists them.
   std::map<std::string, zq::SeriesDocument> series;
   std::vector<std::string> order;

@@ -28,7 +28,6 @@ class AppTest : public ::testing::Test {
   void TearDown() override {
     app.reset();
     ResetAppData();
-    SetCurrentUnitSystem(UnitSystem::kClassic);  // a test may have chosen others
   }
   static void ResetAppData() {
     AppData& d = SharedAppData();

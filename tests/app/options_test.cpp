@@ -106,7 +106,7 @@ TEST_F(AppTest, UnitsPageSwitchesTheOpenListsAndTheSetting) {
   QSignalSpy headers(model, &QAbstractItemModel::headerDataChanged);
   choose(2531);
   EXPECT_EQ(ReadProfileInt("Zenquil.ini", kSectionUnits, kKeyUnitSystem, -1), 1);
-  EXPECT_EQ(CurrentUnitSystem(), UnitSystem::kEurocode);
+  EXPECT_EQ(services->Units(), UnitSystem::kEurocode);
   EXPECT_EQ(headers.count(), 1);
   EXPECT_EQ(header(), "a (mm)");
   EXPECT_EQ(cell(), "110.0");
@@ -128,7 +128,7 @@ TEST_F(AppTest, UnitsPageSwitchesTheOpenListsAndTheSetting) {
 TEST_F(AppTest, UnitsSettingIsReadAtStart) {
   WriteProfileString("Zenquil.ini", kSectionUnits, kKeyUnitSystem, "1");
   Start();
-  EXPECT_EQ(CurrentUnitSystem(), UnitSystem::kEurocode);
+  EXPECT_EQ(services->Units(), UnitSystem::kEurocode);
 }
 
 }  // namespace

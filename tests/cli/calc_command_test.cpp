@@ -174,6 +174,32 @@ TEST(CliCalc, SaysOnStandardErrorWhyTheTermsAreZero) {
   EXPECT_NE(RunCli(cases[0].args).out.find("A (cm\u00B2): 0\n"), std::string::npos);
 }
 
+// A double section whose parts touch is computed as two loose parts, and
+// says so; with a gap, or as JSON, the output is the same as ever.
+TEST(CliCalc, WarnsOnStandardErrorWhenTheTwoPartsTouch) {
+  const std::string warning =
+      "Las dos piezas se tocan (e = 0): si est\u00E1n unidas, su It es mucho mayor que el de dos piezas "
+      "sueltas que se da aqu\u00ED. Mod\u00E9lela como una sola secci\u00F3n.\n";
+  for (const char* type : {"11", "12", "13"}) {
+    SCOPED_TRACE(type);
+    const CliResult touching = RunCli({"calc", "--type", type, "--dims", "7.5,20,1.15,0.85,0"});
+    EXPECT_EQ(touching.exitCode, 0);
+    EXPECT_EQ(touching.err, warning);
+    const CliResult json = RunCli({"calc", "--type", type, "--dims", "7.5,20,1.15,0.85", "--json"});
+    EXPECT_EQ(json.err, warning);  // e left out is 0
+    const CliResult apart = RunCli({"calc", "--type", type, "--dims", "7.5,20,1.15,0.85,0.1"});
+    EXPECT_EQ(apart.err, "");
+    // The torsion constant is the loose parts' all the same.
+    const auto itLine = [](const std::string& out) {
+      const size_t at = out.find("It (cm4): ");
+      return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+    };
+    EXPECT_NE(itLine(touching.out), "");
+    EXPECT_EQ(itLine(touching.out), itLine(apart.out));
+  }
+  EXPECT_EQ(RunCli({"calc", "--type", "8", "--dims", "7.5,20,1.15,0.85,0"}).err, "");  // one channel
+}
+
 // The Eurocode units change the output only: the dimensions stay in cm.
 TEST(CliCalc, EurocodeUnitsPrintMillimetresAndKilogramsPerMetre) {
   std::vector<std::string> args = kISection;

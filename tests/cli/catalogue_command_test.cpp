@@ -13,6 +13,7 @@
 #include "tests/cli/run_cli.h"
 #include "tests/files/file_fixtures.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq::test {
@@ -120,7 +121,7 @@ TEST(CliAddProfile, AppendsEachProfileWithItsShapeComputedAsTheSectionPageDoes) 
   EXPECT_EQ(r.err, kSkipped);
   MessageRecorder messages;
   SeriesDocument doc;
-  ASSERT_EQ(ReadNativeFile(doc, dir.File("out.zql")), ReadOutcome::kOk);
+  ASSERT_EQ(ReadNativeFile(doc, dir.File("out.zql"), test::Shown()), ReadOutcome::kOk);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 5u);
   EXPECT_EQ(doc.Serie.Tipo, 5);
   // The dimensions in metres, then the centroid from (0, 0) and the terms
@@ -144,6 +145,31 @@ TEST(CliAddProfile, AppendsEachProfileWithItsShapeComputedAsTheSectionPageDoes) 
     for (const auto& [g, w] : values) EXPECT_NEAR(g, w, 1e-12 * std::fabs(w) + 1e-18) << want.NombreText();
   }
   EXPECT_GT(doc.Serie.Secciones[4].yG, 0.02);  // the angle's centroid, found before its terms
+}
+
+// A row with dimensions no section may have (a web thicker than the flange
+// is wide, 1e300 mm) is named as skipped, never listed and never added.
+TEST(CliAddProfile, ImpossibleRowsAreNeitherListedNorAdded) {
+  TempDir dir;
+  UseCatalogue(
+      dir, kCatalogue.substr(0, kCatalogue.find('\n') + 1) +
+               "IPE,IPE thick,200,100,150,8.5,12,,,,,,,,,,,,\n"
+               "HEB,HEB huge,1e300,1e300,1e299,1e299,,,,,,,,,,,,,\n"
+               "HEB,HEB 300,300,300,11,19,27,149.1,25170,8563,1678,570.9,185,117,1869,870.1,12.99,7.58,\n");
+  const std::string skipped =
+      "Se han omitido las filas incorrectas del cat\u00E1logo de perfiles (l\u00EDneas 2, 3).\n";
+  const CliResult listed = RunCli({"catalogue"});
+  EXPECT_EQ(listed.exitCode, 0) << listed.err;
+  EXPECT_EQ(listed.err, skipped);
+  EXPECT_NE(listed.out.find("HEB 300"), std::string::npos);
+  EXPECT_EQ(listed.out.find("IPE thick"), std::string::npos);
+  EXPECT_EQ(listed.out.find("HEB huge"), std::string::npos);
+  WriteAll(dir.File("base.zql"), BaseSeries());
+  for (const char* name : {"IPE thick", "HEB huge"}) {
+    const CliResult r = RunCli({"add-profile", dir.File("base.zql"), name, "-o", dir.File("out.zql")});
+    EXPECT_EQ(r.exitCode, 2) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.zql")));
+  }
 }
 
 TEST(CliAddProfile, AnUnknownNameIsWrongUsageAndWritesNothing) {
@@ -179,7 +205,7 @@ TEST(CliSort, SavesTheSeriesInNaturalOrder) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   MessageRecorder messages;
   SeriesDocument doc;
-  ASSERT_EQ(ReadNativeFile(doc, dir.File("sorted.zql")), ReadOutcome::kOk);
+  ASSERT_EQ(ReadNativeFile(doc, dir.File("sorted.zql"), test::Shown()), ReadOutcome::kOk);
   std::vector<std::string> names;
   for (const TSeccion& s : doc.Serie.Secciones) names.emplace_back(s.NombreText());
   EXPECT_EQ(names,

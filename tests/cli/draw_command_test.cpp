@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <fstream>
@@ -21,6 +24,13 @@ std::string ReadAll(const std::string& path) {
   return out.str();
 }
 
+// Without Qt the tool is built without draw and PDF output.
+#ifdef ZENQUIL_CLI_DRAW
+#define SKIP_WITHOUT_DRAWING()
+#else
+#define SKIP_WITHOUT_DRAWING() GTEST_SKIP() << "built without Qt: no drawings"
+#endif
+
 // "Perfiles.zql": an angle, a generic section and a channel.
 class CliDraw : public ::testing::Test {
  protected:
@@ -36,6 +46,7 @@ class CliDraw : public ::testing::Test {
 };
 
 TEST_F(CliDraw, WritesSvgAndPng) {
+  SKIP_WITHOUT_DRAWING();
   const std::string svg = dir_.File("l.svg");
   CliResult r = RunCli({"draw", file_, "--section", "1", "-o", svg});
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -54,6 +65,7 @@ TEST_F(CliDraw, WritesSvgAndPng) {
 // A section without a drawing is a failure with a message, and nothing is
 // written; a wrong number or file name is wrong usage.
 TEST_F(CliDraw, RefusesWhatCannotBeDrawn) {
+  SKIP_WITHOUT_DRAWING();
   const std::string out = dir_.File("libre.svg");
   CliResult r = RunCli({"draw", file_, "--section", "2", "-o", out});
   EXPECT_EQ(r.exitCode, 1);
@@ -76,6 +88,66 @@ TEST_F(CliDraw, RefusesWhatCannotBeDrawn) {
   EXPECT_EQ(RunCli({"draw", file_, "--section", "1", "-o", dir_.File("no/such/dir.svg")}).exitCode, 1);
 }
 
+// The title an SVG gives when parsed; "(broken)" when it does not parse.
+std::string ParsedSvgTitle(const std::string& svg) {
+  QXmlStreamReader reader(QByteArray::fromStdString(svg));
+  std::string title;
+  while (!reader.atEnd())
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("title"))
+      title = reader.readElementText().toStdString();
+  return reader.hasError() ? "(broken)" : title;
+}
+
+// Names with markup, entities, quotes, accents and control characters make
+// an SVG that parses, its title the name as the table shows it (controls as
+// "?"), never markup.
+TEST(CliDrawNames, EveryNameGivesAnSvgThatParses) {
+  const struct {
+    const char* name;   // Windows-1252, as stored
+    const char* title;  // UTF-8, as parsed back
+  } cases[] = {
+      {"HEB 300 S&P", "HEB 300 S&P"},
+      {"a<b>", "a<b>"},
+      {"x\x01y\x1F", "x?y?"},
+      {"<svg/onload=alert()>", "<svg/onload=alert()>"},
+      {"\"dobles\" 'simples'", "\"dobles\" 'simples'"},
+      {"Perfil \xF1 \xE1 \x81", "Perfil \u00F1 \u00E1 ?"},
+      {"]]><!--", "]]><!--"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SeriesDocument doc;
+    doc.Serie.Secciones.Append(TSeccion("", c.name, kSeccionL, 0.1, 0.1, 0.01, 0.01));
+    const std::string in = dir.File("nombres.zql");
+    ASSERT_EQ(SaveSeriesAs(doc, in), WriteOutcome::kOk);
+    const std::string out = dir.File("nombre.svg");
+    const CliResult r = RunCli({"draw", in, "--section", "1", "-o", out});
+    ASSERT_EQ(r.exitCode, 0) << c.name << ": " << r.err;
+    const std::string svg = ReadAll(out);
+    EXPECT_EQ(ParsedSvgTitle(svg), c.title) << svg.substr(0, 600);
+    EXPECT_EQ(svg.find("<svg/onload"), std::string::npos);
+  }
+}
+
+// A drawing or a report written over the series read would replace it:
+// refused whatever the spelling (a link, "./"), and the series stays.
+TEST_F(CliDraw, NeitherDrawNorReportWritesOverItsInput) {
+  const std::string before = ReadAll(file_);
+  const std::string link = dir_.File("enlace.svg");
+  ASSERT_EQ(symlink(file_.c_str(), link.c_str()), 0);
+  const std::string dotted = dir_.Path() + "/./Perfiles.zql";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"draw", file_, "--section", "1", "-o", link},
+        {"draw", link, "--section", "1", "-o", link},
+        {"report", file_, "-o", link},
+        {"report", link, "--ficha", "-o", dotted}}) {
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(r.exitCode, 1) << args[0] << " " << args.back();
+    EXPECT_NE(r.err.find("never written over"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadAll(file_), before);
+}
+
 // The section sheets as text: one page per section, with the drawing's
 // place left to the PDF; and as PDF, one page per section.
 TEST_F(CliDraw, ReportFichaGivesOnePagePerSection) {
@@ -86,6 +158,7 @@ TEST_F(CliDraw, ReportFichaGivesOnePagePerSection) {
   EXPECT_NE(r.out.find("Perfiles UPN 200"), std::string::npos);
   EXPECT_EQ(r.out.find("L 100.10"), std::string::npos);
 
+  SKIP_WITHOUT_DRAWING();
   const std::string pdf = dir_.File("fichas.pdf");
   r = RunCli({"report", file_, "--ficha", "-o", pdf});
   ASSERT_EQ(r.exitCode, 0) << r.err;

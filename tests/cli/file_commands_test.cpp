@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "files/native_file.h"
+#include "files/series_files.h"
 #include "platform/ini_file.h"
 #include "platform/settings.h"
 #include "tests/cli/run_cli.h"
 #include "tests/files/file_fixtures.h"
 #include "tests/files/huge_file.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq::test {
@@ -39,7 +41,7 @@ std::string SeriesFile() {
 SeriesDocument Opened(const std::string& path) {
   MessageRecorder rec;
   SeriesDocument doc;
-  EXPECT_EQ(ReadNativeFile(doc, path), ReadOutcome::kOk);
+  EXPECT_EQ(ReadNativeFile(doc, path, test::Shown()), ReadOutcome::kOk);
   return doc;
 }
 
@@ -191,6 +193,22 @@ TEST(CliConvert, SavesUnderTheNewNameStampedInEverySection) {
   EXPECT_EQ(back.Serie.Material.NombreText(), "Acero espa\xF1ol");
 }
 
+// The tool writes a format that cannot hold all of the series without
+// asking, and says on standard error what it left out; a format that holds
+// it all says nothing.
+TEST(CliConvert, SaysWhatAFormatLeftOut) {
+  TempDir dir;
+  WriteAll(dir.File("in.zql"), SeriesFile());
+  CliResult r = RunCli({"convert", dir.File("in.zql"), dir.File("Tabla.csv")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "zenquil-cli: " + dir.File("Tabla.csv") +
+                       " holds the series without el material Acero espa\u00F1ol\n");
+  EXPECT_TRUE(std::filesystem::exists(dir.File("Tabla.csv")));
+  r = RunCli({"convert", dir.File("in.zql"), dir.File("Copia.zql")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+}
+
 // A ".csv" output is the spreadsheet table, never the native bytes under that
 // name; it reads back (also through show) to the same sections, bit for bit.
 TEST(CliConvert, CsvInEitherUnitsAndBackToTheSameSections) {
@@ -226,10 +244,50 @@ TEST(CliConvert, CsvInEitherUnitsAndBackToTheSameSections) {
   r = RunCli({"import", dir.File("in.zql"), dir.File("mal.csv"), "-o", dir.File("out.zql")});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("Se han omitido las filas incorrectas del archivo " + dir.File("mal.csv") +
-                       " (l\u00EDneas 3)."),
+                       " (l\u00EDnea 3: \u00ABa (cm)\u00BB no es un n\u00FAmero)."),
             std::string::npos)
       << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir.File("out.zql")));
+}
+
+// --csv-dialect punto-y-coma writes what spreadsheets in Spain read; any
+// table reads back, and a number of cm beyond the range of mm is no "inf".
+TEST(CliConvert, CsvDialectsAndNumbersAtTheEndsOfTheRange) {
+  TempDir dir;
+  WriteAll(dir.File("in.zql"), SeriesFile());
+  CliResult r =
+      RunCli({"convert", "--csv-dialect", "punto-y-coma", dir.File("in.zql"), dir.File("Hoja.csv")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string semicolon = ReadAll(dir.File("Hoja.csv"));
+  EXPECT_EQ(semicolon.substr(0, 31), "\xEF\xBB\xBFNombre;Tipo;a (cm);b (cm);c ");
+  EXPECT_NE(semicolon.find("\r\nCa\u00F1o 1;Secci\u00F3n I;20;30;1;0,6;"), std::string::npos);
+  r = RunCli({"convert", dir.File("Hoja.csv"), dir.File("back.zql")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(RunCli({"convert", "--csv-dialect", "tab", dir.File("in.zql"), dir.File("x.csv")}).exitCode, 2);
+
+  WriteAll(dir.File("big.csv"), "Nombre,Tipo,a (cm)\r\ng,0,1e308\r\n");
+  r = RunCli({"convert", dir.File("big.csv"), dir.File("eu.csv"), "--units", "eurocodigo"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  r = RunCli({"show", dir.File("eu.csv"), "--json"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.find("\"inf\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"a\": 1e+306"), std::string::npos) << r.out;
+}
+
+// A section of a type no table can name is not converted to a table: the
+// table would come back without it.
+TEST(CliConvert, TypesATableCannotNameAreNotWritten) {
+  TempDir dir;
+  SeriesDocument doc;
+  doc.Serie.Secciones.Append(TSeccion("", "rara", 99));
+  {
+    test::MessageRecorder quiet;
+    ASSERT_EQ(SaveSeriesAs(doc, dir.File("in.zql")), WriteOutcome::kOk);
+  }
+  const CliResult r = RunCli({"convert", dir.File("in.zql"), dir.File("out.csv")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("es de un tipo que una tabla no puede guardar: 99"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.csv")));
 }
 
 // A damaged input writes nothing unless forced; forced, what could be read is

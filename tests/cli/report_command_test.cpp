@@ -9,6 +9,7 @@
 #include "files/series_files.h"
 #include "tests/cli/run_cli.h"
 #include "tests/report/report_fixtures.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq::test {
@@ -22,7 +23,7 @@ class CliReport : public ::testing::Test {
     SeriesDocument doc;
     doc.Serie = NumberedSeries(n);
     doc.Serie.EstamparSerie("Otra");  // the file name's series name wins on open
-    ASSERT_TRUE(WriteNativeFile(doc, file_));
+    ASSERT_TRUE(WriteNativeFile(doc, file_, test::Shown()));
   }
 
   static std::vector<std::string> Pages(const std::string& text) {

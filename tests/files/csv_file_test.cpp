@@ -8,13 +8,17 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "files/decimal_text.h"
 #include "files/series_files.h"
+#include "model/shown_number.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,12 +33,17 @@ constexpr const char* kClassicHeader =
     "Wely_sup (cm3),Wely_inf (cm3),Welz_izq (cm3),Welz_der (cm3),Wply (cm3),Wplz (cm3),Iyz (cm4),"
     "Iu (cm4),Iv (cm4),alfa (\u00B0),iy (cm),iz (cm),iu (cm),iv (cm),yS (cm),zS (cm),Iw (cm6)\r\n";
 
-// A section typed as the section page stores it (shown value x factor) and
+// The stored value of a typed decimal in a unit: its point moved, rounded once.
+double Stored(double shown, Quantity quantity) {
+  return *ReadShownText(ShortestText(shown), UnitFor(quantity, UnitSystem::kClassic));
+}
+
+// A section typed in cm, each decimal stored with its point moved, and
 // computed with the default material, with its centroid.
 TSeccion Typed(const char* name, int32_t tipo, std::vector<double> cm) {
   TSeccion s("", name, tipo);
   double* dims[] = {&s.a, &s.b, &s.c, &s.d, &s.e, &s.f, &s.g, &s.h};
-  for (size_t i = 0; i < cm.size(); ++i) *dims[i] = cm[i] * kFactorLength;
+  for (size_t i = 0; i < cm.size(); ++i) *dims[i] = Stored(cm[i], Quantity::kLength);
   CalcularCentro(s);
   CalcularTerminos(s, DefaultMaterial().Pe);
   return s;
@@ -54,8 +63,8 @@ TSerie Mixed() {
   serie.Secciones.Append(Typed("elipse", kElipticaHueca, {30, 20, 1.25}));
   serie.Secciones.Append(Typed("T", kSeccionT, {12, 6, 0.7, 0.7}));
   TSeccion generic("", "gen\xE9rica", kGenerica);
-  generic.A = 12.5 * kFactorArea;
-  generic.Iy = 1234.5678 * kFactorInertia;
+  generic.A = Stored(12.5, Quantity::kArea);
+  generic.Iy = Stored(1234.5678, Quantity::kInertia);
   generic.p = -0.0;
   generic.Wt = std::numeric_limits<double>::quiet_NaN();
   serie.Secciones.Append(generic);
@@ -134,11 +143,16 @@ TEST(CsvFile, WriterHeaderRowsAndQuoting) {
             "Nombre,Tipo,a (mm),b (mm),c (mm),d (mm),e (mm),f (mm),g (mm),h (mm),A ");
   EXPECT_NE(euro.find(",p (kg/m),yG (mm),"), std::string::npos);
   EXPECT_NE(euro.find("\r\nIPE 100,Secci\u00F3n I,100,55,4.1,"), std::string::npos);
-  // 0.57 cm typed is stored as 0.005699999999999999 m, no 5.7 mm typed: the
-  // table keeps the bits. Where a value's own decimal is shorter than any
-  // typed text of it, that decimal is written padded to 17 digits.
-  EXPECT_NE(euro.find(",4.1,5.699999999999999,"), std::string::npos);
-  EXPECT_NE(euro.find(",Tubular,48.300000000000000,3.2,"), std::string::npos);
+  EXPECT_NE(euro.find(",4.1,5.7,"), std::string::npos);
+  EXPECT_NE(euro.find(",Tubular,48.3,3.2,"), std::string::npos);
+
+  // A value stored as a product (0.57 x 0.01 = 0.005699999999999999 m, as
+  // older versions stored a typed 0.57 cm) keeps its bits: its own shortest
+  // decimal, the point moved, with no float noise added.
+  TSerie product;
+  product.Secciones.Append(TSeccion("", "P", kSeccionI, 0.1, 0.055, 0.0041, 0.57 * kFactorLength));
+  EXPECT_NE(FormatCsvFile(product, UnitSystem::kEurocode).find(",100,55,4.1,5.699999999999999,"), std::string::npos);
+  EXPECT_NE(FormatCsvFile(product, UnitSystem::kClassic).find(",10,5.5,0.41,0.5699999999999999,"), std::string::npos);
 }
 
 // A table of hand-made or foreign files and what reading them gives: the
@@ -172,7 +186,7 @@ TEST_P(CsvRead, ReadsWhatItCanAndNamesTheRest) {
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].id, MessageId::kTableRowsSkipped);
     EXPECT_EQ(rec.Messages()[0].flags, 48u);
-    EXPECT_EQ(rec.Messages()[0].argument, "/d/t.csv (l\u00EDneas " + c.skipped + ")");
+    EXPECT_EQ(rec.Messages()[0].argument, "/d/t.csv (" + c.skipped + ")");
   }
 
   // An import of a file with skipped rows appends nothing.
@@ -185,6 +199,9 @@ TEST_P(CsvRead, ReadsWhatItCanAndNamesTheRest) {
 }
 
 const std::string kMinimal = "Nombre,Tipo,a (cm),b (cm)\r\n";
+const std::string kLine = "l\u00EDnea ";
+const std::string kNoNumber = "\u00ABa (cm)\u00BB no es un n\u00FAmero";
+const std::string kBadQuotes = "unas comillas sin cerrar o texto tras ellas";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvRead,
@@ -197,19 +214,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {"R"}, ""},
         ReadCase{"QuotedNewlineCountsItsLines",
                  kMinimal + "\"dos\r\nl\u00EDneas\",1,1,2\r\nmal,1,x,2\r\nbien,1,1,2\r\n",
-                 ReadOutcome::kDamaged, {"dos\r\nl\xEDneas", "bien"}, "4"},
+                 ReadOutcome::kDamaged, {"dos\r\nl\xEDneas", "bien"}, kLine + "4: " + kNoNumber},
         ReadCase{"BadCellsNamedTogether",
                  kMinimal + "a,1,1,2\r\nb,1,,2\r\nc,14,1,2\r\nd,Cuadrada,1,2\r\ne,1,1,2,3\r\nf,1,1e400x,2\r\n"
                             "g,1,0x10,2\r\nh,1,1,2\r\n",
-                 ReadOutcome::kDamaged, {"a", "h"}, "3, 4, 5, 6, 7, 8"},
-        ReadCase{"CutLastRow", kMinimal + "a,1,1,2\r\nb,1,1,2", ReadOutcome::kDamaged, {"a"}, "3"},
-        ReadCase{"OpenQuote", kMinimal + "a,1,1,2\r\n\"b,1,1,2\r\nc,1,1,2\r\n", ReadOutcome::kDamaged, {"a"}, "3"},
-        ReadCase{"TextAfterAQuote", kMinimal + "\"a\"x,1,1,2\r\nb,1,1,2\r\n", ReadOutcome::kDamaged, {"b"}, "2"},
-        ReadCase{"QuotedDecimalCommaIsNoNumber", kMinimal + "a,1,\"1,5\",2\r\n", ReadOutcome::kDamaged, {}, "2"},
+                 ReadOutcome::kDamaged, {"a", "h"},
+                 kLine + "3: falta \u00ABa (cm)\u00BB, que el tipo de la secci\u00F3n necesita; " +
+                 kLine + "4: \u00AB14\u00BB no es un tipo de secci\u00F3n; " +
+                 kLine + "5: \u00ABCuadrada\u00BB no es un tipo de secci\u00F3n; " +
+                 kLine + "6: tiene m\u00E1s celdas que la cabecera; " +
+                 kLine + "7: " + kNoNumber + "; " + kLine + "8: " + kNoNumber},
+        ReadCase{"CutLastRow", kMinimal + "a,1,1,2\r\nb,1,1,2", ReadOutcome::kDamaged, {"a"},
+                 kLine + "3: el archivo termina a mitad de la fila"},
+        ReadCase{"OpenQuote", kMinimal + "a,1,1,2\r\n\"b,1,1,2\r\nc,1,1,2\r\n", ReadOutcome::kDamaged, {"a"},
+                 kLine + "3: " + kBadQuotes},
+        ReadCase{"TextAfterAQuote", kMinimal + "\"a\"x,1,1,2\r\nb,1,1,2\r\n", ReadOutcome::kDamaged, {"b"},
+                 kLine + "2: " + kBadQuotes},
+        // LibreOffice's default export in a Spanish locale: "," between the
+        // cells, numbers with a decimal comma quoted, Latin-1 text.
+        ReadCase{"QuotedDecimalCommaOfASpreadsheet", kMinimal + "a,1,\"1,5\",2\r\n", ReadOutcome::kOk, {"a"}, ""},
+        ReadCase{"LibreOfficeDefaultExport",
+                 "\"Nombre\",\"Tipo\",\"a (cm)\",\"b (cm)\",\"A (cm\xB2)\"\r\n"
+                 "\"Secci\xF3n 1\",\"Rectangular\",\"75,3\",2,\"150,6\"\r\n",
+                 ReadOutcome::kOk, {"Secci\xF3n 1"}, ""},
+        ReadCase{"CommaFileMixingPointAndComma", kMinimal + "a,1,\"1,5\",2\r\nb,1,1.5,2\r\n",
+                 ReadOutcome::kDamaged, {"a"}, kLine + "3: " + kNoNumber},
+        ReadCase{"SemicolonsWithQuotedCells",
+                 "\"Nombre\";\"Tipo\";\"a (cm)\";\"b (cm)\"\r\n\"R; 1\";\"1\";\"1,5\";\"2\"\r\n",
+                 ReadOutcome::kOk, {"R; 1"}, ""},
+        ReadCase{"FormulaNamesLoseTheirApostrophe",
+                 kMinimal + "'=1+1,1,1,2\r\n'@x,1,1,2\r\n'abc,1,1,2\r\n''-y,1,1,2\r\n",
+                 ReadOutcome::kOk, {"=1+1", "@x", "'abc", "'-y"}, ""},
         ReadCase{"SemicolonsAndDecimalCommas", "Nombre;Tipo;a (cm);b (cm)\r\nR;1;1,5;2\r\n", ReadOutcome::kOk,
                  {"R"}, ""},
         ReadCase{"SemicolonsMixingPointAndComma", "Nombre;Tipo;a (cm);b (cm)\r\nR;1;1,5;2\r\nS;1;1.500;2\r\n",
-                 ReadOutcome::kDamaged, {"R"}, "3"},
+                 ReadOutcome::kDamaged, {"R"}, kLine + "3: " + kNoNumber},
         ReadCase{"Windows1252NamesAndTypes", "Nombre,Tipo,a (cm),b (cm),c (cm),d (cm)\r\nCaj\xF3n,caj\xF3n,10,20,1,1\r\n",
                  ReadOutcome::kOk, {"Caj\xF3n"}, ""},
         ReadCase{"MissingTipo", "Nombre,a (cm)\r\nR,1\r\n", ReadOutcome::kFailed, {}, ""},
@@ -310,6 +349,143 @@ TEST(CsvFile, SavedAndOpenedThroughTheDocumentOperations) {
   EXPECT_EQ(damaged.Serie.Secciones.Count(), 1u);
   EXPECT_TRUE(damaged.Serie.SinTitulo);
   EXPECT_TRUE(damaged.Serie.Modificada);
+}
+
+
+// Names a spreadsheet would take for formulas are written with an
+// apostrophe in front, which the reader takes off: every name comes back as
+// it was, in both dialects. Numbers are never marked.
+TEST(CsvFile, NamesRoundTripAndFormulasAreDisarmed) {
+  const struct {
+    const char* name;
+    const char* cell;  // the name's cell as written with ","
+  } cases[] = {{"=1+1", "'=1+1"},         {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+               {"+34 600", "'+34 600"},   {"-3", "'-3"},
+               {"@SUM(A1)", "'@SUM(A1)"}, {"\tTab", "'\tTab"},
+               {"\rCR", "\"'\rCR\""},     {"'=x", "''=x"},
+               {"''+y", "'''+y"},         {"'abc", "'abc"},
+               {"IPE 100", "IPE 100"},    {"a;b", "a;b"},
+               {"Secci\xF3n 2", "Secci\u00F3n 2"}};
+  TSerie written;
+  for (const auto& c : cases) written.Secciones.Append(TSeccion("", c.name, kRectangular, -0.1, 0.2));
+  for (CsvDialect dialect : {CsvDialect::kComma, CsvDialect::kSemicolon}) {
+    const std::string bytes = FormatCsvFile(written, UnitSystem::kClassic, dialect);
+    if (dialect == CsvDialect::kComma) {
+      for (const auto& c : cases)
+        EXPECT_NE(bytes.find("\r\n" + std::string(c.cell) + ",Rectangular,-10,20,"), std::string::npos) << c.cell;
+    }
+    MessageRecorder rec;
+    SeriesDocument doc;
+    ASSERT_EQ(ParseCsvFile(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+    ASSERT_EQ(doc.Serie.Secciones.Count(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(doc.Serie.Secciones[i].NombreText(), cases[i].name);
+  }
+}
+
+// What the writer writes the reader takes back to the same bits, in both
+// unit systems and both dialects, over the whole double range: no value
+// overflows to infinity on the way, none loses its last bit.
+TEST(CsvFile, WriterAndReaderAgreeOverTheWholeDoubleRange) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
+  const double values[] = {kMax,  -kMax, kDenormal, -kDenormal, std::numeric_limits<double>::min(),
+                           -0.0,  0.0,   1e308,     1e306,      1e-308,
+                           0.153, 1e-5,  123456789012345678.0,  0.1 + 0.2};
+  TSerie written;
+  for (double v : values) {
+    TSeccion s("", "v", kGenerica);
+    for (double* f : {&s.a, &s.h, &s.A, &s.Iy, &s.Wt, &s.p, &s.yG, &s.zG}) *f = v;
+    written.Secciones.Append(s);
+  }
+  for (UnitSystem units : {UnitSystem::kClassic, UnitSystem::kEurocode}) {
+    for (CsvDialect dialect : {CsvDialect::kComma, CsvDialect::kSemicolon}) {
+      const std::string bytes = FormatCsvFile(written, units, dialect);
+      EXPECT_EQ(bytes.find("inf", bytes.find("\r\n")), std::string::npos);
+      MessageRecorder rec;
+      SeriesDocument doc;
+      ASSERT_EQ(ParseCsvFile(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk) << bytes;
+      ASSERT_EQ(doc.Serie.Secciones.Count(), written.Secciones.Count());
+      for (size_t i = 0; i < written.Secciones.Count(); ++i)
+        ExpectSameRecord(doc.Serie.Secciones[i], written.Secciones[i]);
+    }
+  }
+
+  // 1e308 cm is 1e309 mm, beyond the double range as a number of mm but not
+  // as the stored 1e306 m.
+  MessageRecorder rec;
+  SeriesDocument doc;
+  ASSERT_EQ(ParseCsvFile("Nombre,Tipo,a (cm)\r\ng,0,1e308\r\n", doc, ReadPurpose::kOpen, "t.csv"),
+            ReadOutcome::kOk);
+  const std::string mm = FormatCsvFile(doc.Serie, UnitSystem::kEurocode);
+  EXPECT_NE(mm.find("\r\ng,Gen\u00E9rica,1e309,"), std::string::npos);
+  SeriesDocument again;
+  ASSERT_EQ(ParseCsvFile(mm, again, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+  EXPECT_EQ(again.Serie.Secciones[0].a, 1e306);
+}
+
+// Types a native file can carry but no table can name are not written: the
+// table would come back without those rows. The series is left as it was.
+TEST(CsvFile, TypesATableCannotNameAreRefusedWithAMessage) {
+  TSerie serie;
+  serie.Secciones.Append(TSeccion("", "bien", kRectangular, 0.1, 0.2));
+  EXPECT_FALSE(FirstSectionCsvCannotHold(serie));
+  for (int32_t tipo : {99, -3, kShapeTypeCount}) {
+    SeriesDocument doc;
+    doc.Serie = serie;
+    doc.Serie.Secciones.Append(TSeccion("", "rara", tipo));
+    EXPECT_EQ(FirstSectionCsvCannotHold(doc.Serie), std::optional<size_t>(1));
+    test::TempDir dir;
+    MessageRecorder rec;
+    EXPECT_FALSE(WriteCsvFile(doc, dir.File("t.csv"), UnitSystem::kClassic));
+    ASSERT_EQ(rec.Messages().size(), 1u);
+    EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotWrite);
+    EXPECT_EQ(rec.Messages()[0].argument,
+              dir.File("t.csv") + " (la secci\u00F3n rara es de un tipo que una tabla no puede guardar: " +
+                  std::to_string(tipo) + ")");
+    EXPECT_FALSE(std::ifstream(dir.File("t.csv")).good());
+  }
+}
+
+// The dialect of a Spanish locale: ";" between the cells, a decimal comma and
+// a byte-order mark; the program reads its own and the other one alike.
+TEST(CsvFile, SemicolonDialectAsSpreadsheetsInSpainReadIt) {
+  const std::string bytes = FormatCsvFile(Mixed(), UnitSystem::kEurocode, CsvDialect::kSemicolon);
+  EXPECT_EQ(bytes.substr(0, 31), "\xEF\xBB\xBFNombre;Tipo;a (mm);b (mm);c ");
+  EXPECT_NE(bytes.find("\r\nIPE 100;Secci\u00F3n I;100;55;4,1;5,7;0;0;0;0;"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\n\" tubo 48,3 \";Tubular;48,3;3,2;"), std::string::npos);
+
+  const struct {
+    const char* locale;
+    CsvDialect dialect;
+  } locales[] = {{"es_ES.UTF-8", CsvDialect::kSemicolon}, {"de_DE", CsvDialect::kSemicolon},
+                 {"fr", CsvDialect::kSemicolon},          {"es_MX.UTF-8", CsvDialect::kComma},
+                 {"en_GB.UTF-8", CsvDialect::kComma},     {"C", CsvDialect::kComma},
+                 {"", CsvDialect::kComma},                {"POSIX", CsvDialect::kComma}};
+  for (const auto& l : locales) EXPECT_EQ(CsvDialectOfLocale(l.locale), l.dialect) << l.locale;
+}
+
+// Numbers are the shortest decimal of the stored value with the point moved
+// for the unit.
+TEST(DecimalText, ShortestDecimalWithThePointMoved) {
+  const struct {
+    double stored;
+    int power;
+    const char* text;
+  } cases[] = {{0.153, 2, "15.3"},   {0.153, 3, "153"},     {0.1, 3, "100"},          {-0.0, 2, "-0"},
+               {1e306, 3, "1e309"},  {1.5e-9, 2, "1.5e-7"}, {1.2e-6, 2, "0.00012"},   {5e-324, 2, "5e-322"},
+               {1e13, 2, "1000000000000000"},               {1e14, 2, "1e16"},         {0.0483, 3, "48.3"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecimalText(c.stored, c.power), c.text);
+    const ShownUnit unit{"", std::pow(10.0, c.power), 1};
+    const auto back = ReadShownText(c.text, unit);
+    ASSERT_TRUE(back) << c.text;
+    EXPECT_TRUE(SameBits(*back, c.stored)) << c.text;
+  }
+  EXPECT_EQ(DecimalText(0.153, 2, ','), "15,3");
+  const ShownUnit cm{"cm", 100, kFactorLength};
+  for (const char* bad : {"", "1,5", "0x10", "1e", "1e400x", " 1"}) EXPECT_FALSE(ReadShownText(bad, cm)) << bad;
+  EXPECT_EQ(*ReadShownText("1e99999999999999999999", cm), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(*ReadShownText("-1e-99999999999999999999", cm), 0.0);
 }
 
 }  // namespace

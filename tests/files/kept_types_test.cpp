@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "files/prf_file.h"
 #include "files/text_file.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
+#include "tests/support/temp_dir.h"
 
 namespace zq {
 namespace {
@@ -30,8 +34,8 @@ size_t ChangedAfterReading(const TSerie& saved, const std::string& bytes, bool p
   MessageRecorder quiet;
   SeriesDocument back;
   back.Serie.Secciones.Clear();
-  const ReadOutcome outcome = prf ? ParsePrfFile(bytes, back, ReadPurpose::kOpen, "x.prf")
-                                  : ParseTextFile(bytes, back, ReadPurpose::kOpen, "x.txt");
+  const ReadOutcome outcome = prf ? ParsePrfFile(bytes, back, ReadPurpose::kOpen, "x.prf", test::Shown())
+                                  : ParseTextFile(bytes, back, ReadPurpose::kOpen, "x.txt", test::Shown());
   EXPECT_EQ(outcome, ReadOutcome::kOk);
   EXPECT_EQ(back.Serie.Secciones.Count(), saved.Secciones.Count());
   size_t changed = 0;
@@ -71,6 +75,71 @@ TEST(KeptTypes, PrfLosesTheTypesItsShapesLack) {
   }
 }
 
+// What each format gives back of a series of I sections with the default
+// material and flag, and the same with a changed material, a flag off and
+// a section of another type.
+TEST(SeriesLoss, EachFormatNamesWhatItCannotGiveBack) {
+  TSerie plain;
+  plain.Tipo = kSeccionI;
+  plain.Secciones.Append(TSeccion("S", "a", kSeccionI));
+  TSerie changed = plain;
+  changed.Material.Pe = 8.0;
+  changed.CalculoAutomatico = false;
+  changed.Secciones.Append(TSeccion("S", "b", kCircular));
+  TSerie unnamedPrf = plain;  // all a PRF file holds of a material
+  unnamedPrf.Material = TMaterial("", 1, 2.1e7, 2.1e7 / 2.6, 0.3, 7.85);  // steel
+  unnamedPrf.CalculoAutomatico = false;
+  struct Case {
+    const TSerie* serie;
+    SeriesFormat format;
+    const char* text;
+  };
+  const Case cases[] = {
+      {&plain, SeriesFormat::kNative, ""},
+      {&plain, SeriesFormat::kMtp, ""},
+      {&plain, SeriesFormat::kText, ""},
+      {&plain, SeriesFormat::kCsv, ""},
+      {&plain, SeriesFormat::kPrf, "el material A42 y el c\u00E1lculo autom\u00E1tico"},
+      {&unnamedPrf, SeriesFormat::kPrf, ""},
+      {&changed, SeriesFormat::kNative, ""},
+      {&changed, SeriesFormat::kText, "el tipo propio de 1 secciones"},
+      {&changed, SeriesFormat::kCsv, "el material A42 y el c\u00E1lculo autom\u00E1tico"},
+      {&changed, SeriesFormat::kPrf, "el material A42 y el tipo propio de 1 secciones"},
+  };
+  for (const Case& c : cases) {
+    const SeriesLoss loss = WhatSavingLoses(*c.serie, c.format);
+    EXPECT_EQ(LossText(loss), c.text) << static_cast<int>(c.format);
+  }
+  // A table's series takes its first row's type.
+  TSerie firstRow = plain;
+  firstRow.Tipo = kCircular;
+  EXPECT_EQ(LossText(WhatSavingLoses(firstRow, SeriesFormat::kCsv)), "el tipo de la serie");
+  firstRow.Secciones.Clear();
+  EXPECT_EQ(LossText(WhatSavingLoses(firstRow, SeriesFormat::kCsv)), "el tipo de la serie");
+  firstRow.Tipo = TSerie().Tipo;
+  EXPECT_EQ(LossText(WhatSavingLoses(firstRow, SeriesFormat::kCsv)), "");
+}
+
+// Section types alone keep their question of always; anything more is one
+// question naming every item.
+TEST(SeriesLoss, OneQuestionNamesEveryItem) {
+  const SeriesLoss types{LostItem{LostKind::kSectionTypes, 3, {}}};
+  const FileNote typesOnly = LossQuestion(types);
+  EXPECT_EQ(typesOnly.id, MessageId::kTypesLost);
+  EXPECT_EQ(typesOnly.argument, "3");
+  EXPECT_EQ(typesOnly.flags, 36u);
+  const SeriesLoss all{LostItem{LostKind::kMaterial, 0, "Acero espa\xF1ol"},
+                       LostItem{LostKind::kSeriesType, 0, {}}, LostItem{LostKind::kSeriesFlag, 0, {}},
+                       LostItem{LostKind::kSectionTypes, 3, {}}};
+  const FileNote question = LossQuestion(all);
+  EXPECT_EQ(question.id, kFormatLoses);
+  EXPECT_EQ(question.flags, 36u);
+  EXPECT_EQ(question.argument,
+            "el material Acero espa\u00F1ol, el tipo de la serie, el c\u00E1lculo autom\u00E1tico y el tipo "
+            "propio de 3 secciones");
+  EXPECT_EQ(LossText({LostItem{LostKind::kMaterial, 0, {}}}), "el material");
+}
+
 struct QuestionCase {
   const char* name;
   const char* fileName;
@@ -81,16 +150,35 @@ struct QuestionCase {
 
 class TypeLossQuestion : public ::testing::TestWithParam<QuestionCase> {};
 
+// Save As asks through the caller's question, which shows LossQuestion as
+// the desktop program does; No writes nothing and leaves the name.
 TEST_P(TypeLossQuestion, AsksWithTheCountOnlyWhenTypesWouldBeLost) {
   const QuestionCase c = GetParam();
-  TSerie serie;
+  test::TempDir dir;
+  mkdir(dir.File("a.txt").c_str(), 0700);
+  SeriesDocument doc;
+  doc.SetFileName(dir.File("Vigas.zql"));
+  TSerie& serie = doc.Serie;
   serie.Tipo = kSeccionI;
+  // A material and flag a PRF file holds: only the types are at stake.
+  serie.Material = TMaterial("", 1, 2.1e7, 2.1e7 / 2.6, 0.3, 7.85);
+  serie.CalculoAutomatico = false;
   serie.Secciones.Append(TSeccion("S", "a", kSeccionI));
   serie.Secciones.Append(TSeccion("S", "b", kSeccionU));
   serie.Secciones.Append(TSeccion("S", "c", kCircular));
+  FileQuestions questions;
+  questions.writeLosing = [](const SeriesLoss& loss) {
+    const FileNote question = LossQuestion(loss);
+    return MessageById(question.id, question.argument, question.flags) == kIdYes;
+  };
   MessageRecorder messages;
   messages.QueueAnswer(c.answer);
-  EXPECT_EQ(ConfirmTypesLost(serie, c.fileName), c.goOn);
+  const std::string fileName = dir.File(c.fileName);
+  const WriteOutcome outcome = SaveSeriesAs(doc, fileName, UnitSystem::kClassic, questions);
+  EXPECT_EQ(outcome, c.goOn ? WriteOutcome::kOk : WriteOutcome::kCancelled);
+  struct stat st;
+  EXPECT_EQ(stat(fileName.c_str(), &st) == 0, c.goOn);
+  EXPECT_EQ(doc.FileName, c.goOn ? fileName : dir.File("Vigas.zql"));
   if (!c.asked) {
     EXPECT_TRUE(messages.Messages().empty());
     return;
@@ -106,13 +194,12 @@ TEST_P(TypeLossQuestion, AsksWithTheCountOnlyWhenTypesWouldBeLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, TypeLossQuestion,
-                         ::testing::Values(QuestionCase{"TextYes", "/d/Vigas.txt", kIdYes, true, true},
-                                           QuestionCase{"TextNo", "/d/Vigas.TXT", kIdNo, true, false},
-                                           QuestionCase{"PrfNo", "/d/Vigas.prf", kIdNo, true, false},
-                                           QuestionCase{"Native", "/d/Vigas.zql", kIdNo, false, true},
-                                           QuestionCase{"MtpSavedNative", "/d/Vigas.mtp", kIdNo, false, true},
-                                           QuestionCase{"TxtDirectory", "/d/a.txt/Vigas", kIdNo, false,
-                                                        true}),
+                         ::testing::Values(QuestionCase{"TextYes", "Vigas.txt", kIdYes, true, true},
+                                           QuestionCase{"TextNo", "Vigas.TXT", kIdNo, true, false},
+                                           QuestionCase{"PrfNo", "Vigas.prf", kIdNo, true, false},
+                                           QuestionCase{"Native", "Vigas.zql", kIdNo, false, true},
+                                           QuestionCase{"MtpSavedNative", "Vigas.mtp", kIdNo, false, true},
+                                           QuestionCase{"TxtDirectory", "a.txt/Vigas", kIdNo, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

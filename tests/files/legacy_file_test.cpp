@@ -12,6 +12,7 @@
 #include "platform/settings.h"
 #include "tests/files/file_fixtures.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -67,8 +68,9 @@ TEST_P(LegacyMeasures, BecomeDimensionsByType) {
   InstallLibrary(dir, 1);
   MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_EQ(ParseNativeFile(LegacyFile(0, c.tipo + 1, {c.m}), doc, ReadPurpose::kOpen, "l.zql"),
-            ReadOutcome::kOk);
+  ASSERT_EQ(
+      ParseNativeFile(LegacyFile(0, c.tipo + 1, {c.m}), doc, ReadPurpose::kOpen, "l.zql", test::Shown()),
+      ReadOutcome::kOk);
   EXPECT_TRUE(rec.Messages().empty());
   ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
   const TSeccion& s = doc.Serie.Secciones[0];
@@ -105,8 +107,9 @@ TEST(LegacyFile, TakesMaterialFromLibraryAndConvertsTerms) {
   InstallLibrary(dir, 3);
   MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_EQ(ParseNativeFile(LegacyFile(2, 2, {{20, 30}}, "2.99"), doc, ReadPurpose::kOpen, "l"),
-            ReadOutcome::kOk);
+  ASSERT_EQ(
+      ParseNativeFile(LegacyFile(2, 2, {{20, 30}}, "2.99"), doc, ReadPurpose::kOpen, "l", test::Shown()),
+      ReadOutcome::kOk);
   EXPECT_EQ(doc.Serie.Tipo, 1);
   EXPECT_FALSE(doc.Serie.CalculoAutomatico);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "M2");
@@ -134,7 +137,8 @@ TEST(LegacyFile, MissingLibraryOrIndexOutsideItKeepsTheMaterial) {
   {
     MessageRecorder rec;
     SeriesDocument doc;
-    EXPECT_EQ(ParseNativeFile(LegacyFile(0, 6, {{5}}), doc, ReadPurpose::kOpen, "l"), ReadOutcome::kOk);
+    EXPECT_EQ(ParseNativeFile(LegacyFile(0, 6, {{5}}), doc, ReadPurpose::kOpen, "l", test::Shown()),
+              ReadOutcome::kOk);
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotOpen);
     EXPECT_EQ(rec.Messages()[0].argument, dir.Path() + "/Quidol106.mvx");
@@ -145,7 +149,8 @@ TEST(LegacyFile, MissingLibraryOrIndexOutsideItKeepsTheMaterial) {
   for (int32_t index : {2, -1}) {
     MessageRecorder rec;
     SeriesDocument doc;
-    EXPECT_EQ(ParseNativeFile(LegacyFile(index, 6, {{5}}), doc, ReadPurpose::kOpen, "l"), ReadOutcome::kOk);
+    EXPECT_EQ(ParseNativeFile(LegacyFile(index, 6, {{5}}), doc, ReadPurpose::kOpen, "l", test::Shown()),
+              ReadOutcome::kOk);
     EXPECT_TRUE(rec.Messages().empty());
     EXPECT_EQ(doc.Serie.Material.NombreText(), "A42");
   }
@@ -159,12 +164,14 @@ TEST(LegacyFile, ReviewRunsOnceBeforeTheSectionsWhichAreAppended) {
   SeriesDocument doc;
   doc.Serie.Secciones.Append(TSeccion("Old", "kept", 3));
   std::vector<std::string> seen;
-  doc.Review = [&](TSerie& serie) {
+  const ReviewProperties review = [&](TSerie& serie) {
     seen.push_back(std::string(serie.Material.NombreText()) + " tipo " + std::to_string(serie.Tipo) +
                    " sections " + std::to_string(serie.Secciones.Count()));
     serie.ApplyProperties(kCircular, true, serie.Material);
   };
-  ASSERT_EQ(ParseNativeFile(LegacyFile(0, 2, {{5}, {6}}), doc, ReadPurpose::kOpen, "l"), ReadOutcome::kOk);
+  ASSERT_EQ(
+      ParseNativeFile(LegacyFile(0, 2, {{5}, {6}}), doc, ReadPurpose::kOpen, "l", test::Shown(), review),
+      ReadOutcome::kOk);
   EXPECT_EQ(seen, std::vector<std::string>{"M0 tipo 1 sections 1"});
   ASSERT_EQ(doc.Serie.Secciones.Count(), 3u);
   EXPECT_EQ(doc.Serie.Secciones[0].NombreText(), "kept");
@@ -182,12 +189,39 @@ TEST(LegacyFile, DamagedBodyKeepsWhatWasRead) {
   SeriesDocument doc;
   std::string bytes = LegacyFile(0, 2, {{5}, {6}});
   bytes.replace(21, 4, Bytes().U32(4000000000u).str());  // a count far beyond the data
-  EXPECT_EQ(ParseNativeFile(bytes, doc, ReadPurpose::kOpen, "/x/l.zql"), ReadOutcome::kDamaged);
-  ASSERT_EQ(rec.Messages().size(), 1u);
-  EXPECT_EQ(rec.Messages()[0].id, MessageId::kFileDamaged);
-  EXPECT_EQ(rec.Messages()[0].argument, "/x/l.zql");
+  FileReport report;
+  EXPECT_EQ(ParseNativeFile(bytes, doc, ReadPurpose::kOpen, "/x/l.zql", report), ReadOutcome::kDamaged);
+  EXPECT_TRUE(rec.Messages().empty());  // the reader shows nothing: its caller does
+  EXPECT_EQ(report.outcome, ReadOutcome::kDamaged);
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].id, MessageId::kFileDamaged);
+  EXPECT_EQ(report.notes[0].argument, "/x/l.zql");
+  EXPECT_EQ(report.notes[0].flags, 48u);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 2u);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "M0");
+}
+
+// The open shows what the reader noted before the review (the library that
+// could not be read) before the review runs, and the rest after it.
+TEST(LegacyFile, OpenShowsTheLibraryNoteBeforeTheReviewAndTheDamageAfter) {
+  TempDir dir;
+  UseMaterialsDir(dir);  // no library there
+  std::string bytes = LegacyFile(0, 2, {{5}, {6}});
+  bytes.replace(21, 4, Bytes().U32(3).str());  // one record more than the data
+  WriteAll(dir.File("old.zql"), bytes);
+  MessageRecorder rec;
+  SeriesDocument doc;
+  std::vector<size_t> shownAtReview;
+  FileQuestions questions;
+  questions.reviewProperties = [&](TSerie&) { shownAtReview.push_back(rec.Messages().size()); };
+  EXPECT_EQ(OpenSeries(doc, dir.File("old.zql"), questions), ReadOutcome::kDamaged);
+  EXPECT_EQ(shownAtReview, std::vector<size_t>{1});
+  ASSERT_EQ(rec.Messages().size(), 2u);
+  EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotOpen);
+  EXPECT_EQ(rec.Messages()[0].argument, dir.Path() + "/Quidol106.mvx");
+  EXPECT_EQ(rec.Messages()[1].id, MessageId::kFileDamaged);
+  EXPECT_EQ(rec.Messages()[1].argument, dir.File("old.zql"));
+  EXPECT_EQ(doc.Serie.Secciones.Count(), 2u);
 }
 
 TEST(LegacyFile, OpenThroughDispatchClearsFlagsAndKeepsReadValuesWithoutReview) {

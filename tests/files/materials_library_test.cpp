@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/files/file_fixtures.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
@@ -50,7 +51,7 @@ TEST_P(LibraryHeader, AcceptsVersions200To210) {
   const LibraryCase& c = GetParam();
   MessageRecorder rec;
   auto list = Sentinel();
-  const auto outcome = ParseMaterialsLibrary(c.bytes, list, "/m/lib.mvx");
+  const auto outcome = ParseMaterialsLibrary(c.bytes, list, "/m/lib.mvx", test::Shown());
   EXPECT_EQ(outcome == ReadOutcome::kOk, c.ok);
   if (c.ok) {
     EXPECT_TRUE(rec.Messages().empty());
@@ -86,7 +87,7 @@ TEST(MaterialsLibrary, ReadsMaterialsInFileOrder) {
   WriteAll(dir.File("lib.mvx"), Library("2.05", 12));
   MessageRecorder rec;
   auto list = Sentinel();
-  ASSERT_TRUE(ReadMaterialsLibrary(dir.File("lib.mvx"), list));
+  ASSERT_TRUE(ReadMaterialsLibrary(dir.File("lib.mvx"), list, test::Shown()));
   ASSERT_EQ(list.Count(), 12u);
   for (size_t k = 0; k < 12; ++k) {
     EXPECT_EQ(list[k].NombreText(), "Material " + std::to_string(k));
@@ -98,7 +99,7 @@ TEST(MaterialsLibrary, ReadsMaterialsInFileOrder) {
 TEST(MaterialsLibrary, EmptyLibraryEmptiesTheList) {
   MessageRecorder rec;
   auto list = Sentinel();
-  EXPECT_EQ(ParseMaterialsLibrary(Library("2.00", 0), list, "l"), ReadOutcome::kOk);
+  EXPECT_EQ(ParseMaterialsLibrary(Library("2.00", 0), list, "l", test::Shown()), ReadOutcome::kOk);
   EXPECT_EQ(list.Count(), 0u);
 }
 
@@ -106,7 +107,7 @@ TEST(MaterialsLibrary, MissingFileShows11030AndKeepsTheList) {
   TempDir dir;
   MessageRecorder rec;
   auto list = Sentinel();
-  EXPECT_FALSE(ReadMaterialsLibrary(dir.File("none.mvx"), list));
+  EXPECT_FALSE(ReadMaterialsLibrary(dir.File("none.mvx"), list, test::Shown()));
   ASSERT_EQ(rec.Messages().size(), 1u);
   EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(rec.Messages()[0].argument, dir.File("none.mvx"));
@@ -118,7 +119,7 @@ TEST(MaterialsLibrary, EveryCutOfAGoodLibraryEndsCleanly) {
   for (size_t n = 0; n < good.size(); ++n) {
     MessageRecorder rec;
     auto list = Sentinel();
-    const auto outcome = ParseMaterialsLibrary(good.substr(0, n), list, "l");
+    const auto outcome = ParseMaterialsLibrary(good.substr(0, n), list, "l", test::Shown());
     ASSERT_EQ(outcome, n < 12 ? ReadOutcome::kFailed : ReadOutcome::kDamaged) << "cut at " << n;
     ASSERT_EQ(rec.Messages().size(), 1u);
     ASSERT_EQ(list.Count(), 1u);
@@ -137,7 +138,7 @@ namespace {
 TEST(MaterialsLibrary, ShippedLibraryNamesDoNotRepeatTheirType) {
   MessageRecorder rec;
   RecordList<TMaterial> list;
-  ASSERT_TRUE(ReadMaterialsLibrary(ZENQUIL_SOURCE_DATA_DIR "materiales/Materiales.mvx", list));
+  ASSERT_TRUE(ReadMaterialsLibrary(ZENQUIL_SOURCE_DATA_DIR "materiales/Materiales.mvx", list, test::Shown()));
   EXPECT_TRUE(rec.Messages().empty());
   ASSERT_GE(list.Count(), 10u);
   for (const TMaterial& m : list) {
@@ -170,7 +171,7 @@ TEST(MaterialsLibrary, ShippedLibraryHoldsTheValuesOfTheCodes) {
       {"Aluminio 6082-T6", 260, 310, 27000, 0.3, 2700},
   };
   RecordList<TMaterial> list;
-  ASSERT_TRUE(ReadMaterialsLibrary(ZENQUIL_SOURCE_DATA_DIR "materiales/Materiales.mvx", list));
+  ASSERT_TRUE(ReadMaterialsLibrary(ZENQUIL_SOURCE_DATA_DIR "materiales/Materiales.mvx", list, test::Shown()));
   for (const ShippedCase& c : cases) {
     SCOPED_TRACE(c.name);
     const TMaterial* found = nullptr;

@@ -10,6 +10,7 @@
 
 #include "files/series_files.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -30,7 +31,7 @@ TEST(MtpFile, OpenTakesTitleAsCaptionOnlyAndProfilesWithTheSeriesType) {
   SeriesDocument doc;
   doc.SetFileName("/datos/perfiles.mtp");
   doc.Serie.Tipo = kSeccionU;
-  ASSERT_EQ(ParseMtpFile(kTable, doc, ReadPurpose::kOpen, "perfiles.mtp"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseMtpFile(kTable, doc, ReadPurpose::kOpen, "perfiles.mtp", test::Shown()), ReadOutcome::kOk);
   EXPECT_TRUE(messages.Messages().empty());
   EXPECT_EQ(doc.Caption, "Perfiles IPE \xC3\xB1");  // quotes dropped, "_" a space, UTF-8
   EXPECT_EQ(doc.FileName, "/datos/perfiles.mtp");
@@ -60,7 +61,7 @@ TEST(MtpFile, ImportTakesTheTitleAsCaptionButKeepsTheFileName) {
   doc.SetFileName("/datos/mia.zql");
   doc.Serie.Tipo = kSeccionT;
   doc.Serie.Secciones.Append(TSeccion("mia", "vieja", kSeccionI));
-  ASSERT_EQ(ParseMtpFile(kTable, doc, ReadPurpose::kImport, "perfiles.mtp"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseMtpFile(kTable, doc, ReadPurpose::kImport, "perfiles.mtp", test::Shown()), ReadOutcome::kOk);
   EXPECT_EQ(doc.Caption, "Perfiles IPE \xC3\xB1");
   EXPECT_EQ(doc.FileName, "/datos/mia.zql");
   ASSERT_EQ(doc.Serie.Secciones.Count(), 3u);
@@ -98,7 +99,7 @@ TEST_P(MtpEdges, StopsAtTheEndOrTheFirstFault) {
   MessageRecorder messages;
   SeriesDocument doc;
   doc.SetFileName("doc.mtp");
-  EXPECT_EQ(ParseMtpFile(c.bytes, doc, ReadPurpose::kOpen, "doc.mtp"), c.outcome);
+  EXPECT_EQ(ParseMtpFile(c.bytes, doc, ReadPurpose::kOpen, "doc.mtp", test::Shown()), c.outcome);
   EXPECT_EQ(doc.Serie.Secciones.Count(), c.sections);
   EXPECT_EQ(doc.Caption, c.caption);
   if (c.outcome == ReadOutcome::kDamaged) {
@@ -109,7 +110,8 @@ TEST_P(MtpEdges, StopsAtTheEndOrTheFirstFault) {
     // An import of the same bytes takes nothing.
     SeriesDocument import;
     import.SetFileName("mine.zql");
-    EXPECT_EQ(ParseMtpFile(c.bytes, import, ReadPurpose::kImport, "doc.mtp"), ReadOutcome::kDamaged);
+    EXPECT_EQ(ParseMtpFile(c.bytes, import, ReadPurpose::kImport, "doc.mtp", test::Shown()),
+              ReadOutcome::kDamaged);
     EXPECT_EQ(import.Serie.Secciones.Count(), 0u);
     EXPECT_EQ(import.Caption, "mine.zql");
   } else {
@@ -170,7 +172,7 @@ TEST(MtpFile, CutAtEveryOffsetEndsCleanly) {
     SeriesDocument doc;
     // Once the records begin, only a cut at the end of a line is clean.
     const bool clean = n <= firstRecord || cut.back() == '\n';
-    ASSERT_EQ(ParseMtpFile(cut, doc, ReadPurpose::kOpen, "c.mtp"),
+    ASSERT_EQ(ParseMtpFile(cut, doc, ReadPurpose::kOpen, "c.mtp", test::Shown()),
               clean ? ReadOutcome::kOk : ReadOutcome::kDamaged);
     EXPECT_EQ(messages.Messages().size(), clean ? 0u : 1u);
     const size_t complete =
@@ -186,7 +188,7 @@ TEST(MtpFile, MissingFileIsReported) {
   test::TempDir dir;
   MessageRecorder messages;
   SeriesDocument doc;
-  EXPECT_EQ(ReadMtpFile(doc, dir.File("no.mtp"), ReadPurpose::kOpen), ReadOutcome::kFailed);
+  EXPECT_EQ(ReadMtpFile(doc, dir.File("no.mtp"), ReadPurpose::kOpen, test::Shown()), ReadOutcome::kFailed);
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(messages.Messages()[0].argument, dir.File("no.mtp"));

@@ -18,6 +18,7 @@
 #include "platform/settings.h"
 #include "tests/files/file_fixtures.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -62,7 +63,7 @@ TEST_P(NativeHeader, ChecksSignatureAndVersion) {
   MessageRecorder rec;
   SeriesDocument doc;
   doc.Serie.Secciones.Append(TSeccion("Old", "kept", 7, 0.5));
-  const auto outcome = ParseNativeFile(c.bytes, doc, c.purpose, "/tmp/f.zql");
+  const auto outcome = ParseNativeFile(c.bytes, doc, c.purpose, "/tmp/f.zql", test::Shown());
   EXPECT_EQ(outcome, c.outcome);
   if (!c.message) {
     EXPECT_TRUE(rec.Messages().empty());
@@ -111,7 +112,7 @@ TEST(NativeFile, OpenReplacesTypeFlagMaterialAndSections) {
   MessageRecorder rec;
   SeriesDocument doc;
   doc.Serie.Secciones.Append(TSeccion("Old", "gone"));
-  ASSERT_EQ(ParseNativeFile(GoodFile(), doc, kOpen, "f.zql"), kOk);
+  ASSERT_EQ(ParseNativeFile(GoodFile(), doc, kOpen, "f.zql", test::Shown()), kOk);
   EXPECT_EQ(doc.Serie.Tipo, 5);
   EXPECT_TRUE(doc.Serie.CalculoAutomatico);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "S 275 JR \xF1");
@@ -130,7 +131,7 @@ TEST(NativeFile, StoredSectionTypesAreKeptOnOpen) {
   SeriesDocument doc;
   const std::string bytes =
       Bytes().NativeHeader().I32(1).U8(0).Material("H", 2, {}).U32(1).Section("", "x", 9, {}).str();
-  ASSERT_EQ(ParseNativeFile(bytes, doc, kOpen, "f.zql"), kOk);
+  ASSERT_EQ(ParseNativeFile(bytes, doc, kOpen, "f.zql", test::Shown()), kOk);
   EXPECT_EQ(doc.Serie.Tipo, 1);
   EXPECT_FALSE(doc.Serie.CalculoAutomatico);
   EXPECT_EQ(doc.Serie.Secciones[0].Tipo, 9);
@@ -140,15 +141,15 @@ TEST(NativeFile, WriteGivesTheLayoutByteForByte) {
   TempDir dir;
   MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_EQ(ParseNativeFile(GoodFile(), doc, kOpen, "f.zql"), kOk);
-  ASSERT_TRUE(WriteNativeFile(doc, dir.File("out.zql")));
+  ASSERT_EQ(ParseNativeFile(GoodFile(), doc, kOpen, "f.zql", test::Shown()), kOk);
+  ASSERT_TRUE(WriteNativeFile(doc, dir.File("out.zql"), test::Shown()));
   EXPECT_EQ(ReadAll(dir.File("out.zql")), GoodFile());
   EXPECT_TRUE(rec.Messages().empty());
 
   // An older current file is written with the program's version.
   SeriesDocument old;
-  ASSERT_EQ(ParseNativeFile(GoodFile("3.00"), old, kOpen, "f.zql"), kOk);
-  ASSERT_TRUE(WriteNativeFile(old, dir.File("old.zql")));
+  ASSERT_EQ(ParseNativeFile(GoodFile("3.00"), old, kOpen, "f.zql", test::Shown()), kOk);
+  ASSERT_TRUE(WriteNativeFile(old, dir.File("old.zql"), test::Shown()));
   EXPECT_EQ(ReadAll(dir.File("old.zql")), GoodFile());
 }
 
@@ -164,12 +165,12 @@ TEST(NativeFile, RoundTripKeepsEveryValueAndTheBytes) {
   for (int i = 0; i < 150; ++i)
     doc.Serie.Secciones.Append(TSeccion("S", std::to_string(i), i % 14, i * 0.01));
   doc.Serie.Secciones[5].yG = 0.125;
-  ASSERT_TRUE(WriteNativeFile(doc, dir.File("a.zql")));
+  ASSERT_TRUE(WriteNativeFile(doc, dir.File("a.zql"), test::Shown()));
   const std::string first = ReadAll(dir.File("a.zql"));
   EXPECT_EQ(first.size(), 124u + 206u * 151u);
 
   SeriesDocument back;
-  ASSERT_EQ(ReadNativeFile(back, dir.File("a.zql")), kOk);
+  ASSERT_EQ(ReadNativeFile(back, dir.File("a.zql"), test::Shown()), kOk);
   EXPECT_EQ(back.Serie.Tipo, 11);
   EXPECT_FALSE(back.Serie.CalculoAutomatico);
   EXPECT_TRUE(SameMaterial(back.Serie.Material, doc.Serie.Material));
@@ -182,14 +183,14 @@ TEST(NativeFile, RoundTripKeepsEveryValueAndTheBytes) {
   EXPECT_EQ(back.Serie.Secciones[5].yG, 0.125);
   EXPECT_EQ(back.Serie.Secciones[150].NombreText(), "149");
 
-  ASSERT_TRUE(WriteNativeFile(back, dir.File("b.zql")));
+  ASSERT_TRUE(WriteNativeFile(back, dir.File("b.zql"), test::Shown()));
   EXPECT_EQ(ReadAll(dir.File("b.zql")), first);
 }
 
 TEST(NativeFile, EmptySeriesIs124Bytes) {
   TempDir dir;
   SeriesDocument doc;
-  ASSERT_TRUE(WriteNativeFile(doc, dir.File("e.zql")));
+  ASSERT_TRUE(WriteNativeFile(doc, dir.File("e.zql"), test::Shown()));
   const std::string bytes = ReadAll(dir.File("e.zql"));
   ASSERT_EQ(bytes.size(), 124u);
   EXPECT_EQ(bytes.substr(120), std::string(4, '\0'));
@@ -219,7 +220,7 @@ TEST(NativeImport, AddsOnlySectionsNotEqualToOnesAlreadyThere) {
       TSeccion("X", "nan", 5, kNaN),         // equals nothing
       TSeccion("X", "type 1", 1, 0.1, 0.2),  // another type is never a duplicate
   });
-  ASSERT_EQ(ParseNativeFile(file, doc, kImport, "i.zql"), kOk);
+  ASSERT_EQ(ParseNativeFile(file, doc, kImport, "i.zql", test::Shown()), kOk);
   std::vector<std::string> names;
   for (const auto& s : doc.Serie.Secciones) names.emplace_back(s.NombreText());
   EXPECT_EQ(names, (std::vector<std::string>{"own", "new", "nan", "type 1"}));
@@ -231,7 +232,7 @@ TEST(NativeImport, AddsOnlySectionsNotEqualToOnesAlreadyThere) {
 
   // A second import adds only what equals nothing: the NaN section and the
   // section stored with another type.
-  ASSERT_EQ(ParseNativeFile(file, doc, kImport, "i.zql"), kOk);
+  ASSERT_EQ(ParseNativeFile(file, doc, kImport, "i.zql", test::Shown()), kOk);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 6u);
   EXPECT_EQ(doc.Serie.Secciones[4].NombreText(), "nan");
   EXPECT_EQ(doc.Serie.Secciones[5].NombreText(), "type 1");
@@ -243,7 +244,8 @@ TEST(NativeImport, ComparesWithTheTypesSectionsHoldBeforeRetyping) {
   SeriesDocument doc;
   doc.Serie.Tipo = 1;
   doc.Serie.Secciones.Append(TSeccion("", "typed 5", 5, 0.1));
-  ASSERT_EQ(ParseNativeFile(ImportFile({TSeccion("", "same", 5, 0.1)}), doc, kImport, "i"), kOk);
+  ASSERT_EQ(ParseNativeFile(ImportFile({TSeccion("", "same", 5, 0.1)}), doc, kImport, "i", test::Shown()),
+            kOk);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
   EXPECT_EQ(doc.Serie.Secciones[0].Tipo, 1);
 }
@@ -257,7 +259,7 @@ TEST(NativeFile, DamagedBodyKeepsWhatWasReadOnOpenAndAddsNothingOnImport) {
   for (const std::string& bytes : {cutRecord, hugeCount}) {
     MessageRecorder rec;
     SeriesDocument open;
-    EXPECT_EQ(ParseNativeFile(bytes, open, kOpen, "/d/f.zql"), ReadOutcome::kDamaged);
+    EXPECT_EQ(ParseNativeFile(bytes, open, kOpen, "/d/f.zql", test::Shown()), ReadOutcome::kDamaged);
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].id, MessageId::kFileDamaged);
     EXPECT_EQ(rec.Messages()[0].argument, "/d/f.zql");
@@ -267,7 +269,7 @@ TEST(NativeFile, DamagedBodyKeepsWhatWasReadOnOpenAndAddsNothingOnImport) {
 
     SeriesDocument merged;
     merged.Serie.Secciones.Append(TSeccion("", "own", 3));
-    EXPECT_EQ(ParseNativeFile(bytes, merged, kImport, "/d/f.zql"), ReadOutcome::kDamaged);
+    EXPECT_EQ(ParseNativeFile(bytes, merged, kImport, "/d/f.zql", test::Shown()), ReadOutcome::kDamaged);
     ASSERT_EQ(merged.Serie.Secciones.Count(), 1u);
     EXPECT_EQ(merged.Serie.Secciones[0].Tipo, 3);
   }
@@ -297,7 +299,7 @@ TEST(NativeFile, EveryCutOfAGoodFileEndsCleanly) {
       for (auto purpose : {kOpen, kImport}) {
         MessageRecorder rec;
         SeriesDocument doc;
-        const auto outcome = ParseNativeFile(good.substr(0, n), doc, purpose, "f.zql");
+        const auto outcome = ParseNativeFile(good.substr(0, n), doc, purpose, "f.zql", test::Shown());
         const bool legacy = good[10] == '5';
         const bool refused = n < 13 || (legacy && purpose == kImport);
         ReadOutcome expected = refused ? kFailed : ReadOutcome::kDamaged;
@@ -315,12 +317,12 @@ TEST(NativeFile, MissingFileShows11030) {
   TempDir dir;
   MessageRecorder rec;
   SeriesDocument doc;
-  EXPECT_EQ(ReadNativeFile(doc, dir.File("none.zql")), kFailed);
-  EXPECT_EQ(ImportNativeFile(doc, dir.Path()), kFailed);  // a directory
+  EXPECT_EQ(ReadNativeFile(doc, dir.File("none.zql"), test::Shown()), kFailed);
+  EXPECT_EQ(ImportNativeFile(doc, dir.Path(), test::Shown()), kFailed);  // a directory
   // Neither an endless device nor a pipe without writer hangs the reader.
   ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
-  EXPECT_EQ(ReadNativeFile(doc, dir.File("pipe")), kFailed);
-  EXPECT_EQ(ReadNativeFile(doc, "/dev/zero"), kFailed);
+  EXPECT_EQ(ReadNativeFile(doc, dir.File("pipe"), test::Shown()), kFailed);
+  EXPECT_EQ(ReadNativeFile(doc, "/dev/zero", test::Shown()), kFailed);
   ASSERT_EQ(rec.Messages().size(), 4u);
   EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(rec.Messages()[0].argument, dir.File("none.zql"));

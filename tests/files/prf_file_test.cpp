@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -43,7 +44,7 @@ std::string PrfRecord(std::string name, unsigned d8, unsigned d10, unsigned d12,
 
 SeriesDocument Read(const std::string& bytes, ReadPurpose purpose = ReadPurpose::kOpen) {
   SeriesDocument doc;
-  EXPECT_EQ(ParsePrfFile(bytes, doc, purpose, "p.prf"), ReadOutcome::kOk);
+  EXPECT_EQ(ParsePrfFile(bytes, doc, purpose, "p.prf", test::Shown()), ReadOutcome::kOk);
   return doc;
 }
 
@@ -273,7 +274,7 @@ TEST(PrfFile, ReadingIntoASeriesWithSectionsKeepsItsHeader) {
     doc.Serie.CalculoAutomatico = true;
     doc.Serie.Material = TMaterial("Propio", 4);
     doc.Serie.Secciones.Append(TSeccion("", "old", 1));
-    ASSERT_EQ(ParsePrfFile(bytes, doc, purpose, "p.prf"), ReadOutcome::kOk);
+    ASSERT_EQ(ParsePrfFile(bytes, doc, purpose, "p.prf", test::Shown()), ReadOutcome::kOk);
     EXPECT_EQ(doc.Serie.Tipo, kSeccionU);
     EXPECT_TRUE(doc.Serie.CalculoAutomatico);
     EXPECT_EQ(doc.Serie.Material.NombreText(), "Propio");
@@ -291,7 +292,8 @@ TEST(PrfFile, CutAtEveryOffsetEndsCleanly) {
     SCOPED_TRACE(n);
     MessageRecorder messages;
     SeriesDocument doc;
-    const ReadOutcome outcome = ParsePrfFile(bytes.substr(0, n), doc, ReadPurpose::kOpen, "c.prf");
+    const ReadOutcome outcome =
+        ParsePrfFile(bytes.substr(0, n), doc, ReadPurpose::kOpen, "c.prf", test::Shown());
     if (n < kPrfHeaderSize) {
       // Too short to be a PRF file at all.
       EXPECT_EQ(outcome, ReadOutcome::kFailed);
@@ -314,15 +316,16 @@ TEST(PrfFile, WriteAndReadThroughTheFileSystem) {
   doc.Serie.Tipo = kTubular;
   doc.Serie.Secciones.Append(TSeccion("", "tubo", kTubular, 0.1, 0.005));
   const std::string path = dir.File("perfiles.prf");
-  ASSERT_TRUE(WritePrfFile(doc, path));
+  ASSERT_TRUE(WritePrfFile(doc, path, test::Shown()));
   EXPECT_EQ(test::ReadAll(path), FormatPrfFile(doc.Serie));
   SeriesDocument back;
-  EXPECT_EQ(ReadPrfFile(back, path, ReadPurpose::kOpen), ReadOutcome::kOk);
+  EXPECT_EQ(ReadPrfFile(back, path, ReadPurpose::kOpen, test::Shown()), ReadOutcome::kOk);
   EXPECT_EQ(back.Serie.Tipo, kTubular);
   EXPECT_TRUE(messages.Messages().empty());
 
-  EXPECT_EQ(ReadPrfFile(back, dir.File("missing.prf"), ReadPurpose::kOpen), ReadOutcome::kFailed);
-  EXPECT_FALSE(WritePrfFile(doc, dir.File("no/such.prf")));
+  EXPECT_EQ(ReadPrfFile(back, dir.File("missing.prf"), ReadPurpose::kOpen, test::Shown()),
+            ReadOutcome::kFailed);
+  EXPECT_FALSE(WritePrfFile(doc, dir.File("no/such.prf"), test::Shown()));
   ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(messages.Messages()[0].flags, 48u);

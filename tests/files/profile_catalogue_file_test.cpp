@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -32,7 +33,8 @@ const std::string kL100 = "L,L 100x10,100,100,10,10,12,19.2,176.7,176.7,24.62,24
 TEST(ProfileCatalogueFile, ReadsEveryRowOfTheShippedCatalogue) {
   MessageRecorder messages;
   std::vector<CatalogueProfile> profiles;
-  ASSERT_TRUE(ReadProfileCatalogue(ProfileCatalogueFileName(ZENQUIL_SOURCE_DATA_DIR), profiles));
+  ASSERT_TRUE(
+      ReadProfileCatalogue(ProfileCatalogueFileName(ZENQUIL_SOURCE_DATA_DIR), profiles, test::Shown()));
   EXPECT_TRUE(messages.Messages().empty());
   ASSERT_EQ(profiles.size(), 659u);
   std::map<std::string, int> families;
@@ -123,7 +125,7 @@ TEST(ProfileCatalogueFile, SkipsMalformedRowsAndNamesThemInOneMessage) {
   TempDir dir;
   WriteAll(dir.File("profiles.csv"), file);
   MessageRecorder messages;
-  ASSERT_TRUE(ReadProfileCatalogue(ProfileCatalogueFileName(dir.Path() + "/"), profiles));
+  ASSERT_TRUE(ReadProfileCatalogue(ProfileCatalogueFileName(dir.Path() + "/"), profiles, test::Shown()));
   EXPECT_EQ(profiles.size(), 3u);
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].id, MessageId::kCatalogueRowsSkipped);
@@ -138,12 +140,29 @@ TEST(ProfileCatalogueFile, SkipsMalformedRowsAndNamesThemInOneMessage) {
   for (int i = 0; i < 500; ++i) many += "IPE,broken\n";
   WriteAll(dir.File("profiles.csv"), many);
   messages.Clear();
-  ASSERT_TRUE(ReadProfileCatalogue(dir.File("profiles.csv"), profiles));
+  ASSERT_TRUE(ReadProfileCatalogue(dir.File("profiles.csv"), profiles, test::Shown()));
   EXPECT_TRUE(profiles.empty());
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].argument,
             "2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, "
             "19, 20, 21...");
+}
+
+// A row whose dimensions no section may have is left out like a malformed
+// one and named with it; the shipped catalogue has none (read above).
+TEST(ProfileCatalogueFile, SkipsRowsNoSectionMayHave) {
+  const std::string file = kHeader + kIpe200 +
+                           "IPE,IPE thick web,200,100,150,8.5,12,,,,,,,,,,,,\n"
+                           "HEB,HEB 1e300,1e300,1e300,1e299,1e299,,,,,,,,,,,,,\n"
+                           "CHS,CHS solid,100,100,50,50,,,,,,,,,,,,,\n" +
+                           kL100;
+  std::vector<CatalogueProfile> profiles;
+  std::vector<size_t> skipped;
+  ASSERT_TRUE(ParseProfileCatalogue(file, profiles, skipped));
+  ASSERT_EQ(profiles.size(), 2u);
+  EXPECT_EQ(profiles[0].Name, "IPE 200");
+  EXPECT_EQ(profiles[1].Name, "L 100x10");
+  EXPECT_EQ(skipped, (std::vector<size_t>{3, 4, 5}));
 }
 
 struct RefusedCase {
@@ -159,7 +178,7 @@ TEST_P(RefusedCatalogue, IsNoCatalogueAndLeavesTheListAsItWas) {
   std::vector<CatalogueProfile> profiles(1);
   profiles[0].Name = "sentinel";
   MessageRecorder messages;
-  EXPECT_FALSE(ReadProfileCatalogue(dir.File("c.csv"), profiles));
+  EXPECT_FALSE(ReadProfileCatalogue(dir.File("c.csv"), profiles, test::Shown()));
   ASSERT_EQ(profiles.size(), 1u);
   EXPECT_EQ(profiles[0].Name, "sentinel");
   ASSERT_EQ(messages.Messages().size(), 1u);
@@ -194,7 +213,7 @@ TEST(ProfileCatalogueFile, RefusesMissingSpecialAndOversizedFilesUnread) {
   for (const auto& c : cases) {
     MessageRecorder messages;
     std::vector<CatalogueProfile> profiles;
-    EXPECT_FALSE(ReadProfileCatalogue(c.file, profiles)) << c.file;
+    EXPECT_FALSE(ReadProfileCatalogue(c.file, profiles, test::Shown())) << c.file;
     ASSERT_EQ(messages.Messages().size(), 1u) << c.file;
     EXPECT_EQ(messages.Messages()[0].id, c.id) << c.file;
     EXPECT_EQ(messages.Messages()[0].argument, c.file);
@@ -204,7 +223,7 @@ TEST(ProfileCatalogueFile, RefusesMissingSpecialAndOversizedFilesUnread) {
   ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(kMaxCatalogueBytes)), 0);
   MessageRecorder messages;
   std::vector<CatalogueProfile> profiles;
-  EXPECT_TRUE(ReadProfileCatalogue(huge, profiles));
+  EXPECT_TRUE(ReadProfileCatalogue(huge, profiles, test::Shown()));
 }
 
 TEST(ProfileCatalogueFile, AFileCutAnywhereReadsTheWholeRowsBeforeTheCut) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/support/message_recorder.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -80,7 +81,8 @@ TEST(TextFile, RoundTripKeepsSixDigitsButNotSerieNorCentroid) {
   doc.Serie.Tipo = 0;
   doc.Serie.CalculoAutomatico = false;
   MessageRecorder messages;
-  ASSERT_EQ(ParseTextFile(FormatTextFile(written), doc, ReadPurpose::kOpen, "a.txt"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseTextFile(FormatTextFile(written), doc, ReadPurpose::kOpen, "a.txt", test::Shown()),
+            ReadOutcome::kOk);
   EXPECT_TRUE(messages.Messages().empty());
   const TSerie& read = doc.Serie;
   EXPECT_EQ(read.Tipo, 5);
@@ -117,16 +119,17 @@ TEST(TextFile, WriteAndReadThroughTheFileSystem) {
   SeriesDocument doc;
   doc.Serie = SmallSeries();
   const std::string path = dir.File("serie.txt");
-  ASSERT_TRUE(WriteTextFile(doc, path));
+  ASSERT_TRUE(WriteTextFile(doc, path, test::Shown()));
   EXPECT_EQ(test::ReadAll(path), kSmallSeriesBytes);
   SeriesDocument back;
-  EXPECT_EQ(ReadTextFile(back, path, ReadPurpose::kOpen), ReadOutcome::kOk);
+  EXPECT_EQ(ReadTextFile(back, path, ReadPurpose::kOpen, test::Shown()), ReadOutcome::kOk);
   EXPECT_EQ(back.Serie.Secciones.Count(), 3u);
   EXPECT_TRUE(messages.Messages().empty());
 
-  EXPECT_EQ(ReadTextFile(back, dir.File("missing.txt"), ReadPurpose::kImport), ReadOutcome::kFailed);
+  EXPECT_EQ(ReadTextFile(back, dir.File("missing.txt"), ReadPurpose::kImport, test::Shown()),
+            ReadOutcome::kFailed);
   EXPECT_EQ(back.Serie.Secciones.Count(), 3u);
-  EXPECT_FALSE(WriteTextFile(doc, dir.File("no/such/dir.txt")));
+  EXPECT_FALSE(WriteTextFile(doc, dir.File("no/such/dir.txt"), test::Shown()));
   ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotOpen);
   EXPECT_EQ(messages.Messages()[0].argument, dir.File("missing.txt"));
@@ -150,17 +153,20 @@ TEST_P(TextHeaderCheck, RefusesBeforeTouchingTheSeries) {
   MessageRecorder messages;
   SeriesDocument doc;
   doc.Serie.Secciones.Append(TSeccion("", "own", 5));
-  const ReadOutcome outcome = ParseTextFile(c.bytes, doc, ReadPurpose::kOpen, "x.txt");
+  FileReport report;
+  const ReadOutcome outcome = ParseTextFile(c.bytes, doc, ReadPurpose::kOpen, "x.txt", report);
+  EXPECT_TRUE(messages.Messages().empty());  // the reader shows nothing: the operation does
+  EXPECT_EQ(report.outcome, outcome);
   if (!c.message) {
     EXPECT_EQ(outcome, ReadOutcome::kOk);
-    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(report.notes.empty());
     return;
   }
   EXPECT_EQ(outcome, ReadOutcome::kFailed);
-  ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, *c.message);
-  EXPECT_EQ(messages.Messages()[0].argument, c.argument);
-  EXPECT_EQ(messages.Messages()[0].flags, 48u);
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].id, *c.message);
+  EXPECT_EQ(report.notes[0].argument, c.argument);
+  EXPECT_EQ(report.notes[0].flags, 48u);
   EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);
 }
 
@@ -193,7 +199,7 @@ TEST(TextFile, LabelsSeparatorsAndNamesAreReadLoosely) {
       "Nombre_de_veinticinco_car,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
   MessageRecorder messages;
   SeriesDocument doc;
-  ASSERT_EQ(ParseTextFile(bytes, doc, ReadPurpose::kOpen, "x.txt"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseTextFile(bytes, doc, ReadPurpose::kOpen, "x.txt", test::Shown()), ReadOutcome::kOk);
   EXPECT_EQ(doc.Serie.Tipo, 2);
   EXPECT_FALSE(doc.Serie.CalculoAutomatico);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "Material de nombre muy la");
@@ -230,7 +236,7 @@ TEST(TextFile, ReadingIntoASeriesWithSectionsKeepsItsHeader) {
   const std::string bytes = Header("8", "0") + Crlf({"new,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"});
   for (ReadPurpose purpose : {ReadPurpose::kOpen, ReadPurpose::kImport}) {
     SeriesDocument d = doc;
-    ASSERT_EQ(ParseTextFile(bytes, d, purpose, "x.txt"), ReadOutcome::kOk);
+    ASSERT_EQ(ParseTextFile(bytes, d, purpose, "x.txt", test::Shown()), ReadOutcome::kOk);
     EXPECT_EQ(d.Serie.Tipo, 1);
     EXPECT_TRUE(d.Serie.CalculoAutomatico);
     EXPECT_EQ(d.Serie.Material.NombreText(), "Propio");
@@ -243,7 +249,8 @@ TEST(TextFile, ReadingIntoASeriesWithSectionsKeepsItsHeader) {
 
 TEST(TextFile, HeaderWithoutSectionsStillSetsTypeFlagAndMaterial) {
   SeriesDocument doc;
-  ASSERT_EQ(ParseTextFile(Header("7", "0"), doc, ReadPurpose::kOpen, "x.txt"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseTextFile(Header("7", "0"), doc, ReadPurpose::kOpen, "x.txt", test::Shown()),
+            ReadOutcome::kOk);
   EXPECT_EQ(doc.Serie.Tipo, 7);
   EXPECT_FALSE(doc.Serie.CalculoAutomatico);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "Acero A42");
@@ -257,7 +264,7 @@ TEST(TextFile, LastLineWithoutLineBreakIsReadAndReportedDamaged) {
   MessageRecorder messages;
   SeriesDocument doc;
   const std::string bytes = Header() + "last,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,11";
-  ASSERT_EQ(ParseTextFile(bytes, doc, ReadPurpose::kOpen, "x.txt"), ReadOutcome::kDamaged);
+  ASSERT_EQ(ParseTextFile(bytes, doc, ReadPurpose::kOpen, "x.txt", test::Shown()), ReadOutcome::kDamaged);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
   EXPECT_EQ(doc.Serie.Secciones[0].p, 11 * 0.001);
   ASSERT_EQ(messages.Messages().size(), 1u);
@@ -265,12 +272,14 @@ TEST(TextFile, LastLineWithoutLineBreakIsReadAndReportedDamaged) {
   EXPECT_EQ(messages.Messages()[0].flags, 48u);
 
   SeriesDocument import;
-  EXPECT_EQ(ParseTextFile(bytes, import, ReadPurpose::kImport, "x.txt"), ReadOutcome::kDamaged);
+  EXPECT_EQ(ParseTextFile(bytes, import, ReadPurpose::kImport, "x.txt", test::Shown()),
+            ReadOutcome::kDamaged);
   EXPECT_EQ(import.Serie.Secciones.Count(), 0u);
 
   // With its line ended the same line is a clean file.
   SeriesDocument ended;
-  EXPECT_EQ(ParseTextFile(bytes + "\r\n", ended, ReadPurpose::kOpen, "x.txt"), ReadOutcome::kOk);
+  EXPECT_EQ(ParseTextFile(bytes + "\r\n", ended, ReadPurpose::kOpen, "x.txt", test::Shown()),
+            ReadOutcome::kOk);
 }
 
 TEST(TextFile, SpecialAndOutOfRangeNumbers) {
@@ -283,7 +292,7 @@ TEST(TextFile, SpecialAndOutOfRangeNumbers) {
   SeriesDocument doc;
   std::string bytes =
       FormatTextFile(serie) + "big,1e400,-1e400,1e-400,+5,0.5e309,1e-2,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-  ASSERT_EQ(ParseTextFile(bytes, doc, ReadPurpose::kOpen, "x.txt"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseTextFile(bytes, doc, ReadPurpose::kOpen, "x.txt", test::Shown()), ReadOutcome::kOk);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 2u);
   const TSeccion& back = doc.Serie.Secciones[0];
   EXPECT_EQ(back.a, std::numeric_limits<double>::infinity());
@@ -314,7 +323,7 @@ TEST_P(TextDamage, OpenKeepsWhatWasReadImportAppendsNothing) {
     MessageRecorder messages;
     SeriesDocument doc;
     doc.Serie.Tipo = 0;
-    EXPECT_EQ(ParseTextFile(c.bytes, doc, ReadPurpose::kOpen, "d.txt"), ReadOutcome::kDamaged);
+    EXPECT_EQ(ParseTextFile(c.bytes, doc, ReadPurpose::kOpen, "d.txt", test::Shown()), ReadOutcome::kDamaged);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].id, MessageId::kFileDamaged);
     EXPECT_EQ(messages.Messages()[0].argument, "d.txt");
@@ -326,7 +335,8 @@ TEST_P(TextDamage, OpenKeepsWhatWasReadImportAppendsNothing) {
     MessageRecorder messages;
     SeriesDocument doc;
     doc.Serie.Secciones.Append(TSeccion("", "own", 3));
-    EXPECT_EQ(ParseTextFile(c.bytes, doc, ReadPurpose::kImport, "d.txt"), ReadOutcome::kDamaged);
+    EXPECT_EQ(ParseTextFile(c.bytes, doc, ReadPurpose::kImport, "d.txt", test::Shown()),
+              ReadOutcome::kDamaged);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].id, MessageId::kFileDamaged);
     ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
@@ -373,7 +383,7 @@ TEST(TextFile, CutAtEveryOffsetEndsCleanly) {
     const std::string cut = bytes.substr(0, n);
     MessageRecorder messages;
     SeriesDocument open;
-    const ReadOutcome opened = ParseTextFile(cut, open, ReadPurpose::kOpen, "c.txt");
+    const ReadOutcome opened = ParseTextFile(cut, open, ReadPurpose::kOpen, "c.txt", test::Shown());
     // Inside the section lines only a cut at the end of a line is clean.
     if (n > sectionsLabel) {
       const bool lineEnded = n <= firstSection || cut.back() == '\n';
@@ -388,7 +398,7 @@ TEST(TextFile, CutAtEveryOffsetEndsCleanly) {
     }
     SeriesDocument import;
     import.Serie.Secciones.Append(TSeccion("", "own", 5));
-    const ReadOutcome imported = ParseTextFile(cut, import, ReadPurpose::kImport, "c.txt");
+    const ReadOutcome imported = ParseTextFile(cut, import, ReadPurpose::kImport, "c.txt", test::Shown());
     if (imported != ReadOutcome::kOk) {
       EXPECT_EQ(import.Serie.Secciones.Count(), 1u);
     }

@@ -64,6 +64,35 @@ TEST(DialogBuilder, PlacesControlsInDialogUnitsAndNamesThemById) {
   EXPECT_EQ(edit->nextInFocusChain(), test::ControlById(&host, 501));
 }
 
+// A label without a mnemonic names the field right after it and nothing
+// further on; a field's accessible name is its label's text without "&" and
+// ":", and follows a label rewritten later.
+TEST(DialogBuilder, LabelsNameTheFieldRightAfterThem) {
+  const DialogTemplate t = {"NOMBRES",
+                            "",
+                            120,
+                            60,
+                            {
+                                {-1, ControlKind::kStatic, "Tipo:", 4, 4, 30, 8},
+                                {600, ControlKind::kStatic, "Secci\xF3n I", 36, 4, 60, 8},
+                                {-1, ControlKind::kStatic, "a (cm):", 4, 16, 30, 8},
+                                {601, ControlKind::kEdit, "", 36, 14, 60, 12},
+                                {-1, ControlKind::kStatic, "&Material:", 4, 30, 30, 8},
+                                {602, ControlKind::kComboBox, "", 36, 28, 60, 40},
+                                {603, ControlKind::kEdit, "", 36, 42, 60, 12},
+                            }};
+  QWidget host;
+  const BuiltControls built = BuildControls(&host, t);
+  EXPECT_EQ(qobject_cast<QLabel*>(built.controls[0])->buddy(), nullptr);
+  EXPECT_EQ(qobject_cast<QLabel*>(built.controls[2])->buddy(), built.controls[3]);
+  EXPECT_EQ(built.controls[3]->accessibleName(), QStringLiteral("a (cm)"));
+  EXPECT_EQ(built.controls[5]->accessibleName(), QStringLiteral("Material"));
+  EXPECT_EQ(built.controls[6]->accessibleName(), QString());  // no label of its own
+  qobject_cast<QLabel*>(built.controls[2])->setText(QStringLiteral("a (mm):"));
+  NameControlsByLabels(&host);
+  EXPECT_EQ(built.controls[3]->accessibleName(), QStringLiteral("a (mm)"));
+}
+
 // A dialog that fills its edit when set up and reads it back when it ends.
 class SampleDialog : public TemplateDialog {
  public:

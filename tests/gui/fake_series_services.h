@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "gui/app_state.h"
 #include "gui/series_services.h"
 
 namespace zq::test {
@@ -18,6 +20,13 @@ class FakeSeriesServices : public SeriesServices {
   std::function<bool(const SeriesDocument&)> printEnabled;
   std::function<void(QWidget*)> pageSetup;
   std::function<void(QWidget*, const SeriesDocument&)> print, printPreview, printSheets;
+  // The units the sheets and printouts are given; without a choice here,
+  // those the program's settings name, as the program's own services do.
+  std::optional<UnitSystem> units;
+
+  UnitSystem Units() override {
+    return units ? *units : UnitSystemFromSetting(SharedAppData().settings.Units);
+  }
 
   bool AddSection(QWidget* p, TSerie& s, const std::string& n) override { return Run(addSection, p, s, n); }
   bool CopySection(QWidget* p, TSerie& s, const std::string& n) override { return Run(copySection, p, s, n); }

@@ -112,6 +112,27 @@ TEST(ProfileCatalogue, NoSectionWithoutAShapeOrTheDimensionsItNeeds) {
   EXPECT_TRUE(SeccionOfProfile(tube));
 }
 
+// Dimensions no section may have make no section, even when each is a
+// positive, finite number: the catalogue never offers a section of zero terms.
+TEST(ProfileCatalogue, NoSectionForDimensionsNoSectionMayHave) {
+  const CatalogueProfile impossible[] = {
+      Profile("IPE", "web wider than flange", 200, 100, 150, 8.5),  // d > a
+      Profile("HEB", "flanges fill it", 300, 300, 11, 150),         // b = 2 c
+      Profile("UPN", "no web", 200, 75, 8.5, 120),                  // b < 2 c
+      Profile("L", "leg as thick as long", 100, 100, 10, 100),      // b = c
+      Profile("CHS", "no hole", 100, 100, 50, 50),                  // 2 b = a
+      Profile("RHS", "walls overlap", 200, 100, 60, 8),             // 2 d > a
+      Profile("IPE", "1e300", 1e300, 1e300, 1e299, 1e299),          // terms overflow
+      Profile("CHS", "huge tube", 1e300, 1e300, 1e299, 1e299),
+  };
+  for (const CatalogueProfile& p : impossible) {
+    EXPECT_FALSE(SeccionOfProfile(p)) << p.Name;
+    EXPECT_FALSE(ComputedSeccionOfProfile(p, 7.85)) << p.Name;
+  }
+  // The limits themselves are sections: a web as thick as the flange is wide.
+  EXPECT_TRUE(SeccionOfProfile(Profile("IPE", "square web", 200, 100, 100, 8.5)));
+}
+
 TEST(ProfileCatalogue, ComputedSectionIsWhatTheSectionPageComputes) {
   const double pe = 7.85;
   for (const CatalogueProfile& p :

@@ -583,9 +583,9 @@ TEST(SectionProperties, EveryPropertyHasAKeyALabelAndAUnit) {
   }
   EXPECT_EQ(StringById(fields[11].labelId), "alfa (\xB0)");
   EXPECT_EQ(StringById(fields[kPropertyCount - 1].labelId), "Iw (cm6)");
-  EXPECT_DOUBLE_EQ(ShownPropertyValue(kPi / 4, PropertyUnit::kAngle), 45);
-  EXPECT_DOUBLE_EQ(ShownPropertyValue(2e-12, PropertyUnit::kWarping), 2);
-  EXPECT_DOUBLE_EQ(ShownPropertyValue(3e-6, PropertyUnit::kModulus), 3);
+  EXPECT_DOUBLE_EQ(ShownPropertyValue(kPi / 4, Quantity::kAngle), 45);
+  EXPECT_DOUBLE_EQ(ShownPropertyValue(2e-12, Quantity::kWarping), 2);
+  EXPECT_DOUBLE_EQ(ShownPropertyValue(3e-6, Quantity::kModulus), 3);
 }
 
 }  // namespace

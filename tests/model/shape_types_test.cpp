@@ -32,7 +32,8 @@ TEST(ShapeTypeRow, UnknownCodesKeepEveryDimensionAndHaveNoFormulas) {
     EXPECT_EQ(row.centroid, nullptr);
     EXPECT_EQ(row.terms, nullptr);
     EXPECT_EQ(row.properties, nullptr);
-    EXPECT_EQ(FirstFailedRule(TSeccion("", "", tipo, 1, 1, 1, 1), row.shape), CondicionForma::kTipoDesconocido);
+    EXPECT_EQ(FirstFailedRule(TSeccion("", "", tipo, 1, 1, 1, 1), row.shape),
+              CondicionForma::kTipoDesconocido);
   }
 }
 

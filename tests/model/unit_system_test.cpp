@@ -5,22 +5,52 @@
 
 #include "model/cell_format.h"
 #include "model/section_properties.h"
+#include "resources/string_table.h"
 
 namespace zq {
 namespace {
 
-// The classic units are the factors every row of the shown tables carries.
-TEST(UnitSystem, ClassicUnitsAreTheTablesFactors) {
-  for (const ShownField& f : kShownFields) {
-    ShownUnit u = UnitFor(f.quantity, UnitSystem::kClassic);
-    EXPECT_EQ(u.shownPerStored, f.shownPerStored) << f.name;
-    EXPECT_EQ(u.storedPerShown, f.storedPerShown) << f.name;
+// The classic units are exactly the factors the program has always used,
+// written here literally; every quantity has a unit in both systems, with one
+// spelling on screen (squares and cubes as Windows-1252 has them, "cm4" and
+// "cm6" plainly).
+TEST(UnitSystem, EveryQuantityInBothSystems) {
+  struct Case {
+    Quantity quantity;
+    const char* classicLabel;
+    double classicShown, classicStored;
+    const char* eurocodeLabel;
+    const char* eurocodeName;
+  };
+  const Case cases[] = {
+      {Quantity::kPlain, "", 1, 1, "", ""},
+      {Quantity::kLength, "cm", 100, 0.01, "mm", "mm"},
+      {Quantity::kArea, "cm\xB2", 10000, 0.0001, "cm\xB2", "cm2"},
+      {Quantity::kFirstMoment, "cm\xB3", 1000000, 0.000001, "cm\xB3", "cm3"},
+      {Quantity::kInertia, "cm4", 100000000, 0.00000001, "cm4", "cm4"},
+      {Quantity::kModulus, "cm\xB3", 1000000, 0.000001, "cm\xB3", "cm3"},
+      {Quantity::kWarping, "cm6", 1 / 1e-12, 1e-12, "cm6", "cm6"},
+      {Quantity::kAngle, "\xB0", 180 / 3.141592653589793, 3.141592653589793 / 180, "\xB0", "\u00B0"},
+      {Quantity::kWeight, "kp/m", 1000, 0.001, "kg/m", "kg/m"},
+      {Quantity::kSpecificWeight, "kp/m\xB3", 1000, 0.001, "kN/m\xB3", "kN/m3"},
+      {Quantity::kStress, "kp/cm\xB2", 0.1, 10, "N/mm\xB2", "N/mm2"},
+      {Quantity::kForce, "t", 1, 1, "kN", "kN"},
+      {Quantity::kMoment, "t\xB7m", 1, 1, "kN\xB7m", "kN.m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.classicLabel);
+    const ShownUnit classic = UnitFor(c.quantity, UnitSystem::kClassic);
+    EXPECT_EQ(classic.label, c.classicLabel);
+    EXPECT_EQ(classic.shownPerStored, c.classicShown);
+    EXPECT_EQ(classic.storedPerShown, c.classicStored);
+    const ShownUnit eurocode = UnitFor(c.quantity, UnitSystem::kEurocode);
+    EXPECT_EQ(eurocode.label, c.eurocodeLabel);
+    EXPECT_EQ(eurocode.name, c.eurocodeName);
+    EXPECT_EQ(UnitLabel(c.quantity, UnitSystem::kEurocode), c.eurocodeLabel);
   }
-  for (const ShownMaterialField& f : kShownMaterialFields) {
-    ShownUnit u = UnitFor(f.quantity, UnitSystem::kClassic);
-    EXPECT_EQ(u.shownPerStored, f.shownPerStored) << f.name;
-    EXPECT_EQ(u.storedPerShown, f.storedPerShown) << f.name;
-  }
+  // A force and a moment in kN and kN·m: a tonne-force is 9.80665 kN.
+  EXPECT_DOUBLE_EQ(2 * UnitFor(Quantity::kForce, UnitSystem::kEurocode).shownPerStored, 19.6133);
+  EXPECT_DOUBLE_EQ(19.6133 * UnitFor(Quantity::kMoment, UnitSystem::kEurocode).storedPerShown, 2);
 }
 
 TEST(UnitSystem, EurocodeUnits) {
@@ -81,32 +111,29 @@ TEST(UnitSystem, ListColumnsInBothSystems) {
   EXPECT_EQ(ColumnHeaderText(20, UnitSystem::kEurocode), "");
 }
 
-// The labels of the pages and reports are written in the classic units; the
-// Eurocode system rewrites each unit in parentheses and nothing else.
+// A label is the number's name and its unit in parentheses, built from the
+// quantity in either system; the report's column header takes the same units.
 TEST(UnitSystem, LabelsTakeTheSystemsUnits) {
   struct Case {
+    const char* name;
+    Quantity quantity;
     const char* classic;
     const char* eurocode;
   };
   const Case cases[] = {
-      {"a (cm):", "a (mm):"},
-      {"E (kp/cm\xB2):", "E (N/mm\xB2):"},
-      {"Pe (kp/m\xB3):", "Pe (kN/m\xB3):"},
-      {"p (kp/m):", "p (kg/m):"},
-      {"A (cm\xB2):", "A (cm\xB2):"},
-      {"Iw (cm6)", "Iw (cm6)"},
-      {"alfa (\xB0)", "alfa (\xB0)"},
-      {"at (m/m\xB0"
-       "C):",
-       "at (m/m\xB0"
-       "C):"},
-      {"Eje   A(cm\xB2)    I(cm4)   W(cm\xB3)  p(kp/m)", "Eje   A(cm\xB2)    I(cm4)   W(cm\xB3)  p(kg/m)"},
-      {"(cm) (cm)", "(mm) (mm)"},
-      {"cm kp/m", "cm kp/m"},
+      {"a", Quantity::kLength, "a (cm)", "a (mm)"},
+      {"E", Quantity::kStress, "E (kp/cm\xB2)", "E (N/mm\xB2)"},
+      {"Pe", Quantity::kSpecificWeight, "Pe (kp/m\xB3)", "Pe (kN/m\xB3)"},
+      {"p", Quantity::kWeight, "p (kp/m)", "p (kg/m)"},
+      {"A", Quantity::kArea, "A (cm\xB2)", "A (cm\xB2)"},
+      {"Iw", Quantity::kWarping, "Iw (cm6)", "Iw (cm6)"},
+      {"alfa", Quantity::kAngle, "alfa (\xB0)", "alfa (\xB0)"},
+      {"Poisson", Quantity::kPlain, "Poisson", "Poisson"},
+      {"M", Quantity::kMoment, "M (t\xB7m)", "M (kN\xB7m)"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(InUnits(c.classic, UnitSystem::kEurocode), c.eurocode);
-    EXPECT_EQ(InUnits(c.classic, UnitSystem::kClassic), c.classic);
+    EXPECT_EQ(QuantityLabel(c.name, c.quantity, UnitSystem::kEurocode), c.eurocode);
+    EXPECT_EQ(QuantityLabel(c.name, c.quantity, UnitSystem::kClassic), c.classic);
   }
   EXPECT_EQ(UnitLabel(Quantity::kStress, UnitSystem::kClassic), "kp/cm\xB2");
   EXPECT_EQ(UnitLabel(Quantity::kInertia, UnitSystem::kEurocode), "cm4");
@@ -116,23 +143,21 @@ TEST(UnitSystem, LabelsTakeTheSystemsUnits) {
 // The properties: lengths in mm for the Eurocode units, cm6 and degrees
 // whatever the system; the classic values exactly as before.
 TEST(UnitSystem, PropertiesInBothSystems) {
-  EXPECT_EQ(ShownPropertyValue(0.0123, PropertyUnit::kLength, UnitSystem::kEurocode), 12.3);
-  EXPECT_EQ(ShownPropertyValue(0.0123, PropertyUnit::kLength, UnitSystem::kClassic),
-            ShownPropertyValue(0.0123, PropertyUnit::kLength));
-  EXPECT_EQ(ShownPropertyValue(2e-9, PropertyUnit::kWarping, UnitSystem::kEurocode),
-            ShownPropertyValue(2e-9, PropertyUnit::kWarping));
-  EXPECT_EQ(ShownPropertyValue(2e-6, PropertyUnit::kInertia, UnitSystem::kEurocode),
-            ShownPropertyValue(2e-6, PropertyUnit::kInertia));
+  EXPECT_EQ(ShownPropertyValue(0.0123, Quantity::kLength, UnitSystem::kEurocode), 12.3);
+  // The classic values exactly as the page has always computed them.
+  EXPECT_EQ(ShownPropertyValue(0.0123, Quantity::kLength, UnitSystem::kClassic), 0.0123 / 0.01);
+  EXPECT_EQ(ShownPropertyValue(2e-9, Quantity::kWarping, UnitSystem::kClassic), 2e-9 / 1e-12);
+  EXPECT_EQ(ShownPropertyValue(0.5, Quantity::kAngle, UnitSystem::kClassic), 0.5 * (180 / 3.141592653589793));
+  EXPECT_EQ(ShownPropertyValue(2e-9, Quantity::kWarping, UnitSystem::kEurocode),
+            ShownPropertyValue(2e-9, Quantity::kWarping, UnitSystem::kClassic));
+  EXPECT_EQ(ShownPropertyValue(2e-6, Quantity::kInertia, UnitSystem::kEurocode),
+            ShownPropertyValue(2e-6, Quantity::kInertia, UnitSystem::kClassic));
+  // Each label built from the quantity is the string table's classic label.
+  for (const PropertyField& field : PropertyFields())
+    EXPECT_EQ(PropertyLabel(field, UnitSystem::kClassic), StringById(field.labelId)) << field.key;
   EXPECT_EQ(PropertyLabel(PropertyFields()[0], UnitSystem::kEurocode), "yG (mm)");
   EXPECT_EQ(PropertyLabel(PropertyFields()[0], UnitSystem::kClassic), "yG (cm)");
   EXPECT_EQ(PropertyLabel(PropertyFields()[kPropertyCount - 1], UnitSystem::kEurocode), "Iw (cm6)");
-}
-
-TEST(UnitSystem, CurrentSystemIsClassicUntilSet) {
-  EXPECT_EQ(CurrentUnitSystem(), UnitSystem::kClassic);
-  SetCurrentUnitSystem(UnitSystem::kEurocode);
-  EXPECT_EQ(CurrentUnitSystem(), UnitSystem::kEurocode);
-  SetCurrentUnitSystem(UnitSystem::kClassic);
 }
 
 TEST(UnitSystem, SettingValues) {

@@ -17,7 +17,7 @@
 #include "files/profile_catalogue_file.h"
 #include "gui/qt_text.h"
 #include "pages/catalogue_comparison_view.h"
-#include "pages/page_values.h"
+#include "model/page_values.h"
 #include "pages/seccion_general_page.h"
 #include "pages/seccion_propiedades_page.h"
 #include "platform/ini_file.h"
@@ -25,6 +25,7 @@
 #include "platform/settings.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/pages/page_test_helpers.h"
+#include "tests/support/shown_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace zq {
@@ -38,7 +39,7 @@ using test::TypeInto;
 const std::vector<CatalogueProfile>& Catalogue() {
   static const std::vector<CatalogueProfile> profiles = [] {
     std::vector<CatalogueProfile> read;
-    EXPECT_TRUE(ReadProfileCatalogue(ProfileCatalogueFileName(ZENQUIL_SOURCE_DATA_DIR), read));
+    EXPECT_TRUE(ReadProfileCatalogue(ProfileCatalogueFileName(ZENQUIL_SOURCE_DATA_DIR), read, test::Shown()));
     return read;
   }();
   return profiles;
@@ -91,7 +92,7 @@ TEST(CatalogueDialog, SearchFiltersAsTypedWithinTheOfferedFamilies) {
       // Aceptar follows whether a profile is chosen.
       EXPECT_EQ(ControlById<QPushButton>(d, 1)->isEnabled(), !found.isEmpty());
     });
-    CatalogueDialog dialog(nullptr, Catalogue(), c.families, false, 7.85);
+    CatalogueDialog dialog(nullptr, Catalogue(), c.families, false, 7.85, UnitSystem::kClassic);
     EXPECT_FALSE(dialog.Run());
     EXPECT_EQ(found, c.found);
     // Each keystroke narrows the table (never widens it).
@@ -111,7 +112,7 @@ TEST(CatalogueDialog, RemembersTheLastFamily) {
       ControlById<QComboBox>(d, kCatalogueFamilyId)->setCurrentIndex(4);
       EXPECT_EQ(Names(Profiles(d)).value(0), "HEB 100");
     });
-    CatalogueDialog dialog(nullptr, Catalogue(), iFamilies, false, 7.85);
+    CatalogueDialog dialog(nullptr, Catalogue(), iFamilies, false, 7.85, UnitSystem::kClassic);
     ASSERT_TRUE(dialog.Run());
     ASSERT_EQ(dialog.Chosen().size(), 1u);
     EXPECT_EQ(dialog.Chosen()[0]->Name, "HEB 100");
@@ -122,15 +123,15 @@ TEST(CatalogueDialog, RemembersTheLastFamily) {
   QStringList all;
   {
     ModalCloser closer(kIdCancel, [&](QWidget* d) { shown = ControlById<QComboBox>(d, kCatalogueFamilyId)->currentText(); });
-    CatalogueDialog(nullptr, Catalogue(), iFamilies, false, 7.85).Run();
+    CatalogueDialog(nullptr, Catalogue(), iFamilies, false, 7.85, UnitSystem::kClassic).Run();
   }
   {
     ModalCloser closer(kIdCancel, [&](QWidget* d) { tube = ControlById<QComboBox>(d, kCatalogueFamilyId)->currentText(); });
-    CatalogueDialog(nullptr, Catalogue(), {"CHS"}, false, 7.85).Run();
+    CatalogueDialog(nullptr, Catalogue(), {"CHS"}, false, 7.85, UnitSystem::kClassic).Run();
   }
   {
     ModalCloser closer(kIdCancel, [&](QWidget* d) { all = Families(d); });
-    CatalogueDialog(nullptr, Catalogue(), {}, true, 7.85).Run();
+    CatalogueDialog(nullptr, Catalogue(), {}, true, 7.85, UnitSystem::kClassic).Run();
   }
   EXPECT_EQ(shown, "HEB");
   EXPECT_EQ(tube, "CHS");
@@ -150,9 +151,9 @@ TEST(CatalogueDialog, ComparesTheCurrentProfile) {
     percentA = view->item(2, 0)->text();
     reason = ControlById<QLabel>(d, kCatalogueReasonId)->text();
   });
-  CatalogueDialog(nullptr, Catalogue(), {"HEB"}, false, 7.85).Run();
+  CatalogueDialog(nullptr, Catalogue(), {"HEB"}, false, 7.85, UnitSystem::kClassic).Run();
   const TSeccion made = *ComputedSeccionOfProfile(*FindProfile(Catalogue(), "HEB 300"), 7.85);
-  EXPECT_EQ(header, "A\ncm2");
+  EXPECT_EQ(header, QStringLiteral("A\ncm\u00b2"));
   EXPECT_EQ(catalogueA, "149.1");
   EXPECT_EQ(zenquilA, QString::fromStdString(ShownText(made.A, 10000)));
   EXPECT_EQ(zenquilA, "142.82");  // 2 x 30 x 1.9 + 26.2 x 1.1, no root fillets
@@ -161,26 +162,32 @@ TEST(CatalogueDialog, ComparesTheCurrentProfile) {
 }
 
 // Picking through the section page's button: the edits, the name and the
-// terms, also where live recalculation is off (Copy and Edit).
+// terms, also where live recalculation is off (Copy and Edit), in the units
+// the page shows (millimetres under the Eurocode units' "(mm)" labels).
 TEST(CatalogueDialog, PickingFromTheSectionPageFillsItAndComputesOnce) {
   struct Case {
+    UnitSystem units;
     int32_t tipo;
     bool recalculationOff;
     const char* search;
     const char* name;
     std::vector<QString> dims;  // a, b, c, d as shown
   } const cases[] = {
-      {kSeccionI, false, "heb 300", "HEB 300", {"30", "30", "1.9", "1.1"}},
-      {kSeccionI, true, "heb 300", "HEB 300", {"30", "30", "1.9", "1.1"}},
-      {kTubular, true, "chs 168.3x5", "CHS 168.3x5", {"16.83", "0.5", "0", "0"}},
+      {UnitSystem::kClassic, kSeccionI, false, "heb 300", "HEB 300", {"30", "30", "1.9", "1.1"}},
+      {UnitSystem::kClassic, kSeccionI, true, "heb 300", "HEB 300", {"30", "30", "1.9", "1.1"}},
+      {UnitSystem::kClassic, kTubular, true, "chs 168.3x5", "CHS 168.3x5", {"16.83", "0.5", "0", "0"}},
+      {UnitSystem::kEurocode, kSeccionI, false, "heb 300", "HEB 300", {"300", "300", "19", "11"}},
+      {UnitSystem::kEurocode, kSeccionI, true, "heb 300", "HEB 300", {"300", "300", "19", "11"}},
+      {UnitSystem::kEurocode, kTubular, true, "chs 168.3x5", "CHS 168.3x5", {"168.3", "5", "0", "0"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + (c.units == UnitSystem::kEurocode ? " (mm)" : " (cm)"));
     test::TempDir dir;
     TSeccion working("X", "Vieja", c.tipo, 0.5, 0.4, 0.01, 0.01);
     working.A = 123;  // a stale term, as a copied section may carry
     std::vector<QString> dims, terms;
     QString name;
+    bool labelled = false;
     ModalCloser sheetCloser(kIdOk, [&](QWidget* sheet) {
       {
         ModalCloser dialogCloser(kIdOk, [&](QWidget* d) {
@@ -191,19 +198,23 @@ TEST(CatalogueDialog, PickingFromTheSectionPageFillsItAndComputesOnce) {
       }
       name = ControlById<QLineEdit>(sheet, 5002)->text();
       for (int i = 0; i < 4; ++i) dims.push_back(ControlById<QLineEdit>(sheet, 5005 + i)->text());
-      for (const SeccionEdit& t : kTermEdits) terms.push_back(ControlById<QLineEdit>(sheet, t.id)->text());
+      labelled = test::HasLabel(sheet, c.units == UnitSystem::kEurocode ? QStringLiteral("a (mm):")
+                                                                         : QStringLiteral("a (cm):"));
+      for (const SeccionEdit& t : SeccionEditsIn(c.units).terms) terms.push_back(ControlById<QLineEdit>(sheet, t.id)->text());
     });
     PropertySheet sheet(nullptr, QStringLiteral("Secci\u00f3n"));
-    sheet.AddPage(new TSeccionGeneralPage("X", c.tipo, 7.85, 4, c.recalculationOff, working, nullptr,
+    sheet.AddPage(new TSeccionGeneralPage("X", c.tipo, 7.85, 4, c.recalculationOff, working, c.units, nullptr,
                                           []() -> const std::vector<CatalogueProfile>& { return Catalogue(); }));
     ASSERT_TRUE(sheet.Run());
 
     EXPECT_EQ(name, c.name);
     EXPECT_EQ(dims, c.dims);
+    EXPECT_TRUE(labelled);
     TSeccion expected = *ComputedSeccionOfProfile(*FindProfile(Catalogue(), c.name), 7.85);
     expected.SetSerie("X");
-    for (size_t i = 0; i < kTermEdits.size(); ++i)
-      EXPECT_EQ(terms[i], QString::fromStdString(ShownText(expected.*kTermEdits[i].field, kTermEdits[i].show))) << i;
+    const auto termEdits = SeccionEditsIn(c.units).terms;
+    for (size_t i = 0; i < termEdits.size(); ++i)
+      EXPECT_EQ(terms[i], QString::fromStdString(ShownText(expected.*termEdits[i].field, termEdits[i].show))) << i;
     // The stored section is the catalogue's exactly, not what the edits round.
     EXPECT_TRUE(SameRecord(working, expected));
     EXPECT_EQ(working.NombreText(), c.name);
@@ -225,7 +236,7 @@ TEST(CatalogueDialog, ButtonIsGreyedWithoutProfilesForTheType) {
       enabled = ControlById<QPushButton>(sheet, kCatalogueButtonId)->isEnabled();
     });
     PropertySheet sheet(nullptr, QStringLiteral("Secci\u00f3n"));
-    sheet.AddPage(new TSeccionGeneralPage("X", c.tipo, 7.85, 0, false, working, nullptr,
+    sheet.AddPage(new TSeccionGeneralPage("X", c.tipo, 7.85, 0, false, working, UnitSystem::kClassic, nullptr,
                                           c.withSource ? CatalogueSource(source) : CatalogueSource()));
     sheet.Run();
     EXPECT_EQ(enabled, c.enabled) << c.tipo;
@@ -260,8 +271,8 @@ TEST(CatalogueDialog, PropertiesPageComparesWhileTheSectionIsTheProfile) {
   });
   const auto source = []() -> const std::vector<CatalogueProfile>& { return Catalogue(); };
   PropertySheet sheet(nullptr, QStringLiteral("Secci\u00f3n"));
-  sheet.AddPage(new TSeccionGeneralPage("U", kSeccionU, 7.85, 0, true, working, nullptr, source));
-  sheet.AddPage(new TSeccionPropiedadesPage(working, nullptr, source));
+  sheet.AddPage(new TSeccionGeneralPage("U", kSeccionU, 7.85, 0, true, working, UnitSystem::kClassic, nullptr, source));
+  sheet.AddPage(new TSeccionPropiedadesPage(working, UnitSystem::kClassic, nullptr, source));
   sheet.Run();
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[0].columns, 11);
@@ -290,7 +301,7 @@ TEST(CatalogueDialog, AddFromCatalogueAppendsEveryChosenProfile) {
                       table->visualRect(table->model()->index(2, 0)).center());
     Accept(d);
   });
-  ASSERT_TRUE(AddFromCatalogue(nullptr, serie, "I", Catalogue()));
+  ASSERT_TRUE(AddFromCatalogue(nullptr, serie, "I", Catalogue(), UnitSystem::kClassic));
   ASSERT_EQ(serie.Secciones.Count(), 4u);
   const char* const names[] = {"UPN 100", "UPN 120", "UPN 140"};
   for (size_t i = 0; i < 3; ++i) {
@@ -304,7 +315,7 @@ TEST(CatalogueDialog, AddFromCatalogueAppendsEveryChosenProfile) {
 
   // Cancelled: nothing changes.
   ModalCloser cancel(kIdCancel);
-  EXPECT_FALSE(AddFromCatalogue(nullptr, serie, "I", Catalogue()));
+  EXPECT_FALSE(AddFromCatalogue(nullptr, serie, "I", Catalogue(), UnitSystem::kClassic));
   EXPECT_EQ(serie.Secciones.Count(), 4u);
 }
 

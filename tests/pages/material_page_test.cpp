@@ -15,7 +15,7 @@
 #include "gui/app_state.h"
 #include "gui/property_sheet.h"
 #include "gui/qt_text.h"
-#include "pages/page_values.h"
+#include "model/page_values.h"
 #include "pages/serie_materiales_dlg.h"
 #include "platform/messages.h"
 #include "tests/gui/gui_test_support.h"
@@ -52,7 +52,7 @@ const TMaterial kHa25("HA-25", 2, 27264000.4, 11360000, 0.2, 2.5, 0.00001, 25000
 // Runs a sheet with the material page alone.
 bool RunPage(TMaterial& working, int answer, const std::function<void(QWidget*)>& user) {
   PropertySheet sheet(nullptr, QStringLiteral("Serie"));
-  sheet.AddPage(new TMaterialPage(working));
+  sheet.AddPage(new TMaterialPage(working, test::ChosenUnits()));
   ModalCloser closer(answer, user);
   return sheet.Run();
 }
@@ -96,7 +96,7 @@ TMaterial AfterTyping(const TMaterial& material, int id, const char* text) {
 
 TEST(MaterialPage, OnlyWhatWasTypedChangesAndGFollowsEAndPoissonOnly) {
   EXPECT_TRUE(SameMaterial(AfterTyping(kS275, 0, ""), kS275));
-  for (const MaterialEdit& edit : kMaterialEdits) {
+  for (const MaterialEdit& edit : MaterialEditsIn(UnitSystem::kClassic)) {
     SCOPED_TRACE(edit.id);
     const TMaterial working = AfterTyping(kS275, edit.id, "0.5");
     TMaterial expected = kS275;
@@ -255,7 +255,7 @@ TEST(MaterialPage, EurocodeUnitsAreShownAndRead) {
   RecordList<TMaterial> library;
   library.Append(kS275);
   int selected = 0;
-  TSerieMaterialesDlg dialog(nullptr, selected, "Materiales", library);
+  TSerieMaterialesDlg dialog(nullptr, selected, "Materiales", library, test::ChosenUnits());
   ModalCloser closer(kIdOk, [](QWidget* w) {
     EXPECT_TRUE(test::HasLabel(w, QStringLiteral("fk (N/mm\u00b2):")));
     EXPECT_EQ(ControlById<QLabel>(w, 5104)->text(), "210000.0");

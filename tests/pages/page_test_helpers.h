@@ -21,11 +21,18 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-// The program shows the Eurocode units while this lives, then the classic
-// ones again.
+// The units the tests give the pages and sheets they open: the classic ones
+// unless an EurocodeUnits lives.
+inline UnitSystem& ChosenUnits() {
+  static UnitSystem units = UnitSystem::kClassic;
+  return units;
+}
+
+// The tests open their pages in the Eurocode units while this lives, then in
+// the classic ones again.
 struct EurocodeUnits {
-  EurocodeUnits() { SetCurrentUnitSystem(UnitSystem::kEurocode); }
-  ~EurocodeUnits() { SetCurrentUnitSystem(UnitSystem::kClassic); }
+  EurocodeUnits() { ChosenUnits() = UnitSystem::kEurocode; }
+  ~EurocodeUnits() { ChosenUnits() = UnitSystem::kClassic; }
   EurocodeUnits(const EurocodeUnits&) = delete;
   EurocodeUnits& operator=(const EurocodeUnits&) = delete;
 };

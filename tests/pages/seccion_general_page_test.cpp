@@ -12,7 +12,7 @@
 
 #include "gui/property_sheet.h"
 #include "model/filleted_sections.h"
-#include "pages/page_values.h"
+#include "model/page_values.h"
 #include "platform/c_numbers.h"
 #include "platform/messages.h"
 #include "tests/gui/gui_test_support.h"
@@ -36,7 +36,8 @@ struct PageRun {
 
   bool Run(TSeccion& working, int answer, const std::function<void(QWidget*)>& user) {
     PropertySheet sheet(nullptr, QStringLiteral("Nueva Secci\u00f3n"));
-    sheet.AddPage(new TSeccionGeneralPage(serie, tipo, pe, count, recalculationOff, working));
+    sheet.AddPage(
+        new TSeccionGeneralPage(serie, tipo, pe, count, recalculationOff, working, test::ChosenUnits()));
     ModalCloser closer(answer, user);
     return sheet.Run();
   }
@@ -46,7 +47,7 @@ QString Text(QWidget* w, int id) { return ControlById<QLineEdit>(w, id)->text();
 
 // What the page shows for a term of a section.
 QString Term(const TSeccion& s, int index) {
-  const SeccionEdit& t = kTermEdits[index];
+  const SeccionEdit t = SeccionEditsIn(UnitSystem::kClassic).terms[index];
   return QString::fromStdString(ShownText(s.*t.field, t.show));
 }
 
@@ -71,7 +72,8 @@ TEST(SeccionGeneralPage, LiveRecalculationStoresAndComputesAtEveryKeystroke) {
     expected = working;
     CalcularCentro(expected);
     CalcularTerminos(expected, 7.85);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(Text(w, kTermEdits[i].id), Term(expected, i)) << i;
+    for (int i = 0; i < 10; ++i)
+      EXPECT_EQ(Text(w, SeccionEditsIn(UnitSystem::kClassic).terms[i].id), Term(expected, i)) << i;
     EXPECT_NE(Text(w, 5013), "0");
     // A term typed after the last dimension change is what closing stores...
     TypeInto(ControlById<QLineEdit>(w, 5013), "99");
@@ -154,8 +156,9 @@ TEST(SeccionGeneralPage, ClosingUnchangedKeepsEveryValueBitForBit) {
 
 // Typing into one edit changes that field alone, read as typed.
 TEST(SeccionGeneralPage, ATypedEditChangesItsOwnFieldOnly) {
-  std::vector<SeccionEdit> edits(kDimensionEdits.begin(), kDimensionEdits.end());
-  edits.insert(edits.end(), kTermEdits.begin(), kTermEdits.end());
+  const SeccionEdits page = SeccionEditsIn(UnitSystem::kClassic);
+  std::vector<SeccionEdit> edits(page.dimensions.begin(), page.dimensions.end());
+  edits.insert(edits.end(), page.terms.begin(), page.terms.end());
   for (const SeccionEdit& edit : edits) {
     SCOPED_TRACE(edit.id);
     const TSeccion before = ManyDigits();
@@ -261,13 +264,15 @@ TEST_P(DimensionsPerType, UnusedOnesAreZeroedAndDisabled) {
       if (i >= c.used) {
         EXPECT_EQ(edit->text(), "0") << "dimension " << i;
         // Already stored while the sheet is open.
-        EXPECT_EQ(working.*kDimensionEdits[i].field, 0) << "dimension " << i;
+        EXPECT_EQ(working.*SeccionEditsIn(UnitSystem::kClassic).dimensions[i].field, 0) << "dimension " << i;
       }
     }
   });
   const double original[8] = {0.1, 0.2, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08};
   for (int i = 0; i < 8; ++i)
-    EXPECT_DOUBLE_EQ(working.*kDimensionEdits[i].field, i < c.used ? original[i] : 0) << i;
+    EXPECT_DOUBLE_EQ(working.*SeccionEditsIn(UnitSystem::kClassic).dimensions[i].field,
+                     i < c.used ? original[i] : 0)
+        << i;
   EXPECT_EQ(working.Tipo, c.tipo);
 }
 

@@ -55,7 +55,8 @@ QString Expected(const TSeccion& s, int index) {
   const auto p = ComputeSectionProperties(s);
   const auto v = p ? PropertyValue(*p, index) : std::nullopt;
   if (!v) return {};
-  return QString::fromStdString(FormatInCLocale("%lg", ShownPropertyValue(*v, PropertyFields()[index].unit)));
+  return QString::fromStdString(
+      FormatInCLocale("%lg", ShownPropertyValue(*v, PropertyFields()[index].quantity)));
 }
 
 // Typing on the General page, then looking at Propiedades: the values and
@@ -72,7 +73,7 @@ TEST(SeccionPropiedadesPage, FollowsTheDimensionsTyped) {
     TypeInto(ControlById<QLineEdit>(w, 5005), "12");
     second = ShowProperties(w);
   });
-  EXPECT_FALSE(AddSection(nullptr, serie, "IPE"));
+  EXPECT_FALSE(AddSection(nullptr, serie, "IPE", test::ChosenUnits()));
   const TSeccion typed("IPE", "", kSeccionI, 0.1, 0.2, 0.0085, 0.0056);
   EXPECT_EQ(first.yG.toStdString(), "5");
   EXPECT_EQ(first.Iw, Expected(typed, kIwIndex));
@@ -97,7 +98,7 @@ TEST(SeccionPropiedadesPage, DegenerateDimensionsShowNothing) {
       for (int i = 0; i < 4; ++i) TypeInto(ControlById<QLineEdit>(w, 5005 + i), dims[i]);
       shown = ShowProperties(w);
     });
-    EXPECT_FALSE(AddSection(nullptr, serie, "IPE"));
+    EXPECT_FALSE(AddSection(nullptr, serie, "IPE", test::ChosenUnits()));
     EXPECT_TRUE(shown.yG.isEmpty()) << dims[0] << " " << shown.yG.toStdString();
     EXPECT_TRUE(shown.Iw.isEmpty()) << dims[0];
     EXPECT_FALSE(shown.drawn) << dims[0];
@@ -118,7 +119,7 @@ TEST(SeccionPropiedadesPage, EurocodeLengthsAreMillimetres) {
     labelled =
         test::HasLabel(w, QStringLiteral("yG (mm):")) && test::HasLabel(w, QStringLiteral("Iw (cm6):"));
   });
-  EXPECT_FALSE(AddSection(nullptr, serie, "IPE"));
+  EXPECT_FALSE(AddSection(nullptr, serie, "IPE", test::ChosenUnits()));
   EXPECT_TRUE(labelled);
   EXPECT_EQ(shown.yG.toStdString(), "50");
   EXPECT_EQ(shown.Iw, Expected(TSeccion("IPE", "", kSeccionI, 0.1, 0.2, 0.0085, 0.0056), kIwIndex));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <cstring>
 
@@ -38,7 +39,7 @@ TEST(SeccionSheet, AddAppendsSelectsAndRecalculatesLive) {
     TypeInto(ControlById<QLineEdit>(w, 5008), "0.6");
     termWhileTyping = ControlById<QLineEdit>(w, 5013)->text();
   });
-  ASSERT_TRUE(AddSection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(AddSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(closer.Title(), QStringLiteral("Nueva Secci\u00f3n"));
   ASSERT_EQ(serie.Secciones.Count(), 4u);
   EXPECT_EQ(serie.Seleccion, 3);
@@ -58,7 +59,7 @@ TEST(SeccionSheet, AddWithoutAutomaticCalculationKeepsTermsAsTyped) {
     TypeInto(ControlById<QLineEdit>(w, 5006), "20");
     EXPECT_EQ(ControlById<QLineEdit>(w, 5013)->text(), "0");
   });
-  ASSERT_TRUE(AddSection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(AddSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(serie.Secciones[3].a, 10 * 0.01);
   EXPECT_EQ(serie.Secciones[3].A, 0);
 }
@@ -71,7 +72,7 @@ TEST(SeccionSheet, CopyAppendsAnEqualSectionWithoutRecalculating) {
     TypeInto(ControlById<QLineEdit>(w, 5006), "40");  // no recalculation
     EXPECT_EQ(ControlById<QLineEdit>(w, 5013)->text(), "0");
   });
-  ASSERT_TRUE(CopySection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(CopySection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(closer.Title(), QStringLiteral("Nueva Secci\u00f3n"));
   ASSERT_EQ(serie.Secciones.Count(), 4u);
   EXPECT_EQ(serie.Seleccion, 3);
@@ -80,17 +81,53 @@ TEST(SeccionSheet, CopyAppendsAnEqualSectionWithoutRecalculating) {
   EXPECT_EQ(serie.Secciones[3].a, serie.Secciones[2].a);
 }
 
-TEST(SeccionSheet, EditReplacesInPlaceWithTheSeriesType) {
+TEST(SeccionSheet, EditReplacesInPlaceKeepingTheSectionsOwnType) {
   TSerie serie = SeriesOfThree();
   serie.Seleccion = 1;  // a rectangle in a series of I sections
   ModalCloser closer(kIdOk, [](QWidget*) {});
-  ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(closer.Title(), "HEB 200");
   ASSERT_EQ(serie.Secciones.Count(), 3u);
   EXPECT_EQ(serie.Seleccion, 1);
   EXPECT_TRUE(serie.Modificada);  // even with nothing changed
-  EXPECT_EQ(serie.Secciones[1].Tipo, kSeccionI);
+  EXPECT_EQ(serie.Secciones[1].Tipo, kRectangular);
   EXPECT_EQ(serie.Secciones[1].A, 0.0078);  // the terms as they were, not recomputed
+}
+
+TEST(SeccionSheet, EditOfABoxInAnISeriesKeepsTheBoxAndItsTerms) {
+  // An SHS 100x100x5 as the catalogue adds it to a series of I sections.
+  TSerie serie = SeriesOfThree();
+  serie.Tipo = kSeccionI;
+  TSeccion box("HEB", "SHS 100x100x5", kCajon, 0.1, 0.1, 0.005, 0.005);
+  CalcularCentro(box);
+  CalcularTerminos(box, 7.85);
+  serie.Secciones.Append(box);
+  serie.Seleccion = 3;
+  serie.Modificada = false;
+  ModalCloser closer(kIdOk, [](QWidget* w) {
+    EXPECT_EQ(ControlById<QLabel>(w, 5004)->text(), QStringLiteral("Caj\u00f3n"));
+    for (int id = 30; id <= 43; ++id) EXPECT_EQ(ControlById<QLabel>(w, id)->isVisible(), id == 34) << id;
+    // The box's four dimensions are open, e to h closed.
+    for (int id = 5005; id <= 5012; ++id)
+      EXPECT_EQ(ControlById<QLineEdit>(w, id)->isEnabled(), id <= 5008) << id;
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5005)->text(), "10");
+  });
+  ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+  EXPECT_EQ(serie.Secciones[3].Tipo, kCajon);
+  EXPECT_TRUE(serie.Secciones[3] == box);  // type, dimensions and terms unchanged
+  EXPECT_EQ(serie.Secciones[3].NombreText(), "SHS 100x100x5");
+}
+
+TEST(SeccionSheet, CopyOfAnotherTypeTakesTheSeriesType) {
+  TSerie serie = SeriesOfThree();
+  serie.Tipo = kSeccionI;
+  serie.Seleccion = 1;  // the rectangle
+  ModalCloser closer(kIdOk, [](QWidget* w) {
+    EXPECT_EQ(ControlById<QLabel>(w, 5004)->text(), QStringLiteral("Secci\u00f3n I"));
+  });
+  ASSERT_TRUE(CopySection(nullptr, serie, "HEB"));
+  EXPECT_EQ(serie.Secciones[3].Tipo, kSeccionI);
+  EXPECT_EQ(serie.Secciones[1].Tipo, kRectangular);
 }
 
 TEST(SeccionSheet, EditWithoutChangesKeepsTheRecordByteForByte) {
@@ -103,7 +140,7 @@ TEST(SeccionSheet, EditWithoutChangesKeepsTheRecordByteForByte) {
   unsigned char before[kSeccionImageSize], after[kSeccionImageSize];
   EncodeSeccion(serie.Secciones[2], before);
   ModalCloser closer(kIdOk, [](QWidget*) {});
-  ASSERT_TRUE(EditSection(nullptr, serie, "HEB"));
+  ASSERT_TRUE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EncodeSeccion(serie.Secciones[2], after);
   EXPECT_EQ(std::memcmp(before, after, kSeccionImageSize), 0);
 }
@@ -114,11 +151,11 @@ TEST(SeccionSheet, CancelLeavesTheSeriesAsItWas) {
   const TSeccion before = serie.Secciones[1];
   {
     ModalCloser closer(kIdCancel, [](QWidget* w) { TypeInto(ControlById<QLineEdit>(w, 5005), "99"); });
-    EXPECT_FALSE(EditSection(nullptr, serie, "HEB"));
+    EXPECT_FALSE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   }
   {
     ModalCloser closer(kIdCancel);
-    EXPECT_FALSE(AddSection(nullptr, serie, "HEB"));
+    EXPECT_FALSE(AddSection(nullptr, serie, "HEB", test::ChosenUnits()));
   }
   EXPECT_EQ(serie.Secciones.Count(), 3u);
   EXPECT_TRUE(serie.Secciones[1] == before);
@@ -130,10 +167,10 @@ TEST(SeccionSheet, CancelLeavesTheSeriesAsItWas) {
 TEST(SeccionSheet, CopyAndEditWithoutASelectionDoNothing) {
   TSerie serie = SeriesOfThree();
   serie.Seleccion = 7;  // beyond the list, as after an import that shortened it
-  EXPECT_FALSE(CopySection(nullptr, serie, "HEB"));
-  EXPECT_FALSE(EditSection(nullptr, serie, "HEB"));
+  EXPECT_FALSE(CopySection(nullptr, serie, "HEB", test::ChosenUnits()));
+  EXPECT_FALSE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   serie.Seleccion = -1;
-  EXPECT_FALSE(EditSection(nullptr, serie, "HEB"));
+  EXPECT_FALSE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EXPECT_EQ(serie.Secciones.Count(), 3u);
   EXPECT_FALSE(serie.Modificada);
 }

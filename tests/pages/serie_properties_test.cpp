@@ -46,7 +46,7 @@ TEST(SerieProperties, ShowsTheSeriesAndChangesTheTypeWithItsPicture) {
     EXPECT_TRUE(ControlById<QCheckBox>(w, 5050)->isChecked());
     ControlById<QCheckBox>(w, 5050)->click();
   });
-  EXPECT_TRUE(RunSerieProperties(nullptr, serie, "IPE"));
+  EXPECT_TRUE(RunSerieProperties(nullptr, serie, "IPE", UnitSystem::kClassic));
   EXPECT_EQ(closer.Title(), "IPE");
   EXPECT_EQ(serie.Tipo, kCircular);
   EXPECT_FALSE(serie.CalculoAutomatico);
@@ -64,7 +64,7 @@ TEST(SerieProperties, CancelChangesNothing) {
     Tabs(w)->setCurrentIndex(1);
     test::TypeInto(ControlById<QLineEdit>(w, 5107), "2500");
   });
-  EXPECT_FALSE(RunSerieProperties(nullptr, serie, "IPE"));
+  EXPECT_FALSE(RunSerieProperties(nullptr, serie, "IPE", UnitSystem::kClassic));
   EXPECT_EQ(serie.Tipo, kSeccionI);
   EXPECT_TRUE(SameMaterial(serie.Material, DefaultMaterial()));
   EXPECT_FALSE(serie.Modificada);
@@ -81,7 +81,7 @@ TEST(SerieProperties, PagesAreCreatedOnlyWhenTheirTabIsShown) {
     Tabs(w)->setCurrentIndex(1);
     EXPECT_EQ(ControlById<QLineEdit>(w, 5104)->text(), "2.1e+06");
   });
-  EXPECT_TRUE(RunSerieProperties(nullptr, serie, "IPE"));
+  EXPECT_TRUE(RunSerieProperties(nullptr, serie, "IPE", UnitSystem::kClassic));
   // The material page was shown and wrote back what nobody changed: the
   // material is as it was, G included.
   EXPECT_TRUE(SameMaterial(serie.Material, DefaultMaterial()));
@@ -95,7 +95,7 @@ TEST(SerieProperties, AnEmptySeriesCountsNoSections) {
     Tabs(w)->setCurrentIndex(2);
     EXPECT_EQ(ControlById<QLabel>(w, 1210)->text(), "0");
   });
-  RunSerieProperties(nullptr, serie, "Sec1");
+  RunSerieProperties(nullptr, serie, "Sec1", UnitSystem::kClassic);
 }
 
 TEST(SerieProperties, AnUnknownTypeCodeSelectsNothingAndStays) {
@@ -103,7 +103,7 @@ TEST(SerieProperties, AnUnknownTypeCodeSelectsNothingAndStays) {
   serie.Tipo = 42;
   ModalCloser closer(kIdOk,
                      [](QWidget* w) { EXPECT_EQ(ControlById<QComboBox>(w, 5004)->currentIndex(), -1); });
-  EXPECT_TRUE(RunSerieProperties(nullptr, serie, "Raro"));
+  EXPECT_TRUE(RunSerieProperties(nullptr, serie, "Raro", UnitSystem::kClassic));
   EXPECT_EQ(serie.Tipo, 42);
 }
 
@@ -164,8 +164,11 @@ TEST(SerieProperties, ReviewsALegacyFileBetweenTheMaterialAndTheSections) {
 
   SeriesDocument doc;
   doc.SetFileName(dir.File("vieja.zql"));
-  // As the series window installs it.
-  doc.Review = [&doc](TSerie& serie) { RunSerieProperties(nullptr, serie, doc.SeriesName()); };
+  // As the desktop program answers the open.
+  FileQuestions questions;
+  questions.reviewProperties = [&doc](TSerie& serie) {
+    RunSerieProperties(nullptr, serie, doc.SeriesName(), UnitSystem::kClassic);
+  };
   ModalCloser closer(kIdOk, [](QWidget* w) {
     EXPECT_EQ(ControlById<QComboBox>(w, 5004)->currentIndex(), kRectangular);
     EXPECT_FALSE(ControlById<QCheckBox>(w, 5050)->isChecked());
@@ -176,7 +179,7 @@ TEST(SerieProperties, ReviewsALegacyFileBetweenTheMaterialAndTheSections) {
     Tabs(w)->setCurrentIndex(0);
     ControlById<QComboBox>(w, 5004)->setCurrentIndex(kEliptica);
   });
-  ASSERT_EQ(OpenSeries(doc, doc.FileName), ReadOutcome::kOk);
+  ASSERT_EQ(OpenSeries(doc, doc.FileName, questions), ReadOutcome::kOk);
   EXPECT_EQ(closer.Title(), "vieja");
   EXPECT_EQ(doc.Serie.Tipo, kEliptica);
   EXPECT_EQ(doc.Serie.Material.NombreText(), "HA-25");

@@ -57,13 +57,13 @@ TEST_F(PrintCommands, ThePageSetUpMarginsDecideThePages) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(dir_.File("a.pdf")));
   ReportJob job = test::JobFor(0, 12);
-  PrintReportOn(printer, doc, job);
+  PrintReportOn(printer, doc, job, UnitSystem::kClassic);
   EXPECT_EQ(PdfPages(test::ReadAll(dir_.File("a.pdf"))), 1u);
 
   printer.setPageMargins(QMarginsF(25, 100, 25, 100), QPageLayout::Millimeter);
   printer.setOutputFileName(QString::fromStdString(dir_.File("b.pdf")));
   job.ReportCursor = 99;  // each printing starts again from the range's first section
-  PrintReportOn(printer, doc, job);
+  PrintReportOn(printer, doc, job, UnitSystem::kClassic);
   EXPECT_EQ(PdfPages(test::ReadAll(dir_.File("b.pdf"))), 3u);
   EXPECT_TRUE(printer.fullPage());
 }
@@ -96,7 +96,7 @@ TEST_F(PrintCommands, PrintAsksTheRangeThenPrintsItsPages) {
         EXPECT_FALSE(option->isHidden()) << honoured;
       }
     });
-    RunPrint(nullptr, doc, job);
+    RunPrint(nullptr, doc, job, UnitSystem::kClassic);
   }
   EXPECT_EQ(proposed, QString::fromStdString(dir_.File("Vigas de acero.pdf")));
   EXPECT_EQ(job.ReportKind, kReportSecciones);
@@ -164,7 +164,7 @@ TEST_F(PrintCommands, PrintToAFileThatFailsKeepsTheOldFile) {
   struct rlimit small = saved;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = PrintReportToFile(printer, doc, job);
+  const bool written = PrintReportToFile(printer, doc, job, UnitSystem::kClassic);
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, oldHandler);
 
@@ -178,7 +178,7 @@ TEST_F(PrintCommands, PrintToAFileThatFailsKeepsTheOldFile) {
   EXPECT_EQ(entries, 1u);
 
   // Without the limit the same job replaces it, each copy whole.
-  EXPECT_TRUE(PrintReportToFile(printer, doc, job));
+  EXPECT_TRUE(PrintReportToFile(printer, doc, job, UnitSystem::kClassic));
   EXPECT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(PdfPages(test::ReadAll(target)), 6u);
 }

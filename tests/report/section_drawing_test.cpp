@@ -55,7 +55,7 @@ class DrawingOfEveryType : public ::testing::TestWithParam<DrawingCase> {};
 TEST_P(DrawingOfEveryType, KeepsProportionsInsideTheBox) {
   const DrawingCase& c = GetParam();
   RecordingSurface surface;
-  ASSERT_TRUE(DrawSectionToScale(surface, c.section, kBox));
+  ASSERT_TRUE(DrawSectionToScale(surface, c.section, kBox, UnitSystem::kClassic));
   ASSERT_EQ(surface.Pages().size(), 1u);
   const ReportPage& page = surface.Pages()[0];
   const SectionOutline outline = OutlineOf(c.section);
@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Holes are cut in the paper colour after the bodies they lie in.
 TEST(SectionDrawing, HolesAfterBodies) {
   RecordingSurface surface;
-  ASSERT_TRUE(DrawSectionToScale(surface, TSeccion("", "", kTubular, 0.1, 0.005), kBox));
+  ASSERT_TRUE(
+      DrawSectionToScale(surface, TSeccion("", "", kTubular, 0.1, 0.005), kBox, UnitSystem::kClassic));
   const auto& shapes = surface.Pages()[0].Shapes;
   const auto solid =
       std::find_if(shapes.begin(), shapes.end(), [](auto& s) { return s.Fill == ShapeFill::kSolid; });
@@ -140,7 +141,7 @@ TEST(SectionDrawing, DegenerateInputDrawsNothing) {
   };
   for (const auto& c : cases) {
     RecordingSurface surface;
-    EXPECT_FALSE(DrawSectionToScale(surface, c.section, c.box)) << c.name;
+    EXPECT_FALSE(DrawSectionToScale(surface, c.section, c.box, UnitSystem::kClassic)) << c.name;
     EXPECT_TRUE(surface.Pages().empty()) << c.name;
   }
 }

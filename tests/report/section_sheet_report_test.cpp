@@ -131,8 +131,11 @@ TEST(SectionSheetReport, EurocodeUnits) {
   job = test::JobFor(0, 0, kReportSecciones);
   const ReportPage series = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, FixedDate).Pages[0];
   EXPECT_TRUE(StartsWith(series, " Nombre"));
-  const std::string header = InUnits(StringById(15079), UnitSystem::kEurocode);
-  EXPECT_NE(header.find("p(kg/m)"), std::string::npos);
+  const std::string header = ReportColumnsHeader(UnitSystem::kEurocode);
+  EXPECT_EQ(header,
+            " Nombre                                "
+            "Eje   A(cm\xB2)    I(cm4)   W(cm\xB3)  p(kg/m)");
+  EXPECT_EQ(ReportColumnsHeader(UnitSystem::kClassic), StringById(15079));
   EXPECT_TRUE(HasText(series, header));
 }
 

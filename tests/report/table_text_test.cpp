@@ -43,5 +43,37 @@ TEST(CopiedTable, EurocodeHeadersAndValuesInMillimetres) {
   EXPECT_NE(t.text.find("\t8.1\tSecci\u00F3n I\n"), std::string::npos);
 }
 
+// A table of hostile names: in both flavours a formula start gets the
+// apostrophe, markup stays text, a control character is "?"; a negative
+// number stays a number.
+TEST(CopiedTable, NamesNeitherRunAsFormulasNorBecomeMarkup) {
+  const struct {
+    const char* name;  // Windows-1252
+    const char* text;  // the cell of the text flavour, UTF-8
+    const char* html;  // the cell of the HTML flavour
+  } cases[] = {
+      {"=1+1", "'=1+1", "<td>'=1+1</td>"},
+      {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")", "<td>'=HYPERLINK(&quot;x&quot;)</td>"},
+      {"+1", "'+1", "<td>'+1</td>"},
+      {"-1", "'-1", "<td>'-1</td>"},
+      {"@A1", "'@A1", "<td>'@A1</td>"},
+      {"\t=1", "?=1", "<td>?=1</td>"},
+      {"HEB 300 S&P", "HEB 300 S&P", "<td>HEB 300 S&amp;P</td>"},
+      {"<svg/onload=alert()>", "<svg/onload=alert()>", "<td>&lt;svg/onload=alert()&gt;</td>"},
+      {"\xF1o\x01", "\u00F1o?", "<td>\u00F1o?</td>"},
+  };
+  for (const auto& c : cases) {
+    TSerie serie;
+    serie.Secciones.Append(TSeccion("", c.name, kGenerica, -0.005));
+    const CopiedTable t = FormatCopiedTable(serie, UnitSystem::kClassic, ",");
+    const std::string row = t.text.substr(t.text.find('\n') + 1);
+    EXPECT_EQ(row.substr(0, row.find('\t')), c.text) << c.name;
+    EXPECT_NE(t.html.find(std::string("<tr>") + c.html + "<td>-0,5</td>"), std::string::npos)
+        << c.name << "\n"
+        << t.html;
+    EXPECT_EQ(row.substr(row.find('\t') + 1, 5), "-0,5\t");
+  }
+}
+
 }  // namespace
 }  // namespace zq

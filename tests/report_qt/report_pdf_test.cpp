@@ -81,22 +81,47 @@ TEST_F(ReportPdf, WritesOnePdfPagePerReportPageWithTheReportFontEmbedded) {
   test::TempDir dir;
   const SeriesDocument doc = Document(41);  // 20 sections a page on A4
   ReportJob job = test::JobFor(0, 40);
-  ASSERT_TRUE(WriteReportPdf(doc, job, dir.File("r.pdf"), test::FixedDate));
+  ASSERT_TRUE(WriteReportPdf(doc, job, dir.File("r.pdf"), UnitSystem::kClassic, test::FixedDate));
   const std::string pdf = test::ReadAll(dir.File("r.pdf"));
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_EQ(PageCount(pdf), 3u);
   EXPECT_NE(pdf.find("LiberationMono"), std::string::npos);
 
   job = test::JobFor(10, 12);
-  ASSERT_TRUE(WriteReportPdf(doc, job, dir.File("r.pdf"), test::FixedDate));
+  ASSERT_TRUE(WriteReportPdf(doc, job, dir.File("r.pdf"), UnitSystem::kClassic, test::FixedDate));
   EXPECT_EQ(PageCount(test::ReadAll(dir.File("r.pdf"))), 1u);
+}
+
+// The title (the file's name) goes into the PDF's document information as
+// a string: a control character in it is masked as in every other output,
+// and brackets and markup stay text.
+TEST_F(ReportPdf, TheTitleInTheDocumentInformationIsTheMaskedName) {
+  test::TempDir dir;
+  SeriesDocument doc = Document(1);
+  doc.SetFileName("/tmp/<svg onload=alert()> (S&P) \x01\"q\".zql");
+  ASSERT_TRUE(WriteReportPdf(doc, test::JobFor(0, 0), dir.File("r.pdf"), test::FixedDate));
+  const std::string pdf = test::ReadAll(dir.File("r.pdf"));
+  // The literal string after /Title: backslash escapes undone, then UTF-16.
+  size_t at = pdf.find("/Title (");
+  ASSERT_NE(at, std::string::npos);
+  std::string bytes;
+  for (at += 8; at < pdf.size() && pdf[at] != ')'; ++at) {
+    if (pdf[at] == '\\') ++at;
+    bytes += pdf[at];
+  }
+  ASSERT_EQ(bytes.substr(0, 2), "\xFE\xFF");
+  std::u16string utf16;
+  for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+    utf16 += static_cast<char16_t>((static_cast<unsigned char>(bytes[i]) << 8) |
+                                   static_cast<unsigned char>(bytes[i + 1]));
+  EXPECT_EQ(QString::fromStdU16String(utf16).toStdString(), "<svg onload=alert()> (S&P) ?\"q\"");
 }
 
 TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReported) {
   test::TempDir dir;
   test::MessageRecorder messages;
   const std::string path = dir.File("missing/r.pdf");
-  EXPECT_FALSE(WriteReportPdf(Document(2), test::JobFor(0, 1), path, test::FixedDate));
+  EXPECT_FALSE(WriteReportPdf(Document(2), test::JobFor(0, 1), path, UnitSystem::kClassic, test::FixedDate));
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].id, MessageId::kCannotWrite);
   EXPECT_EQ(messages.Messages()[0].argument, path);

@@ -26,7 +26,7 @@ TEST_P(SeriesListCells, ShowTheStoredValueInShownUnits) {
   TSeccion s("HEB", "200", kSeccionI);
   s.*c.member = c.stored;
   serie.Secciones.Append(s);
-  SeriesListModel model(serie);
+  SeriesListModel model(serie, UnitSystem::kClassic);
   EXPECT_EQ(model.data(model.index(0, c.column), Qt::DisplayRole).toString(), QString::fromLatin1(c.shown));
   EXPECT_EQ(
       model.data(model.index(0, c.column), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
@@ -52,7 +52,7 @@ TEST(SeriesListModel, LabelsHeadersAndLiveValues) {
   TSerie serie;
   serie.Secciones.Append(TSeccion("HEB", "200"));
   serie.Secciones.Append(TSeccion("Ac\xE9ro", ""));
-  SeriesListModel model(serie);
+  SeriesListModel model(serie, UnitSystem::kClassic);
   ASSERT_EQ(model.columnCount(), 20);
   ASSERT_EQ(model.rowCount(), 2);
   EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("HEB 200"));

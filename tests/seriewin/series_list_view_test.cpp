@@ -30,7 +30,7 @@ TSeccion Heb500() {
 class SeriesListViewTest : public ::testing::Test {
  protected:
   void Show(int width = 1000) {
-    model = new SeriesListModel(serie, &view);
+    model = new SeriesListModel(serie, UnitSystem::kClassic, &view);
     view.setModel(model);
     view.resize(width, 300);
     view.show();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "files/series_files.h"
+#include "gui/qt_text.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_list_view.h"
 #include "tests/gui/gui_test_support.h"
@@ -246,7 +247,7 @@ TEST_F(SeriesUndoTest, CloseAfterSortAsksAndAnOrderAlreadyRightChangesNothing) {
   EXPECT_FALSE(w->Document().Serie.Modificada);
   w->Sort();
   EXPECT_FALSE(w->Document().Serie.Modificada);
-  EXPECT_EQ(w->History()->Stack().count(), 1);
+  EXPECT_EQ(w->History()->Count(), 1);
   messages.Clear();
   QPointer<SeriesWindow> guard(w);
   w->close();
@@ -333,12 +334,12 @@ TEST_F(SeriesUndoTest, CommandsThatChangeNothingLeaveNoStepAndNoFlag) {
   ASSERT_TRUE(Undo(w));
   ASSERT_TRUE(SameSeries(serie, before));
   messages.QueueAnswer(kIdYes);
-  w->Recalculate();                             // the second section's terms are stale: one record changes
-  EXPECT_EQ(w->History()->Stack().count(), 1);  // the step of Remove gave way
+  w->Recalculate();                     // the second section's terms are stale: one record changes
+  EXPECT_EQ(w->History()->Count(), 1);  // the step of Remove gave way
   ASSERT_TRUE(Undo(w));
   ASSERT_TRUE(SameSeries(serie, before));
   EXPECT_FALSE(serie.Modificada);
-  EXPECT_EQ(w->History()->Stack().index(), 0);
+  EXPECT_EQ(w->History()->Index(), 0);
 }
 
 TEST_F(SeriesUndoTest, TheHistoryKeepsTheLastHundredSteps) {
@@ -378,6 +379,96 @@ TEST_F(SeriesUndoTest, MenuTextsNameTheCommandOfEachStep) {
   emit menu.aboutToShow();
   EXPECT_EQ(undo->text(), QStringLiteral("&Deshacer\tCtrl+Z"));
   EXPECT_EQ(redo->text(), QStringLiteral("Re&hacer A && B\tCtrl+Y"));
+}
+
+// The byte budget, with a budget of a few steps: the series alone, no window.
+class UndoBudget : public ::testing::Test {
+ protected:
+  // Appends count sections, as Add does, and hands the history the step.
+  void Append(SeriesUndo& history, int count) {
+    const SeriesMark before = history.Mark();
+    for (int i = 0; i < count; ++i)
+      serie.Append(Section(("S" + std::to_string(serie.Secciones.Count())).c_str(), 0.1));
+    history.PushChange(CommandId::kAddSection, before);
+  }
+  // The bytes of the step of one appended section.
+  size_t OneAppend() {
+    TSerie scratch;
+    SeriesUndo history(scratch);
+    const SeriesMark before = history.Mark();
+    scratch.Append(Section("X", 0.1));
+    history.PushChange(CommandId::kAddSection, before);
+    return history.Bytes();
+  }
+  TSerie serie;
+};
+
+TEST_F(UndoBudget, TheOldestStepsGoToMakeRoom) {
+  const size_t step = OneAppend();
+  ASSERT_GT(step, sizeof(TSeccion));
+  serie.Modificada = false;
+  SeriesUndo history(serie, nullptr, 3 * step);  // three such steps fit
+  for (int i = 0; i < 5; ++i) Append(history, 1);
+  EXPECT_EQ(history.Count(), 3);
+  EXPECT_LE(history.Bytes(), history.ByteBudget());
+  EXPECT_FALSE(history.TooLargeToUndo());
+  // Two records appended at once weigh more: the two oldest steps go.
+  Append(history, 2);
+  EXPECT_EQ(history.Count(), 2);
+  EXPECT_LE(history.Bytes(), history.ByteBudget());
+  int undone = 0;
+  while (history.UndoCommand()) {
+    history.Undo();
+    ++undone;
+  }
+  EXPECT_EQ(undone, 2);
+  EXPECT_EQ(serie.Secciones.Count(), 4u);
+  EXPECT_TRUE(serie.Modificada);  // the saved state went with the oldest steps
+  while (history.RedoCommand()) history.Redo();
+  EXPECT_EQ(serie.Secciones.Count(), 7u);
+  EXPECT_EQ(serie.Secciones[6].NombreText(), "S6");
+}
+
+// A step larger than the whole budget is not kept: the command stands, the
+// history is empty and says why, and the series stays modified.
+TEST_F(UndoBudget, AStepLargerThanTheBudgetEmptiesTheHistory) {
+  const size_t step = OneAppend();
+  serie.Modificada = false;
+  SeriesUndo history(serie, nullptr, 2 * step);
+  Append(history, 1);
+  serie.Modificada = false;  // saved
+  history.MarkSaved();
+  Append(history, 10);
+  EXPECT_EQ(serie.Secciones.Count(), 11u);
+  EXPECT_EQ(history.Count(), 0);
+  EXPECT_EQ(history.Bytes(), 0u);
+  EXPECT_TRUE(history.TooLargeToUndo());
+  EXPECT_FALSE(history.UndoCommand());
+  EXPECT_TRUE(serie.Modificada);
+
+  // The hint of the greyed undo says why, until a step is kept again.
+  QMenu menu;
+  auto* undo = new QAction(QStringLiteral("&Deshacer %s\tCtrl+Z"), &menu);
+  auto* redo = new QAction(QStringLiteral("Re&hacer %s\tCtrl+Y"), &menu);
+  undo->setStatusTip(QStringLiteral("Deshace"));
+  FollowUndoTexts(
+      &menu, undo, redo, [&history] { return &history; }, [](CommandId) { return QString(); });
+  EXPECT_EQ(undo->statusTip(), StringText(15560));
+  EXPECT_FALSE(undo->statusTip().isEmpty());
+  Append(history, 1);
+  emit menu.aboutToShow();
+  EXPECT_FALSE(history.TooLargeToUndo());
+  EXPECT_EQ(history.Count(), 1);
+  EXPECT_EQ(undo->statusTip(), QStringLiteral("Deshace"));
+  history.Undo();
+  EXPECT_EQ(serie.Secciones.Count(), 11u);
+  EXPECT_TRUE(serie.Modificada);
+}
+
+TEST(UndoBudgetDefault, AQuarterOfTheMemoryAtMostOneGibibyte) {
+  const size_t budget = SeriesUndo::DefaultByteBudget();
+  EXPECT_GE(budget, size_t{64} << 20);
+  EXPECT_LE(budget, size_t{1} << 30);
 }
 
 }  // namespace

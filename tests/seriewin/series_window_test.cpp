@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/kept_types.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "platform/messages.h"
@@ -204,17 +205,75 @@ TEST_F(SeriesWindowTest, CopyTablePutsTextAndHtmlOnTheClipboard) {
   EXPECT_FALSE(w->Document().Serie.Modificada);
 }
 
-// Save As a ".csv" name writes the table, which opens to the same sections.
+// Save As a ".csv" name writes the table, which opens to the same sections,
+// in the dialect of the locale: ";" and a decimal comma in Spain.
 TEST_F(SeriesWindowTest, SaveAsCsvWritesTheTable) {
-  SeriesWindow* w = Open("Viejo.zql", {Section("A", 0.1, 0.0123), Section("B", 0.2)});
-  test::ModalCloser closer(kIdOk,
-                           [&](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Tabla.csv")); });
-  w->SaveAs();
-  EXPECT_EQ(test::ReadAll(temp.File("Tabla.csv")).substr(0, 12), "Nombre,Tipo,");
-  SeriesDocument back;
-  ASSERT_EQ(OpenSeries(back, temp.File("Tabla.csv")), ReadOutcome::kOk);
-  ASSERT_EQ(back.Serie.Secciones.Count(), 2u);
-  EXPECT_TRUE(SameRecord(back.Serie.Secciones[0], w->Document().Serie.Secciones[0]));
+  const QLocale before;
+  const struct {
+    const char* locale;
+    const char* file;
+    std::string start;
+  } cases[] = {{"C", "Tabla.csv", "Nombre,Tipo,a (cm),"},
+               {"es_ES", "Hoja.csv", "\xEF\xBB\xBFNombre;Tipo;a (cm);"}};
+  for (const auto& c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    SeriesWindow* w = Open("Viejo.zql", {Section("A", 0.1, 0.0123), Section("B", 0.2)});
+    test::ModalCloser closer(
+        kIdOk, [&](QWidget* dialog) { test::TypeFileName(dialog, QString::fromLatin1(c.file)); });
+    w->SaveAs();
+    QLocale::setDefault(before);
+    const std::string bytes = test::ReadAll(temp.File(c.file));
+    EXPECT_EQ(bytes.substr(0, c.start.size()), c.start);
+    SeriesDocument back;
+    ASSERT_EQ(OpenSeries(back, temp.File(c.file)), ReadOutcome::kOk);
+    ASSERT_EQ(back.Serie.Secciones.Count(), 2u);
+    EXPECT_TRUE(SameRecord(back.Serie.Secciones[0], w->Document().Serie.Secciones[0]));
+  }
+}
+
+// A table holds no material: Save As ".csv" with a changed material asks
+// first, naming it. No writes nothing and changes nothing; Yes writes, and
+// the window stays modified, so that closing it asks again.
+TEST_F(SeriesWindowTest, SavingAsCsvAsksBeforeLosingTheMaterialAndStaysModified) {
+  SeriesWindow* w = Open("Acero.zql", {Section("A", 0.1), Section("B", 0.2)});
+  TSerie& serie = w->Document().Serie;
+  serie.Tipo = serie.Secciones[0].Tipo;  // only the material is at stake
+  serie.Material.Pe = 8.0;
+  serie.Modificada = true;
+  const auto saveAsTable = [&] {
+    test::ModalCloser closer(kIdOk,
+                             [](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("m.csv")); });
+    return w->SaveAs();
+  };
+
+  messages.QueueAnswer(kIdNo);
+  EXPECT_FALSE(saveAsTable());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].id, kFormatLoses);
+  EXPECT_EQ(messages.Messages()[0].flags, 36u);
+  EXPECT_EQ(
+      messages.Messages()[0].text,
+      "Al guardar en este formato se perder\u00E1 lo siguiente: el material A42.\n\n\u00BFDesea continuar?");
+  EXPECT_FALSE(std::filesystem::exists(temp.File("m.csv")));
+  EXPECT_EQ(w->windowTitle().toStdString(), temp.File("Acero.zql"));
+  EXPECT_EQ(serie.Secciones[0].SerieText(), "Acero");
+  EXPECT_EQ(serie.Material.Pe, 8.0);
+  EXPECT_TRUE(serie.Modificada);
+
+  messages.QueueAnswer(kIdYes);
+  EXPECT_TRUE(saveAsTable());
+  EXPECT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(test::ReadAll(temp.File("m.csv")).substr(0, 12), "Nombre,Tipo,");
+  EXPECT_EQ(w->windowTitle().toStdString(), temp.File("m.csv"));
+  EXPECT_TRUE(serie.Modificada);
+  EXPECT_FALSE(serie.SinTitulo);
+
+  // Closing asks to save; Cancel keeps the window and the material.
+  messages.QueueAnswer(kIdCancel);
+  EXPECT_FALSE(w->CanClose());
+  ASSERT_EQ(messages.Messages().size(), 3u);
+  EXPECT_EQ(messages.Messages()[2].id, MessageId::kSaveChanges);
+  EXPECT_EQ(serie.Material.Pe, 8.0);
 }
 
 TEST_F(SeriesWindowTest, SaveAsRenamesStampsAndWrites) {
@@ -272,11 +331,12 @@ TEST_F(SeriesWindowTest, SavingMixedTypesAsTextAsksFirst) {
   EXPECT_EQ(serie.Secciones[0].SerieText(), "Mixta");
   EXPECT_TRUE(serie.Modificada);
 
-  // Yes saves; the same types in the native format ask nothing.
+  // Yes saves, and the window stays modified: it holds types the file does
+  // not give back. The same types in the native format ask nothing.
   messages.QueueAnswer(kIdYes);
   w->Save();
   EXPECT_NE(test::ReadAll(temp.File("Mixta.txt")), "previous");
-  EXPECT_FALSE(serie.Modificada);
+  EXPECT_TRUE(serie.Modificada);
   {
     test::ModalCloser closer(
         kIdOk, [](QWidget* dialog) { test::TypeFileName(dialog, QStringLiteral("Mixta.zql")); });
@@ -284,6 +344,7 @@ TEST_F(SeriesWindowTest, SavingMixedTypesAsTextAsksFirst) {
   }
   EXPECT_EQ(messages.Messages().size(), 3u);
   EXPECT_TRUE(std::filesystem::exists(temp.File("Mixta.zql")));
+  EXPECT_FALSE(serie.Modificada);
 }
 
 }  // namespace

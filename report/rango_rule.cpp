@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print/rango_rule.h"
+#include "report/rango_rule.h"
 
 #include <climits>
 
@@ -24,6 +24,15 @@ int32_t ReadRangeNumber(std::string_view text) {
 
 bool RangeIsPossible(uint32_t first, uint32_t last, uint32_t maximum) {
   return first <= last && first <= maximum && last <= maximum;
+}
+
+bool SectionRangeIsPossible(int64_t firstNumber, int64_t lastNumber, int64_t count) {
+  // Beyond 32 bits no number names a section; the dialog's comparison would
+  // wrap them round.
+  const auto in32 = [](int64_t n) { return n >= 1 && n <= int64_t{UINT32_MAX}; };
+  if (!in32(count) || !in32(firstNumber) || !in32(lastNumber)) return false;
+  return RangeIsPossible(static_cast<uint32_t>(firstNumber - 1), static_cast<uint32_t>(lastNumber - 1),
+                         static_cast<uint32_t>(count - 1));
 }
 
 }  // namespace zq

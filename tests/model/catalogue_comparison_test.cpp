@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tables and command lists laid out by hand.
 // clang-format off
-#include "pages/catalogue_comparison.h"
+#include "model/catalogue_comparison.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST(CatalogueComparison, DifferenceNeedsBothSidesAndANonZeroCatalogueValue) {
       {std::nullopt, 1.0, std::nullopt}, {1.0, std::nullopt, std::nullopt}, {0.0, 1.0, std::nullopt},
   };
   for (const Case& c : cases) {
-    const auto percent = DifferencePercent({"A", ComparedKind::kArea, c.catalogue, c.zenquil});
+    const auto percent = DifferencePercent({"A", Quantity::kArea, c.catalogue, c.zenquil});
     ASSERT_EQ(percent.has_value(), c.percent.has_value());
     if (percent) {
       EXPECT_NEAR(*percent, *c.percent, 1e-12);
@@ -86,16 +86,17 @@ TEST(CatalogueComparison, DifferenceNeedsBothSidesAndANonZeroCatalogueValue) {
 // The classic units are those of the shown fields, so the comparison reads
 // like the list and the section page; lengths follow the unit system.
 TEST(CatalogueComparison, UnitsComeFromTheUnitSystem) {
-  EXPECT_EQ(UnitOfCompared(ComparedKind::kArea, UnitSystem::kClassic).shownPerStored,
-            FindShownField(&TSeccion::A)->shownPerStored);
-  EXPECT_EQ(UnitOfCompared(ComparedKind::kInertia, UnitSystem::kClassic).shownPerStored,
-            FindShownField(&TSeccion::Iy)->shownPerStored);
-  EXPECT_EQ(UnitOfCompared(ComparedKind::kModulus, UnitSystem::kClassic).shownPerStored,
-            FindShownField(&TSeccion::Wy)->shownPerStored);
-  EXPECT_EQ(UnitOfCompared(ComparedKind::kLength, UnitSystem::kClassic).name, "cm");
-  EXPECT_EQ(UnitOfCompared(ComparedKind::kLength, UnitSystem::kEurocode).name, "mm");
-  const ComparedUnit warping = UnitOfCompared(ComparedKind::kWarping, UnitSystem::kClassic);
-  EXPECT_EQ(warping.name, "cm6");
+  const std::vector<ComparedValue> values = CompareWithCatalogue(Heb300(), TSeccion());
+  const auto unit = [&](std::string_view symbol, UnitSystem system) {
+    return UnitFor(Find(values, symbol).quantity, system);
+  };
+  EXPECT_EQ(unit("A", UnitSystem::kClassic).shownPerStored, 10000);
+  EXPECT_EQ(unit("Iy", UnitSystem::kClassic).shownPerStored, 100000000);
+  EXPECT_EQ(unit("Wel,y", UnitSystem::kClassic).shownPerStored, 1000000);
+  EXPECT_EQ(unit("iy", UnitSystem::kClassic).label, "cm");
+  EXPECT_EQ(unit("iy", UnitSystem::kEurocode).label, "mm");
+  const ShownUnit warping = unit("Iw", UnitSystem::kClassic);
+  EXPECT_EQ(warping.label, "cm6");
   EXPECT_DOUBLE_EQ(2e-12 * warping.shownPerStored, 2);
 }
 

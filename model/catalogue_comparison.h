@@ -14,13 +14,10 @@
 // is used and how far apart they are.
 namespace zq {
 
-// The kind of a compared value, which gives it its unit.
-enum class ComparedKind { kArea, kInertia, kModulus, kLength, kWarping };
-
 // One compared value, both sides in stored units (m2, m4, m3, m, m6).
 struct ComparedValue {
   std::string_view symbol;  // "A", "Iy", "Wel,y"...
-  ComparedKind kind;
+  Quantity quantity;        // which gives its unit (UnitFor)
   std::optional<double> catalogue;
   std::optional<double> zenquil;
 };
@@ -34,14 +31,6 @@ std::vector<ComparedValue> CompareWithCatalogue(const CatalogueProfile& profile,
 // (zenquil - catalogue) / catalogue in per cent; absent when either side is
 // absent or the catalogue's value is 0.
 std::optional<double> DifferencePercent(const ComparedValue& value);
-
-// The unit a compared value is shown in: its name and the factor from the
-// stored unit. The one place the comparison takes its units from.
-struct ComparedUnit {
-  std::string name;
-  double shownPerStored;
-};
-ComparedUnit UnitOfCompared(ComparedKind kind, UnitSystem system);
 
 // The string id of the one-line reason why Zenquil's values differ from the
 // catalogue's for a family (root fillets, tapered flanges, rounded corners).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pages/page_values.h"
+#include "model/page_values.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class DimensionRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(DimensionRead, ReadsTheLeadingNumberTimesTheFactor) {
   const ReadCase& c = GetParam();
-  const double got = ReadText(c.text, kDimensionEdits[0].read);
+  const double got = ReadText(c.text, SeccionEditsIn(UnitSystem::kClassic).dimensions[0].read);
   if (std::isinf(c.stored))
     EXPECT_TRUE(std::isinf(got) && got > 0) << c.text;
   else
@@ -65,14 +65,9 @@ TEST(ShownText, SixDigitsRoundTripThroughTheEdit) {
 
 // Every number edit of the pages with its factors in a unit system.
 std::vector<SeccionEdit> EditsIn(UnitSystem system) {
-  std::vector<SeccionEdit> edits;
-  for (const SeccionEdit& e : kDimensionEdits) edits.push_back(InUnitSystem(e, system));
-  for (const SeccionEdit& e : kTermEdits) edits.push_back(InUnitSystem(e, system));
-  return edits;
-}
-std::vector<MaterialEdit> MaterialEditsIn(UnitSystem system) {
-  std::vector<MaterialEdit> edits;
-  for (const MaterialEdit& e : kMaterialEdits) edits.push_back(InUnitSystem(e, system));
+  const SeccionEdits page = SeccionEditsIn(system);
+  std::vector<SeccionEdit> edits(page.dimensions.begin(), page.dimensions.end());
+  edits.insert(edits.end(), page.terms.begin(), page.terms.end());
   return edits;
 }
 
@@ -127,19 +122,21 @@ TEST(UnitSystemEdits, ShownTextsTypedBackShowTheSameText) {
 }
 
 TEST(UnitSystemEdits, ClassicIsTheEditsOwnFactorsAndEurocodeItsUnits) {
-  for (const SeccionEdit& e : kDimensionEdits) {
-    const SeccionEdit classic = InUnitSystem(e, UnitSystem::kClassic);
-    EXPECT_EQ(classic.show, e.show);
-    EXPECT_EQ(classic.read, e.read);
+  // The classic factors the program has always used: stored x 100, typed x 0.01.
+  for (const SeccionEdit& e : SeccionEditsIn(UnitSystem::kClassic).dimensions) {
+    EXPECT_EQ(e.show, 100);
+    EXPECT_EQ(e.read, 0.01);
   }
+  const SeccionEdits eurocode = SeccionEditsIn(UnitSystem::kEurocode);
+  const auto material = MaterialEditsIn(UnitSystem::kEurocode);
   // 300 mm, 117 kg/m, the classic steel's 2 100 000 kp/cm2 as N/mm2 and its
   // 7850 kp/m3 as kN/m3; areas stay cm2.
-  EXPECT_EQ(ShownText(0.3, InUnitSystem(kDimensionEdits[0], UnitSystem::kEurocode).show), "300");
-  EXPECT_EQ(ShownText(0.0149, InUnitSystem(kTermEdits[0], UnitSystem::kEurocode).show), "149");
-  EXPECT_EQ(ShownText(0.117, InUnitSystem(kTermEdits[9], UnitSystem::kEurocode).show), "117");
-  EXPECT_EQ(ShownText(21000000, InUnitSystem(kMaterialEdits[0], UnitSystem::kEurocode).show), "205940");
-  EXPECT_EQ(ShownText(7.85, InUnitSystem(kMaterialEdits[2], UnitSystem::kEurocode).show), "76.9822");
-  const MaterialValue pe = InUnitSystem(kLibraryValues[3], UnitSystem::kEurocode);
+  EXPECT_EQ(ShownText(0.3, eurocode.dimensions[0].show), "300");
+  EXPECT_EQ(ShownText(0.0149, eurocode.terms[0].show), "149");
+  EXPECT_EQ(ShownText(0.117, eurocode.terms[9].show), "117");
+  EXPECT_EQ(ShownText(21000000, material[0].show), "205940");
+  EXPECT_EQ(ShownText(7.85, material[2].show), "76.9822");
+  const MaterialValue pe = LibraryValuesIn(UnitSystem::kEurocode)[3];
   EXPECT_EQ(FormatFixed(7.85 * pe.show, pe.decimals), "76.98");
 }
 

@@ -11,8 +11,9 @@
 #include "model/unit_system.h"
 
 // What the editing pages show and read, free of any widget: which record
-// field each edit holds and the factors between stored and shown units
-// (those of the shown fields).
+// field each edit holds and the factors between stored and shown units in
+// the unit system the page shows. The tables exist only for a unit system,
+// so no page can show or read an edit in another system's units.
 // Edits show "%lg" of stored x show factor and store the typed text, read by
 // the edit rule, x read factor.
 namespace zq {
@@ -25,11 +26,14 @@ struct SeccionEdit {
   double read;  // stored = typed x read
 };
 
-// The dimension edits 5005..5012 (a..h), in order.
-extern const std::array<SeccionEdit, 8> kDimensionEdits;
-// The term edits 5013..5022 in the order they are filled: A, Avy, Avz, It,
-// Iy, Iz, Wt, Wy, Wz, p.
-extern const std::array<SeccionEdit, 10> kTermEdits;
+// The number edits of the section page in a unit system: the dimensions
+// 5005..5012 (a..h) in order, and the terms 5013..5022 in the order they are
+// filled: A, Avy, Avz, It, Iy, Iz, Wt, Wy, Wz, p.
+struct SeccionEdits {
+  std::array<SeccionEdit, 8> dimensions;
+  std::array<SeccionEdit, 10> terms;
+};
+SeccionEdits SeccionEditsIn(UnitSystem system);
 
 // One number edit of the material page.
 struct MaterialEdit {
@@ -39,7 +43,7 @@ struct MaterialEdit {
   double read;
 };
 // 5104 E, 5106 Poisson, 5107 Pe, 5108 at, 5109..5112 fk ft ff fv.
-extern const std::array<MaterialEdit, 8> kMaterialEdits;
+std::array<MaterialEdit, 8> MaterialEditsIn(UnitSystem system);
 
 // One read-only value of the library dialog, with its fixed decimals.
 struct MaterialValue {
@@ -49,13 +53,7 @@ struct MaterialValue {
   int decimals;
 };
 // 5104..5112: E, G, Poisson, Pe, at, fk, ft, ff, fv.
-extern const std::array<MaterialValue, 9> kLibraryValues;
-
-// An edit or value with the factors (and decimals) of a unit system; the
-// classic system gives it back unchanged.
-SeccionEdit InUnitSystem(const SeccionEdit& edit, UnitSystem system);
-MaterialEdit InUnitSystem(const MaterialEdit& edit, UnitSystem system);
-MaterialValue InUnitSystem(const MaterialValue& value, UnitSystem system);
+std::array<MaterialValue, 9> LibraryValuesIn(UnitSystem system);
 
 // The text an edit shows for a stored value.
 std::string ShownText(double stored, double show);

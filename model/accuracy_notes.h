@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <vector>
+
+#include "model/seccion.h"
+
+// Where the formulas behind a section's terms and properties are far enough
+// from the exact values of its shape to tell the user: the torsion of the
+// hollow ellipse, the thin-walled theory on thick walls, and a double section
+// whose two parts touch.
+namespace zq {
+
+// A wall is thick when it is more than this share of the smaller outer size.
+inline constexpr double kThickWallShare = 0.1;
+
+// Types 2, 3, 4, 5, 8, 11, 12 and 13 whose thicker wall (c or d) is more
+// than a tenth of the smaller outer size (a or b). The tube's formulas are
+// exact and the hollow ellipse has its own note.
+bool HasThickWalls(const TSeccion& s);
+
+// A double type (11, 12, 13) with the gap e = 0: two parts touching, which
+// the terms still treat as separate.
+bool IsTouchingPair(const TSeccion& s);
+
+// The string ids of the notes that apply to the section, in the order shown.
+std::vector<int> AccuracyNoteIds(const TSeccion& s);
+
+// String ids of the notes.
+inline constexpr int kNoteHollowEllipse = 15574;
+inline constexpr int kNoteThickWalls = 15575;
+inline constexpr int kNoteTouchingPair = 15576;
+
+}  // namespace zq
