@@ -45,7 +45,7 @@ std::optional<ProfileComparison> CompareProfile(const CatalogueProfile& c) {
   set(Q::kIt, It / kFactorInertia, c.It_cm4);
   set(Q::kMass, A * kSteelDensity, c.mass_kg_m);
   std::optional<double> iw;
-  if (p->Iw) iw = ShownPropertyValue(*p->Iw, PropertyUnit::kWarping);
+  if (p->Iw) iw = ShownPropertyValue(*p->Iw, Quantity::kWarping);
   set(Q::kIw, iw, c.Iw_cm6);
   return r;
 }

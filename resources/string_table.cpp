@@ -236,6 +236,11 @@ constexpr Entry kStrings[] = {
     {15391, "b debe ser mayor que 2\xB7" "c."},
     {15392, "a debe ser mayor que 2\xB7" "c."},
     {15393, "las f\xF3rmulas no dan un n\xFAmero finito con estas dimensiones."},
+    // The report's column header with the units filled in (area, inertia,
+    // modulus, weight per length).
+    {15400,
+     " Nombre                                "
+     "Eje   A(%s)    I(%s)   W(%s)  p(%s)"},
     // Root fillets and corner radii (15420 to 15449): the radius each type
     // takes, why a radius gives no terms, and the comparison with the
     // catalogue of a section with its radii
@@ -250,6 +255,23 @@ constexpr Entry kStrings[] = {
     {15428, "Zenquil calcula alas paralelas de espesor medio con el redondeo de acuerdo: el cat\xE1logo, alas inclinadas."},
     {15429, "Zenquil y el cat\xE1logo cuentan las esquinas redondeadas de EN 10219-2: las diferencias son de redondeo."},
     {15430, "Los valores del cat\xE1logo para SHS son de esquinas vivas: Zenquil cuenta las esquinas redondeadas de EN 10219-2."},
+    // The spreadsheet table (15530 to 15549): why 11039 skipped a row, and what
+    // 11031 says when a table cannot hold a section's type
+    {15530, "l\xEDnea %s: %s"},
+    {15531, "\xAB%s\xBB no es un n\xFAmero"},
+    {15532, "falta \xAB%s\xBB, que el tipo de la secci\xF3n necesita"},
+    {15533, "\xAB%s\xBB no es un tipo de secci\xF3n"},
+    {15534, "tiene m\xE1s celdas que la cabecera"},
+    {15535, "el archivo termina a mitad de la fila"},
+    {15536, "unas comillas sin cerrar o texto tras ellas"},
+    {15537, "%s (la secci\xF3n %s es de un tipo que una tabla no puede guardar: %s)"},
+    // The items of 11040, joined by ", " and, before the last, 15555
+    {15550, "el material %s"},
+    {15551, "el material"},
+    {15552, "el tipo de la serie"},
+    {15553, "el c\xE1lculo autom\xE1tico"},
+    {15554, "el tipo propio de %s secciones"},
+    {15555, " y "},
     // Undo history: 15560-15569
     {15560,
      "No se puede deshacer: el \xFAltimo cambio ocupa m\xE1s memoria de la que se reserva para deshacer."},
@@ -261,28 +283,6 @@ constexpr Entry kStrings[] = {
     {15574, "El\xEDptica hueca: It sale un 5 % mayor y Wt hasta un 12 % menor que los valores exactos."},
     {15575, "Pared gruesa (un espesor de m\xE1s de 1/10 del menor de a y b): It, Iw y el centro de esfuerzos cortantes son de pared delgada y se apartan de los exactos (It hasta un 3 %, Iw un 11 %, el centro un 2 %)."},
     {15576, "Las dos piezas se tocan (e = 0): si est\xE1n unidas, su It es mucho mayor que el de dos piezas sueltas que se da aqu\xED. Mod\xE9lela como una sola secci\xF3n."},
-    // The items of 11040, joined by ", " and, before the last, 15555
-    {15550, "el material %s"},
-    {15551, "el material"},
-    {15552, "el tipo de la serie"},
-    {15553, "el c\xE1lculo autom\xE1tico"},
-    {15554, "el tipo propio de %s secciones"},
-    {15555, " y "},
-    // The report's column header with the units filled in (area, inertia,
-    // modulus, weight per length).
-    {15400,
-     " Nombre                                "
-     "Eje   A(%s)    I(%s)   W(%s)  p(%s)"},
-    // The spreadsheet table (15530 to 15549): why 11039 skipped a row, and what
-    // 11031 says when a table cannot hold a section's type
-    {15530, "l\xEDnea %s: %s"},
-    {15531, "\xAB%s\xBB no es un n\xFAmero"},
-    {15532, "falta \xAB%s\xBB, que el tipo de la secci\xF3n necesita"},
-    {15533, "\xAB%s\xBB no es un tipo de secci\xF3n"},
-    {15534, "tiene m\xE1s celdas que la cabecera"},
-    {15535, "el archivo termina a mitad de la fila"},
-    {15536, "unas comillas sin cerrar o texto tras ellas"},
-    {15537, "%s (la secci\xF3n %s es de un tipo que una tabla no puede guardar: %s)"},
     // Exit and window menu hints
     {24310, "Sale de Zenquil y le pide que guarde las series de secciones."},
     {24360, "Comandos para organizar ventanas."},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_report.h"
 #include "files/profile_catalogue_file.h"
 #include "model/filleted_sections.h"
 
@@ -20,7 +21,8 @@ using Q = CatalogueQuantity;
 const std::vector<CatalogueProfile>& Catalogue() {
   static const std::vector<CatalogueProfile> profiles = [] {
     std::vector<CatalogueProfile> p;
-    EXPECT_TRUE(ReadProfileCatalogue(ZENQUIL_PROFILES_CSV, p));
+    FileReport report;
+    EXPECT_TRUE(ReadProfileCatalogue(ZENQUIL_PROFILES_CSV, p, report));
     return p;
   }();
   return profiles;
