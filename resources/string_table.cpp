@@ -255,6 +255,8 @@ constexpr Entry kStrings[] = {
     {15428, "Zenquil calcula alas paralelas de espesor medio con el redondeo de acuerdo: el cat\xE1logo, alas inclinadas."},
     {15429, "Zenquil y el cat\xE1logo cuentan las esquinas redondeadas de EN 10219-2: las diferencias son de redondeo."},
     {15430, "Los valores del cat\xE1logo para SHS son de esquinas vivas: Zenquil cuenta las esquinas redondeadas de EN 10219-2."},
+    // An item of 11040: what a PRF file cannot hold
+    {15431, "los radios de %s secciones"},
     // The spreadsheet table (15530 to 15549): why 11039 skipped a row, and what
     // 11031 says when a table cannot hold a section's type
     {15530, "l\xEDnea %s: %s"},
