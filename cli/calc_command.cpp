@@ -27,6 +27,7 @@ constexpr std::string_view kUsage =
     "      [--units clasicas|eurocodigo] [--json]\n"
     "      [--check [--steel S235|S275|S355|S460] [--gamma-m0 X] [--eta X] [--cte]]\n"
     "      dimensions and centroid in cm, PE in kp/m\u00B3 (default 7850); --units: the output's units;\n"
+    "      the radii are dimensions: e of I, T and U, e and f of L and box, f of the double types;\n"
     "      --check: the EN 1993-1-1 check, in the default material A42 unless --steel";
 
 // Specific weight of the default material, kp/m3.

@@ -3,6 +3,7 @@
 
 #include "files/csv_units.h"
 #include "files/decimal_text.h"
+#include "model/filleted_sections.h"
 #include "model/section_properties.h"
 #include "platform/ascii_text.h"
 #include "platform/cp1252.h"
@@ -136,7 +137,9 @@ std::optional<TSeccion> CsvRowReader::Read(const CsvRowCells& cells, size_t cell
       s.*kShownFields[k].field = **value;
     } else {
       missing[k] = true;
-      if (k < used) {  // a dimension the shape needs
+      // A dimension the shape needs; a radius left out is 0, a sharp corner
+      // (tables written before the radii have no column for it).
+      if (k < used && RadiusNameId(s.Tipo, k) == 0) {
         reason = Filled(15532, {label(k)});
         return std::nullopt;
       }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "files/prf_file.h"
+#include "model/filleted_sections.h"
 #include "platform/cp1252.h"
 #include "resources/string_table.h"
 
@@ -59,8 +60,11 @@ size_t SectionsLosingType(const TSerie& serie, SeriesFormat format) {
 
 SeriesLoss WhatSavingLoses(const TSerie& serie, SeriesFormat format) {
   bool materialKept = true, typeKept = true, flagKept = true;
+  size_t radiiLost = 0;
   switch (format) {
     case SeriesFormat::kPrf:
+      // A record holds four dimensions: the radii do not fit.
+      for (const TSeccion& s : serie.Secciones) radiiLost += HasRadii(s);
       materialKept = PrfKeepsMaterial(serie);
       typeKept = PrfReadBackType(serie.Tipo) == serie.Tipo;
       flagKept = !serie.CalculoAutomatico;  // read as 0
@@ -84,6 +88,7 @@ SeriesLoss WhatSavingLoses(const TSerie& serie, SeriesFormat format) {
   if (!flagKept) loss.push_back(LostItem{LostKind::kSeriesFlag, 0, {}});
   if (const size_t sections = SectionsLosingType(serie, format))
     loss.push_back(LostItem{LostKind::kSectionTypes, sections, {}});
+  if (radiiLost) loss.push_back(LostItem{LostKind::kRadii, radiiLost, {}});
   return loss;
 }
 
@@ -100,6 +105,7 @@ std::string LossText(const SeriesLoss& loss) {
       case LostKind::kSeriesType: text += Cp1252ToUtf8(StringById(15552)); break;
       case LostKind::kSeriesFlag: text += Cp1252ToUtf8(StringById(15553)); break;
       case LostKind::kSectionTypes: text += FormatMessageText(15554, std::to_string(item.count)); break;
+      case LostKind::kRadii: text += FormatMessageText(15431, std::to_string(item.count)); break;
     }
   }
   return text;

@@ -4,7 +4,9 @@
 // below, so that results agree with any other faithful double evaluation to
 // the last few bits (the build forbids fused multiply-add contraction).
 #include <cmath>
+#include <limits>
 
+#include "model/filleted_sections.h"
 #include "model/seccion.h"
 #include "model/section_formulas.h"
 #include "model/shape_functions.h"
@@ -169,7 +171,16 @@ CondicionForma Evaluar(const TSeccion& s, double pe, Terminos& t, double& p) {
   CondicionForma c = FirstFailedRule(s, row.shape);
   if (c == CondicionForma::kCumple) c = FirstFailedRule(s, row.formulas);
   if (c != CondicionForma::kCumple) return c;
-  t = row.terms(s);
+  // A root fillet or a rounded corner: the exact shape's terms (nothing
+  // here when every radius is 0, so those stay the sharp formulas').
+  if (HasRadii(s)) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const auto r = FilletedTerms(s);
+    t = r ? Terminos{r->A, r->Avy, r->Avz, r->It, r->Iy, r->Iz, r->Wt, r->Wy, r->Wz}
+          : Terminos{kNaN, 0, 0, 0, 0, 0, 0, 0, 0};
+  } else {
+    t = row.terms(s);
+  }
   p = t.A * pe;
   // A division by zero, a negative root or an overflow the conditions did
   // not foresee: the section counts as impossible rather than store it.
@@ -392,6 +403,14 @@ ShapeCentroid DobleL(const TSeccion& s) {
 void CalcularCentro(TSeccion& s) {
   const ShapeType& row = ShapeTypeRow(s.Tipo);
   if (!row.centroid || !CumpleCondiciones(s)) return;
+  if (HasRadii(s)) {
+    // The exact shape's centroid, when its formulas have a shape to work on.
+    if (const auto g = FilletedCentroid(s)) {
+      s.yG = g->y;
+      s.zG = g->z;
+    }
+    return;
+  }
   const ShapeCentroid g = row.centroid(s);
   s.yG = g.y;
   s.zG = g.z;
@@ -448,6 +467,9 @@ int CondicionFormaStringId(CondicionForma c) {
     case CondicionForma::kBMayorQueDosC: return 15391;
     case CondicionForma::kAMayorQueDosC: return 15392;
     case CondicionForma::kTerminosNoFinitos: return 15393;
+    case CondicionForma::kRadioNoNegativo: return 15424;
+    case CondicionForma::kRadioCabe: return 15425;
+    case CondicionForma::kEsquinaInterior: return 15426;
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/catalogue_comparison.h"
 
+#include "model/filleted_sections.h"
 #include "model/section_properties.h"
 
 namespace zq {
@@ -50,6 +51,15 @@ int ComparisonReasonId(std::string_view family) {
   if (family == "RHS" || family == "SHS") return 15340;  // rounded corners
   if (family == "CHS") return 15341;                     // the same round tube
   return 15338;                                          // root fillets
+}
+
+int ComparisonReasonId(std::string_view family, const TSeccion& computed) {
+  if (!HasRadii(computed)) return ComparisonReasonId(family);
+  if (family == "IPN" || family == "UPN") return 15428;  // tapered flanges
+  if (family == "RHS") return 15429;                     // the same rounded corners
+  if (family == "SHS") return 15430;                     // the catalogue's sharp corners
+  if (family == "CHS") return 15341;
+  return 15427;  // the same fillets
 }
 
 }  // namespace zq

@@ -35,5 +35,9 @@ std::optional<double> DifferencePercent(const ComparedValue& value);
 // The string id of the one-line reason why Zenquil's values differ from the
 // catalogue's for a family (root fillets, tapered flanges, rounded corners).
 int ComparisonReasonId(std::string_view family);
+// The same for a section computed with its radii (when it has any): the
+// differences that remain, and for SHS that the catalogue's own values are
+// those of sharp corners.
+int ComparisonReasonId(std::string_view family, const TSeccion& computed);
 
 }  // namespace zq

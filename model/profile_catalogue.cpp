@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/profile_radii.h"
 #include "model/section_properties.h"
 
 namespace zq {
@@ -120,7 +121,11 @@ std::optional<TSeccion> SeccionOfProfile(const CatalogueProfile& p) {
   s.b = *p.h_mm * kMillimetre;
   s.c = *p.tf_mm * kMillimetre;
   s.d = *p.tw_mm * kMillimetre;
-  return Sound(s);
+  // With the row's radii; a radius that does not fit leaves sharp corners.
+  TSeccion sharp = s;
+  SetProfileRadii(p, s);
+  if (auto filleted = Sound(s)) return filleted;
+  return Sound(sharp);
 }
 
 std::optional<TSeccion> ComputedSeccionOfProfile(const CatalogueProfile& profile, double pe) {

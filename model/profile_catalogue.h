@@ -44,7 +44,8 @@ std::vector<std::string_view> FamiliesOfShapeType(int32_t tipo);
 
 // The section a profile makes: its name, its family's shape type and its
 // dimensions in metres (I, U, L and box: a = b_mm, b = h_mm, c = tf_mm,
-// d = tw_mm; tube: a = h_mm, b = tw_mm); centroid and terms still 0. Nothing
+// d = tw_mm; tube: a = h_mm, b = tw_mm) with its radii (profile_radii.h;
+// sharp corners where they do not fit); centroid and terms still 0. Nothing
 // for a family without a shape type, a row that lacks a dimension it needs,
 // and dimensions no section may have: failing a condition of the shape or
 // its drawing (a web thicker than the flange is wide), or terms too large

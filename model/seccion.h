@@ -107,6 +107,9 @@ enum class CondicionForma {
   kTerminosNoFinitos,  // the formulas give no finite number (overflow)
   kTipoDesconocido,    // a type code outside 0..13
   kDNoMayorQueA,       // d <= a: the web or leg fits the flange (for drawing only)
+  kRadioNoNegativo,    // every radius a number >= 0
+  kRadioCabe,          // a fillet fits between the plates, a corner within the walls
+  kEsquinaInterior,    // the inner corner of a box stays inside the outer one
 };
 // Why CalcularTerminos(s, pe) gives a section zero terms: the condition it
 // fails, or kCumple when its terms are computed (or typed, or, for a type

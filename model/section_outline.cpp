@@ -3,6 +3,9 @@
 // clang-format off
 #include "model/section_outline.h"
 
+#include <algorithm>
+#include "model/filleted_sections.h"
+
 #include <cmath>
 
 #include "model/section_properties.h"
@@ -136,6 +139,8 @@ SectionOutline OutlineOf(const TSeccion& s, int curveSegments) {
   SectionOutline out;
   // A shape whose values do not fit in a double is not drawn either.
   if (!ComputeSectionProperties(s)) return out;
+  // The arcs of the radii, a quarter of a round boundary's segments each.
+  if (HasRadii(s)) return FilletedOutlineOf(s, std::max(curveSegments / 4, 2));
   out.width = s.a;
   out.height = s.b;
   ShapeTypeRow(s.Tipo).outline(s, curveSegments < 8 ? 8 : curveSegments, out);

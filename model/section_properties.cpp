@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/filleted_sections.h"
 #include "model/section_formulas.h"
 #include "model/shape_functions.h"
 #include "resources/string_table.h"
@@ -341,6 +342,8 @@ bool IsDrawableShape(const TSeccion& s) {
 
 std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
   if (!IsDrawableShape(s)) return std::nullopt;
+  // Root fillets or rounded corners: the exact shape's properties.
+  if (HasRadii(s)) return FilletedProperties(s);
   ShapeProperties shape;
   shape.width = s.a;  // the enclosing rectangle
   shape.height = s.b;

@@ -3,6 +3,7 @@
 // clang-format off
 #include "model/shape_types.h"
 
+#include "model/filleted_sections.h"
 #include "model/shape_functions.h"
 #include "model/shown_fields.h"
 #include "resources/string_table.h"
@@ -21,11 +22,16 @@ using C = CondicionForma;
 using LM = LegacyMeasures;
 using S = TSeccion;
 
-// What the plate shapes share: flange width a, depth b, flange c, web d (and
-// the gap e of a pair).
-constexpr ShapeDimensions kPlates{kA, kB, kC, kD}, kPair{kA, kB, kC, kD, kE}, kEvery{kA, kB, kC, kD, kE, kF, kG, kH};
-constexpr ShapeRules kPlatesPositive{C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva};
-constexpr ShapeRules kPairPositive{C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa};
+// What the plate shapes share: flange width a, depth b, flange c, web d,
+// then the root radius e (T, I, U), or e and f (the L's root and toe, the
+// box's outer and inner corner), or the gap e and the root radius f of a
+// pair. A radius of 0 is a sharp corner.
+constexpr ShapeDimensions kPlates{kA, kB, kC, kD, kE}, kPlatesTwoRadii{kA, kB, kC, kD, kE, kF},
+                          kPair{kA, kB, kC, kD, kE, kF}, kEvery{kA, kB, kC, kD, kE, kF, kG, kH};
+constexpr ShapeRules kPlatesPositive{C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva,
+                                     C::kRadioNoNegativo, C::kRadioCabe};
+constexpr ShapeRules kPairPositive{C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa,
+                                   C::kRadioNoNegativo, C::kRadioCabe};
 
 // PRF fields: height, width, then the plate thicknesses (or what stands for them).
 constexpr PrfFields kPrfPlates{&S::b, &S::a, &S::c, &S::d};
@@ -51,12 +57,13 @@ constexpr ShapeType kRows[kShapeTypeCount] = {
      kPlatesPositive, {C::kBMayorQueC}, {C::kDNoMayorQueA},
      centroid::SeccionT, terms::SeccionT, properties::SeccionT, outline::SeccionT,
      LM::kFlangeAndWeb, kPrfT, kPrfPlates, true, false},
-    {kSeccionL, 15003, kPlates,
+    {kSeccionL, 15003, kPlatesTwoRadii,
      kPlatesPositive, {C::kBMayorQueC}, {C::kDNoMayorQueA},
      centroid::SeccionL, terms::SeccionL, properties::SeccionL, outline::SeccionL,
      LM::kFlangeAndWeb, kPrfL, kPrfPlates, true, false},
-    {kCajon, 15004, kPlates,
-     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kDosDNoMayorQueA, C::kDosCNoMayorQueB}, {}, {},
+    {kCajon, 15004, kPlatesTwoRadii,
+     {C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kDosDNoMayorQueA, C::kDosCNoMayorQueB,
+      C::kRadioNoNegativo, C::kRadioCabe, C::kEsquinaInterior}, {}, {},
      centroid::Centred, terms::Cajon, properties::Cajon, outline::Cajon,
      LM::kAsStored, kPrfRectangle, kPrfPlates, false, true},
     {kSeccionI, 15005, kPlates,
@@ -114,6 +121,17 @@ static_assert(RowsInCodeOrder());
 
 bool Positive(double x) { return x > 0; }  // false for NaN
 
+// A radius rule holds unless it is the first the radii fail.
+bool CheckRadiiRule(const TSeccion& s, CondicionForma rule) {
+  switch (CheckRadii(s)) {
+    case CondicionRadio::kCumple: return true;
+    case CondicionRadio::kRadioNoNegativo: return rule != C::kRadioNoNegativo;
+    case CondicionRadio::kRadioCabe: return rule != C::kRadioCabe;
+    case CondicionRadio::kEsquinaInterior: return rule != C::kEsquinaInterior;
+  }
+  return true;
+}
+
 bool Holds(const TSeccion& s, CondicionForma rule) {
   switch (rule) {
     case C::kCumple: return true;
@@ -129,6 +147,9 @@ bool Holds(const TSeccion& s, CondicionForma rule) {
     case C::kBMayorQueDosC: return Positive(s.b - 2 * s.c);
     case C::kAMayorQueDosC: return Positive(s.a - 2 * s.c);
     case C::kDNoMayorQueA: return s.d <= s.a;
+    case C::kRadioNoNegativo:
+    case C::kEsquinaInterior:
+    case C::kRadioCabe: return CheckRadiiRule(s, rule);
     case C::kTerminosNoFinitos:
     case C::kTipoDesconocido: return false;
   }

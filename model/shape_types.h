@@ -72,7 +72,7 @@ struct ShapeDimension {
 };
 
 using ShapeDimensions = RowList<ShapeDimension, 8>;
-using ShapeRules = RowList<CondicionForma, 8>;
+using ShapeRules = RowList<CondicionForma, 10>;
 
 struct ShapeCentroid {
   double y, z;

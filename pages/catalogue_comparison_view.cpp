@@ -65,7 +65,7 @@ void CatalogueComparisonView::Show(const CatalogueProfile* profile, const TSecci
             Cell(percent ? QString::fromStdString(FormatInCLocale("%+.1f", *percent)) : QString()));
   }
   setHorizontalHeaderLabels(headers);
-  if (reason_) reason_->setText(StringText(ComparisonReasonId(profile->Family)));
+  if (reason_) reason_->setText(StringText(ComparisonReasonId(profile->Family, computed)));
 }
 
 }  // namespace zq

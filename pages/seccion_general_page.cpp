@@ -6,9 +6,10 @@
 #include <QPushButton>
 
 #include "gui/qt_text.h"
-#include "pages/accuracy_note.h"
+#include "model/filleted_sections.h"
 #include "model/page_values.h"
 #include "model/term_origin.h"
+#include "pages/accuracy_note.h"
 #include "pages/catalogue_dialog.h"
 #include "pages/edit_text.h"
 #include "pages/pictures.h"
@@ -155,7 +156,11 @@ void TSeccionGeneralPage::EnableDimensions() {
   for (int i = 0; i < 8; ++i) {
     const bool used = DimensionUsed(working_.Tipo, i);
     if (!used) PlaceDimension(i, QStringLiteral("0"), 0);
-    Control<QLineEdit>(table_.dimensions[i].id)->setEnabled(used);
+    auto* edit = Control<QLineEdit>(table_.dimensions[i].id);
+    edit->setEnabled(used);
+    // A radius says which one it is ("Radio de acuerdo"...).
+    const int radius = RadiusNameId(working_.Tipo, i);
+    edit->setToolTip(radius ? StringText(radius) : QString());
   }
 }
 

@@ -245,6 +245,22 @@ constexpr Entry kStrings[] = {
     {15400,
      " Nombre                                "
      "Eje   A(%s)    I(%s)   W(%s)  p(%s)"},
+    // Root fillets and corner radii (15420 to 15449): the radius each type
+    // takes, why a radius gives no terms, and the comparison with the
+    // catalogue of a section with its radii
+    {15420, "Radio de acuerdo"},
+    {15421, "Radio de los extremos de las alas"},
+    {15422, "Radio exterior de las esquinas"},
+    {15423, "Radio interior de las esquinas"},
+    {15424, "un radio no puede ser menor que 0."},
+    {15425, "el radio no cabe entre las chapas de la secci\xF3n."},
+    {15426, "la esquina interior del caj\xF3n no cabe dentro de la exterior."},
+    {15427, "Zenquil y el cat\xE1logo cuentan los redondeos del perfil: las diferencias son de redondeo."},
+    {15428, "Zenquil calcula alas paralelas de espesor medio con el redondeo de acuerdo: el cat\xE1logo, alas inclinadas."},
+    {15429, "Zenquil y el cat\xE1logo cuentan las esquinas redondeadas de EN 10219-2: las diferencias son de redondeo."},
+    {15430, "Los valores del cat\xE1logo para SHS son de esquinas vivas: Zenquil cuenta las esquinas redondeadas de EN 10219-2."},
+    // An item of 11040: what a PRF file cannot hold
+    {15431, "los radios de %s secciones"},
     // The cross-section check (15450 to 15529): EN 1993-1-1 and EN 1993-1-5
     {15450, "Comprobaci\xF3n"},
     {15451, "Compresi\xF3n"},

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints the README's accuracy tables: Zenquil's sharp-corner values for a
-// few catalogue profiles against the catalogue columns of profiles.csv, as
-// Markdown rows "Zenquil / catalogue (difference)".
+// Prints the README's accuracy tables: for every family of profiles.csv and
+// every quantity, the largest difference between Zenquil's value (computed
+// with the profile's radii) and the catalogue's; then a few profiles in
+// full, as Markdown rows "Zenquil / catalogue (difference)".
 //
 // Usage: zenquil-accuracy-table profiles.csv
 #include <charconv>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "files/profile_catalogue_file.h"
+#include "model/catalogue_accuracy.h"
 #include "model/profile_catalogue.h"
 #include "model/section_properties.h"
 #include "platform/c_numbers.h"
@@ -41,6 +43,48 @@ std::string Cell(std::optional<double> ours, std::optional<double> theirs) {
   const bool below = *ours < *theirs;
   text += catalogue + " (" + (below ? "\u2212" : "+") + std::to_string(std::labs(percent)) + " %)";
   return text;
+}
+
+// "+0.03 %", with the sign; two decimals.
+std::string Percent(double relative) {
+  const double p = 100 * relative;
+  std::string text = zq::FormatFixed(std::fabs(p), 2);
+  return std::string(p < 0 ? "\u2212" : "+") + text + " %";
+}
+
+// Per family and quantity the largest difference, and where it occurs.
+std::string FamilyTable(const std::vector<zq::CatalogueProfile>& profiles) {
+  using Q = zq::CatalogueQuantity;
+  const auto rows = zq::LargestDifferences(profiles);
+  std::vector<std::string> families;
+  for (const auto& r : rows)
+    if (families.empty() || families.back() != r.family) families.push_back(r.family);
+  std::string table = "| Family |";
+  std::string rule = "|---|";
+  for (int q = 0; q < static_cast<int>(Q::kCount); ++q) {
+    table += std::string(" ") + zq::CatalogueQuantityName(static_cast<Q>(q)) + " |";
+    rule += "---|";
+  }
+  table += "\n" + rule + "\n";
+  std::string where;
+  for (const std::string& family : families) {
+    std::string worst;
+    table += "| " + family + " |";
+    for (int q = 0; q < static_cast<int>(Q::kCount); ++q) {
+      const zq::LargestDifference* found = nullptr;
+      for (const auto& r : rows)
+        if (r.family == family && r.quantity == static_cast<Q>(q)) found = &r;
+      table += " " + (found ? Percent(found->relative) : std::string("\u2013")) + " |";
+      if (found && std::fabs(found->relative) >= 0.005) {
+        worst += std::string(worst.empty() ? "" : "; ") + zq::CatalogueQuantityName(found->quantity) + " " +
+                 found->profile;
+      }
+    }
+    table += "\n";
+    if (!worst.empty()) where += "- " + family + ": " + worst + "\n";
+  }
+  if (!where.empty()) table += "\nWhere the differences of 0.5 % or more occur:\n\n" + where;
+  return table;
 }
 
 }  // namespace
@@ -87,6 +131,8 @@ int main(int argc, char** argv) {
                   Cell(p->iy / zq::kFactorLength, c->iy_cm) + " | " +
                   Cell(p->iz / zq::kFactorLength, c->iz_cm) + " | " + Cell(iw, c->Iw_cm6) + " |\n";
   }
+  std::fputs(FamilyTable(profiles).c_str(), stdout);
+  std::fputs("\n", stdout);
   std::fputs(terms.c_str(), stdout);
   std::fputs("\n", stdout);
   std::fputs(properties.c_str(), stdout);

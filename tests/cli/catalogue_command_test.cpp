@@ -124,12 +124,13 @@ TEST(CliAddProfile, AppendsEachProfileWithItsShapeComputedAsTheSectionPageDoes) 
   ASSERT_EQ(ReadNativeFile(doc, dir.File("out.zql"), test::Shown()), ReadOutcome::kOk);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 5u);
   EXPECT_EQ(doc.Serie.Tipo, 5);
-  // The dimensions in metres, then the centroid from (0, 0) and the terms
-  // with the series material's weight (t/m3).
-  const TSeccion expected[] = {TSeccion("out", "HEB 300", kSeccionI, 0.3, 0.3, 0.019, 0.011),
+  // The dimensions in metres with the row's radii (the angle's toes half
+  // its root radius), then the centroid from (0, 0) and the terms with the
+  // series material's weight (t/m3).
+  const TSeccion expected[] = {TSeccion("out", "HEB 300", kSeccionI, 0.3, 0.3, 0.019, 0.011, 0.027),
                                TSeccion("out", "CHS 168.3x5", kTubular, 0.1683, 0.005),
-                               TSeccion("out", "UPN 200", kSeccionU, 0.075, 0.2, 0.0115, 0.0085),
-                               TSeccion("out", "L 100x10", kSeccionL, 0.1, 0.1, 0.01, 0.01)};
+                               TSeccion("out", "UPN 200", kSeccionU, 0.075, 0.2, 0.0115, 0.0085, 0.011),
+                               TSeccion("out", "L 100x10", kSeccionL, 0.1, 0.1, 0.01, 0.01, 0.012, 0.006)};
   for (size_t i = 0; i < std::size(expected); ++i) {
     TSeccion want = expected[i];
     CalcularCentro(want);
@@ -139,7 +140,8 @@ TEST(CliAddProfile, AppendsEachProfileWithItsShapeComputedAsTheSectionPageDoes) 
     EXPECT_EQ(got.SerieText(), "out");
     EXPECT_EQ(got.Tipo, want.Tipo);
     const std::pair<double, double> values[] = {{got.a, want.a},   {got.b, want.b},   {got.c, want.c},
-                                                {got.d, want.d},   {got.A, want.A},   {got.Iy, want.Iy},
+                                                {got.d, want.d},   {got.e, want.e},   {got.f, want.f},
+                                                {got.A, want.A},   {got.Iy, want.Iy},
                                                 {got.Iz, want.Iz}, {got.It, want.It}, {got.Wy, want.Wy},
                                                 {got.p, want.p},   {got.yG, want.yG}, {got.zG, want.zG}};
     for (const auto& [g, w] : values) EXPECT_NEAR(g, w, 1e-12 * std::fabs(w) + 1e-18) << want.NombreText();

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#ifdef ZENQUIL_CLI_DRAW
 #include <QXmlStreamReader>
+#endif
 
 #include <algorithm>
 #include <fstream>
@@ -88,6 +90,7 @@ TEST_F(CliDraw, RefusesWhatCannotBeDrawn) {
   EXPECT_EQ(RunCli({"draw", file_, "--section", "1", "-o", dir_.File("no/such/dir.svg")}).exitCode, 1);
 }
 
+#ifdef ZENQUIL_CLI_DRAW
 // The title an SVG gives when parsed; "(broken)" when it does not parse.
 std::string ParsedSvgTitle(const std::string& svg) {
   QXmlStreamReader reader(QByteArray::fromStdString(svg));
@@ -128,6 +131,7 @@ TEST(CliDrawNames, EveryNameGivesAnSvgThatParses) {
     EXPECT_EQ(svg.find("<svg/onload"), std::string::npos);
   }
 }
+#endif
 
 // A drawing or a report written over the series read would replace it:
 // refused whatever the spelling (a link, "./"), and the series stays.

@@ -258,6 +258,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NumberWithoutUnit", "Nombre,Tipo,a\r\n", ReadOutcome::kFailed, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A radius is a dimension: read where the table has it, 0 (a sharp corner)
+// where it has no column for it.
+TEST(CsvFile, ARadiusIsReadOrSharp) {
+  MessageRecorder rec;
+  SeriesDocument doc;
+  const std::string bytes =
+      "Nombre,Tipo,a (cm),b (cm),c (cm),d (cm),e (cm)\r\n"
+      "IPE 200,5,10,20,0.85,0.56,1.2\r\nI,5,10,20,0.85,0.56,\r\n";
+  ASSERT_EQ(ParseCsvFile(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(doc.Serie.Secciones.Count(), 2u);
+  const TSeccion& filleted = doc.Serie.Secciones[0];
+  const TSeccion& sharp = doc.Serie.Secciones[1];
+  EXPECT_DOUBLE_EQ(filleted.e, 0.012);
+  EXPECT_EQ(sharp.e, 0);
+  EXPECT_NEAR(filleted.A / 1e-4, 28.48, 0.01);  // with its four fillets
+  EXPECT_NEAR(filleted.A - sharp.A, 4 * 0.012 * 0.012 * (1 - 3.141592653589793 / 4), 1e-15);
+}
+
 TEST(CsvFile, ColumnsInAnyOrderAndUnitConvertAndMissingTermsAreComputed) {
   MessageRecorder rec;
   SeriesDocument doc;

@@ -118,6 +118,12 @@ TEST(SeriesLoss, EachFormatNamesWhatItCannotGiveBack) {
   EXPECT_EQ(LossText(WhatSavingLoses(firstRow, SeriesFormat::kCsv)), "el tipo de la serie");
   firstRow.Tipo = TSerie().Tipo;
   EXPECT_EQ(LossText(WhatSavingLoses(firstRow, SeriesFormat::kCsv)), "");
+  // A PRF record has no room for a radius; the other formats keep it.
+  TSerie filleted = unnamedPrf;
+  filleted.Secciones[0] = TSeccion("S", "IPE 200", kSeccionI, 0.1, 0.2, 0.0085, 0.0056, 0.012);
+  EXPECT_EQ(LossText(WhatSavingLoses(filleted, SeriesFormat::kPrf)), "los radios de 1 secciones");
+  for (SeriesFormat f : {SeriesFormat::kNative, SeriesFormat::kText})
+    EXPECT_EQ(LossText(WhatSavingLoses(filleted, f)), "") << static_cast<int>(f);
 }
 
 // Section types alone keep their question of always; anything more is one

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/seccion.h"
+#include "model/shape_types.h"
 
 namespace zq {
 namespace {
@@ -269,7 +270,9 @@ class TerminosUndefined : public ::testing::TestWithParam<UndefinedCase> {};
 TEST_P(TerminosUndefined, CountAsFailingTheConditions) {
   const auto& k = GetParam();
   TSeccion s = Section(k.tipo, k.a, k.b, k.c, k.d, k.e);
-  s.f = s.g = s.h = 1;
+  // Unused dimensions (f is the radius of the L and of the double types).
+  s.g = s.h = 1;
+  if (!ShapeTypeRow(k.tipo).UsesDimension(5)) s.f = 1;
   s.A = s.Avz = s.It = s.Wz = s.p = 1;
   CalcularCentro(s);
   const double yG = s.yG, zG = s.zG;

@@ -112,6 +112,20 @@ TEST(CatalogueComparison, EachFamilyHasItsReason) {
   }
 }
 
+// With its radii a profile differs from its row only by the catalogue's
+// rounding, but for the tapered flanges and the SHS rows' sharp corners.
+TEST(CatalogueComparison, ReasonsWithRadii) {
+  TSeccion withRadius("", "", kSeccionI, 0.1, 0.2, 0.0085, 0.0056, 0.012);
+  TSeccion sharp("", "", kSeccionI, 0.1, 0.2, 0.0085, 0.0056);
+  TSeccion box("", "", kCajon, 0.1, 0.1, 0.005, 0.005, 0.01, 0.005);
+  EXPECT_EQ(ComparisonReasonId("IPE", sharp), 15338);
+  EXPECT_EQ(ComparisonReasonId("IPE", withRadius), 15427);
+  EXPECT_EQ(ComparisonReasonId("IPN", withRadius), 15428);
+  EXPECT_EQ(ComparisonReasonId("RHS", box), 15429);
+  EXPECT_EQ(ComparisonReasonId("SHS", box), 15430);
+  for (int id : {15427, 15428, 15429, 15430}) EXPECT_FALSE(StringById(id).empty());
+}
+
 }  // namespace
 }  // namespace zq
 // clang-format on

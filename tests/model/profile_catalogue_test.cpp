@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/profile_catalogue.h"
+#include "model/profile_radii.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,17 @@ CatalogueProfile Profile(std::string family, std::string name, double h, double 
   return p;
 }
 
+CatalogueProfile WithRadius(CatalogueProfile p, double r) {
+  p.r_mm = r;
+  return p;
+}
+
 // Each family's shape type and where its millimetres go (metres).
 struct MappingCase {
   CatalogueProfile profile;
   int32_t tipo;
   double a, b, c, d;
+  double e = 0, f = 0;  // the radii
 };
 
 class FamilyMapping : public ::testing::TestWithParam<MappingCase> {};
@@ -39,7 +46,9 @@ TEST_P(FamilyMapping, GivesTheShapeTypeAndTheDimensionsInMetres) {
   EXPECT_DOUBLE_EQ(s->b, m.b);
   EXPECT_DOUBLE_EQ(s->c, m.c);
   EXPECT_DOUBLE_EQ(s->d, m.d);
-  for (double v : {s->e, s->f, s->g, s->h, s->A, s->Iy, s->yG, s->zG}) EXPECT_EQ(v, 0);
+  EXPECT_DOUBLE_EQ(s->e, m.e);
+  EXPECT_DOUBLE_EQ(s->f, m.f);
+  for (double v : {s->g, s->h, s->A, s->Iy, s->yG, s->zG}) EXPECT_EQ(v, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,8 +62,26 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{Profile("UPN", "UPN 200", 200, 75, 8.5, 11.5), kSeccionU, 0.075, 0.2, 0.0115, 0.0085},
         MappingCase{Profile("L", "L 100x10", 100, 100, 10, 10), kSeccionL, 0.1, 0.1, 0.01, 0.01},
         MappingCase{Profile("CHS", "CHS 168.3x5", 168.3, 168.3, 5, 5), kTubular, 0.1683, 0.005, 0, 0},
-        MappingCase{Profile("RHS", "RHS 200x100x8", 200, 100, 8, 8), kCajon, 0.1, 0.2, 0.008, 0.008},
-        MappingCase{Profile("SHS", "SHS 60x60x5", 60, 60, 5, 5), kCajon, 0.06, 0.06, 0.005, 0.005}));
+        // Hollow sections get the corner radii of EN 10219-2: ro = 2.5 t, 2 t.
+        MappingCase{Profile("RHS", "RHS 200x100x8", 200, 100, 8, 8), kCajon, 0.1, 0.2, 0.008, 0.008, 0.02, 0.012},
+        MappingCase{Profile("SHS", "SHS 60x60x5", 60, 60, 5, 5), kCajon, 0.06, 0.06, 0.005, 0.005, 0.01, 0.005},
+        // The row's root radius; an angle's toes get half of it.
+        MappingCase{WithRadius(Profile("IPE", "IPE 200", 200, 100, 5.6, 8.5), 12), kSeccionI, 0.1, 0.2, 0.0085,
+                    0.0056, 0.012},
+        MappingCase{WithRadius(Profile("UPN", "UPN 200", 200, 75, 8.5, 11.5), 11.5), kSeccionU, 0.075, 0.2, 0.0115,
+                    0.0085, 0.0115},
+        MappingCase{WithRadius(Profile("L", "L 100x10", 100, 100, 10, 10), 12), kSeccionL, 0.1, 0.1, 0.01, 0.01,
+                    0.012, 0.006},
+        MappingCase{WithRadius(Profile("CHS", "CHS 168.3x5", 168.3, 168.3, 5, 5), 3), kTubular, 0.1683, 0.005, 0,
+                    0}));
+
+// EN 10219-2's outer corner radius: 2 t up to 6 mm, 2.5 t up to 10 mm, 3 t.
+TEST(ProfileCatalogue, HollowSectionCornerRadii) {
+  EXPECT_EQ(HollowOuterRadius(6), 12);
+  EXPECT_EQ(HollowOuterRadius(6.3), 2.5 * 6.3);
+  EXPECT_EQ(HollowOuterRadius(10), 25);
+  EXPECT_EQ(HollowOuterRadius(12.5), 37.5);
+}
 
 TEST(ProfileCatalogue, FamiliesOfEachShapeType) {
   using V = std::vector<std::string_view>;

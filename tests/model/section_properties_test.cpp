@@ -309,7 +309,9 @@ TSeccion RandomSection(int32_t tipo, std::mt19937& random) {
   const double a = 0.05 + 0.5 * u(random), b = 0.05 + 0.6 * u(random);
   const double c = b * (0.02 + 0.43 * u(random));  // leaves a web between two flanges
   const double d = a * (0.02 + 0.9 * u(random));
-  const double e = u(random) < 0.2 ? 0 : 0.2 * u(random);
+  // The gap of the double types; a radius of 0 (sharp corners) for the rest.
+  const bool gap = tipo == kDobleUTipoI || tipo == kDobleUTipoII || tipo == kDobleL;
+  const double e = !gap || u(random) < 0.2 ? 0 : 0.2 * u(random);
   switch (tipo) {
     case kCajon: return Section(tipo, a, b, c, std::min(d, a / 2 * 0.98));
     case kTubular: return Section(tipo, a, a * (0.01 + 0.48 * u(random)));

@@ -157,9 +157,10 @@ TEST(CatalogueDialog, ComparesTheCurrentProfile) {
   EXPECT_EQ(header, QStringLiteral("A\ncm\u00b2"));
   EXPECT_EQ(catalogueA, "149.1");
   EXPECT_EQ(zenquilA, QString::fromStdString(ShownText(made.A, 10000)));
-  EXPECT_EQ(zenquilA, "142.82");  // 2 x 30 x 1.9 + 26.2 x 1.1, no root fillets
-  EXPECT_EQ(percentA, "-4.2");
-  EXPECT_EQ(reason, StringText(15338));
+  // 2 x 30 x 1.9 + 26.2 x 1.1 and the four root fillets of r = 2.7 cm.
+  EXPECT_EQ(zenquilA, "149.078");
+  EXPECT_EQ(percentA, "-0.0");
+  EXPECT_EQ(reason, StringText(15427));
 }
 
 // At its default size the dialog shows every column of the comparison, It
@@ -308,7 +309,7 @@ TEST(CatalogueDialog, PropertiesPageComparesWhileTheSectionIsTheProfile) {
   sheet.Run();
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[0].columns, 11);
-  EXPECT_EQ(seen[0].reason, StringText(15339));
+  EXPECT_EQ(seen[0].reason, StringText(15428));  // the UPN with its root radius
   EXPECT_EQ(seen[1].columns, 0);
   EXPECT_EQ(seen[1].reason, StringText(15342));
   EXPECT_EQ(seen[2].columns, 11);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/property_sheet.h"
+#include "model/filleted_sections.h"
 #include "model/page_values.h"
 #include "platform/c_numbers.h"
 #include "platform/messages.h"
@@ -232,7 +233,7 @@ TEST(SeccionGeneralPage, NamesAreCutToTwentyCharacters) {
 
 TEST(SeccionGeneralPage, TabFollowsTheLayoutSkippingDisabledEditsAndEnterAccepts) {
   TSeccion working;
-  PageRun run;  // an I section: e to h are disabled
+  PageRun run;  // an I section: e is its root radius, f to h are disabled
   QStringList visited;
   const bool ok = run.Run(working, kIdCancel, [&](QWidget* w) {
     for (int i = 0; i < 11; ++i) {
@@ -245,7 +246,7 @@ TEST(SeccionGeneralPage, TabFollowsTheLayoutSkippingDisabledEditsAndEnterAccepts
     QTest::keyClick(w->focusWidget(), Qt::Key_Return);
   });
   EXPECT_TRUE(ok);  // Enter pressed Aceptar before the closer could cancel
-  EXPECT_EQ(visited.join(' '), "5002 5005 5006 5007 5008 5013 5016 5019 5022 5014 5017");
+  EXPECT_EQ(visited.join(' '), "5002 5005 5006 5007 5008 5009 5013 5016 5019 5022 5014");
 }
 
 struct TypeCase {
@@ -265,6 +266,8 @@ TEST_P(DimensionsPerType, UnusedOnesAreZeroedAndDisabled) {
     for (int i = 0; i < 8; ++i) {
       auto* edit = ControlById<QLineEdit>(w, 5005 + i);
       EXPECT_EQ(edit->isEnabled(), i < c.used) << "dimension " << i;
+      // A radius names itself.
+      EXPECT_EQ(edit->toolTip().isEmpty(), RadiusNameId(c.tipo, i) == 0) << "dimension " << i;
       if (i >= c.used) {
         EXPECT_EQ(edit->text(), "0") << "dimension " << i;
         // Already stored while the sheet is open.
@@ -281,10 +284,12 @@ TEST_P(DimensionsPerType, UnusedOnesAreZeroedAndDisabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, DimensionsPerType,
-                         ::testing::Values(TypeCase{0, 8}, TypeCase{1, 2}, TypeCase{2, 4}, TypeCase{3, 4},
-                                           TypeCase{4, 4}, TypeCase{5, 4}, TypeCase{6, 1}, TypeCase{7, 2},
-                                           TypeCase{8, 4}, TypeCase{9, 2}, TypeCase{10, 3}, TypeCase{11, 5},
-                                           TypeCase{12, 5}, TypeCase{13, 5}));
+                         // The radii: e of the T, I and U; e and f of the L and the box; f of
+                         // the double types.
+                         ::testing::Values(TypeCase{0, 8}, TypeCase{1, 2}, TypeCase{2, 5}, TypeCase{3, 6},
+                                           TypeCase{4, 6}, TypeCase{5, 5}, TypeCase{6, 1}, TypeCase{7, 2},
+                                           TypeCase{8, 5}, TypeCase{9, 2}, TypeCase{10, 3}, TypeCase{11, 6},
+                                           TypeCase{12, 6}, TypeCase{13, 6}));
 
 // Anything typed reads with the edit rule and never upsets the live
 // recalculation.

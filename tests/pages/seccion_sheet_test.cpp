@@ -189,9 +189,10 @@ TEST(SeccionSheet, EditOfABoxInAnISeriesKeepsTheBoxAndItsTerms) {
   ModalCloser closer(kIdOk, [](QWidget* w) {
     EXPECT_EQ(ControlById<QLabel>(w, 5004)->text(), QStringLiteral("Caj\u00f3n"));
     for (int id = 30; id <= 43; ++id) EXPECT_EQ(ControlById<QLabel>(w, id)->isVisible(), id == 34) << id;
-    // The box's four dimensions are open, e to h closed.
+    // The box's four dimensions and its two corner radii are open, g and h
+    // closed.
     for (int id = 5005; id <= 5012; ++id)
-      EXPECT_EQ(ControlById<QLineEdit>(w, id)->isEnabled(), id <= 5008) << id;
+      EXPECT_EQ(ControlById<QLineEdit>(w, id)->isEnabled(), id <= 5010) << id;
     EXPECT_EQ(ControlById<QLineEdit>(w, 5005)->text(), "10");
   });
   ASSERT_TRUE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/profile_radii.h"
+
+namespace zq {
+namespace {
+
+constexpr double kMillimetre = 0.001;  // mm -> m
+
+}  // namespace
+
+double HollowOuterRadius(double t_mm) {
+  if (t_mm <= 6) return 2 * t_mm;
+  if (t_mm <= 10) return 2.5 * t_mm;
+  return 3 * t_mm;
+}
+
+void SetProfileRadii(const CatalogueProfile& p, TSeccion& s) {
+  switch (s.Tipo) {
+    case kSeccionI:
+    case kSeccionU:
+      if (p.r_mm && *p.r_mm > 0) s.e = *p.r_mm * kMillimetre;
+      break;
+    case kSeccionL:
+      if (p.r_mm && *p.r_mm > 0) {
+        s.e = *p.r_mm * kMillimetre;
+        s.f = *p.r_mm / 2 * kMillimetre;
+      }
+      break;
+    case kCajon:
+      if (p.tf_mm && *p.tf_mm > 0) {
+        const double ro = HollowOuterRadius(*p.tf_mm);
+        s.e = ro * kMillimetre;
+        s.f = (ro - *p.tf_mm) * kMillimetre;
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace zq
