@@ -136,6 +136,7 @@ TEST(CliDrawNames, EveryNameGivesAnSvgThatParses) {
 // A drawing or a report written over the series read would replace it:
 // refused whatever the spelling (a link, "./"), and the series stays.
 TEST_F(CliDraw, NeitherDrawNorReportWritesOverItsInput) {
+  SKIP_WITHOUT_DRAWING();
   const std::string before = ReadAll(file_);
   const std::string link = dir_.File("enlace.svg");
   ASSERT_EQ(symlink(file_.c_str(), link.c_str()), 0);
