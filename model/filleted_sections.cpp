@@ -588,13 +588,7 @@ std::optional<SectionProperties> FilletedProperties(const TSeccion& s) {
   p.Wply = level ? g->AbsoluteMomentZ(p.zG, p.A, p.A * p.zG) : g->PlasticModulusZ(0, height, p.zG);
   p.Wplz = upright ? g->AbsoluteMomentY(p.yG, p.A, p.A * p.yG) : g->PlasticModulusY(0, width, p.yG);
   if (s.Tipo == kSeccionL) {
-    const double mean = (p.Iy + p.Iz) / 2;
-    const double radius = std::hypot((p.Iy - p.Iz) / 2, p.Iyz);
-    p.Iu = mean + radius;
-    p.Iv = mean - radius;
-    p.alfa = 0.5 * std::atan2(-2 * p.Iyz, p.Iy - p.Iz);
-    if (p.alfa <= -kHalfPi) p.alfa += kPi;
-    if (p.alfa == 0) p.alfa = 0;  // never -0
+    SetPrincipalAxesFromProduct(p);
   } else if (p.Iy >= p.Iz) {
     p.Iu = p.Iy;
     p.Iv = p.Iz;

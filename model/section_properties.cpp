@@ -340,6 +340,16 @@ bool IsDrawableShape(const TSeccion& s) {
   return true;
 }
 
+void SetPrincipalAxesFromProduct(SectionProperties& p) {
+  const double mean = (p.Iy + p.Iz) / 2;
+  const double radius = std::hypot((p.Iy - p.Iz) / 2, p.Iyz);
+  p.Iu = mean + radius;
+  p.Iv = mean - radius;
+  p.alfa = 0.5 * std::atan2(-2 * p.Iyz, p.Iy - p.Iz);
+  if (p.alfa <= -kHalfPi) p.alfa += kPi;
+  if (p.alfa == 0) p.alfa = 0;  // never -0
+}
+
 std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
   if (!IsDrawableShape(s)) return std::nullopt;
   // Root fillets or rounded corners: the exact shape's properties.
@@ -377,13 +387,7 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
       p.alfa = kHalfPi;
     }
   } else {
-    const double mean = (p.Iy + p.Iz) / 2;
-    const double radius = std::hypot((p.Iy - p.Iz) / 2, p.Iyz);
-    p.Iu = mean + radius;
-    p.Iv = mean - radius;
-    p.alfa = 0.5 * std::atan2(-2 * p.Iyz, p.Iy - p.Iz);
-    if (p.alfa <= -kHalfPi) p.alfa += kPi;
-    if (p.alfa == 0) p.alfa = 0;  // never -0
+    SetPrincipalAxesFromProduct(p);
   }
   p.iy = std::sqrt(p.Iy / p.A);
   p.iz = std::sqrt(p.Iz / p.A);

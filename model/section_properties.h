@@ -45,6 +45,10 @@ struct SectionProperties {
 // values do not fit in a double.
 std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s);
 
+// Iu, Iv and alfa from Iy, Iz and Iyz (Mohr's circle): alfa in (-pi/2, pi/2],
+// never -0. Shared by the sharp and the filleted shapes.
+void SetPrincipalAxesFromProduct(SectionProperties& p);
+
 // True when the used dimensions describe the type's shape as drawn: finite,
 // the type's conditions met, a web or leg of positive depth, a hole in the
 // hollow ellipse, and flanges at least as wide as the web is thick.

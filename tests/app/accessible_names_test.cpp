@@ -239,8 +239,9 @@ TEST_F(AccessibleApp, ToolbarButtonsAreNamedWithoutTheirShortcut) {
     EXPECT_EQ(AccessibleName(button), c.name) << c.id;
   }
   for (QAction* action : toolbar->actions()) {
-    if (QWidget* button = toolbar->widgetForAction(action); button && !action->isSeparator())
+    if (QWidget* button = toolbar->widgetForAction(action); button && !action->isSeparator()) {
       EXPECT_FALSE(AccessibleName(button).contains('\t')) << action->text().toStdString();
+    }
   }
 }
 
