@@ -29,11 +29,17 @@ bool IsTouchingPair(const TSeccion& s) {
   return (s.Tipo == kDobleUTipoI || s.Tipo == kDobleUTipoII || s.Tipo == kDobleL) && s.e == 0;
 }
 
+bool HasBoxWtOnThickerWall(const TSeccion& s) {
+  // With radii the torsional modulus is taken on the thinner wall already.
+  return s.Tipo == kCajon && s.e == 0 && s.f == 0 && s.c > 0 && s.d > 0 && s.c != s.d;
+}
+
 std::vector<int> AccuracyNoteIds(const TSeccion& s) {
   std::vector<int> ids;
   if (s.Tipo == kElipticaHueca) ids.push_back(kNoteHollowEllipse);
   if (HasThickWalls(s)) ids.push_back(kNoteThickWalls);
   if (IsTouchingPair(s)) ids.push_back(kNoteTouchingPair);
+  if (HasBoxWtOnThickerWall(s)) ids.push_back(kNoteBoxWtThickerWall);
   return ids;
 }
 

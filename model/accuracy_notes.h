@@ -6,8 +6,8 @@
 
 // Where the formulas behind a section's terms and properties are far enough
 // from the exact values of its shape to tell the user: the torsion of the
-// hollow ellipse, the thin-walled theory on thick walls, and a double section
-// whose two parts touch.
+// hollow ellipse, the thin-walled theory on thick walls, a double section
+// whose two parts touch, and the box's torsional modulus on unequal walls.
 namespace zq {
 
 // A wall is thick when it is more than this share of the smaller outer size.
@@ -22,6 +22,10 @@ bool HasThickWalls(const TSeccion& s);
 // the terms still treat as separate.
 bool IsTouchingPair(const TSeccion& s);
 
+// A sharp-cornered box (types 4, no radii) whose walls differ: its Wt is
+// taken on the thicker wall, above what the thinner wall can carry.
+bool HasBoxWtOnThickerWall(const TSeccion& s);
+
 // The string ids of the notes that apply to the section, in the order shown.
 std::vector<int> AccuracyNoteIds(const TSeccion& s);
 
@@ -29,5 +33,6 @@ std::vector<int> AccuracyNoteIds(const TSeccion& s);
 inline constexpr int kNoteHollowEllipse = 15574;
 inline constexpr int kNoteThickWalls = 15575;
 inline constexpr int kNoteTouchingPair = 15576;
+inline constexpr int kNoteBoxWtThickerWall = 15561;
 
 }  // namespace zq

@@ -304,7 +304,9 @@ Terminos Eliptica(const TSeccion& s) {
   r.It = kPi16 * Cube(a) * Cube(b) / (Sq(a) + Sq(b));
   r.Iy = kPi64 * a * Cube(b);
   r.Iz = kPi64 * Cube(a) * b;
-  r.Wt = kPi16 * a * Sq(b);
+  // The largest shear stress is at the ends of the minor axis.
+  const double major = Max(a, b), minor = Min(a, b);
+  r.Wt = kPi16 * major * Sq(minor);
   r.Wy = 2 * r.Iy / b;
   r.Wz = 2 * r.Iz / a;
   return r;
@@ -319,7 +321,9 @@ Terminos ElipticaHueca(const TSeccion& s) {
   r.It = kPi16 * (Cube(a) * Cube(b) / (Sq(a) + Sq(b)) - Cube(ai) * Cube(bi) / (Sq(ai) + Sq(bi)));
   r.Iy = kPi64 * (a * Cube(b) - ai * Cube(bi));
   r.Iz = kPi64 * (Cube(a) * b - Cube(ai) * bi);
-  r.Wt = r.It * (Sq(a) + Sq(b)) / (Sq(a) * b);
+  // As the solid ellipse: the largest stress at the ends of the minor axis.
+  const double major = Max(a, b), minor = Min(a, b);
+  r.Wt = r.It * (Sq(a) + Sq(b)) / (Sq(major) * minor);
   r.Wy = 2 * r.Iy / b;
   r.Wz = 2 * r.Iz / a;
   return r;

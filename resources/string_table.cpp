@@ -318,9 +318,10 @@ constexpr Entry kStrings[] = {
     {15553, "el c\xE1lculo autom\xE1tico"},
     {15554, "el tipo propio de %s secciones"},
     {15555, " y "},
-    // Undo history: 15560-15569
+    // Undo history (15560) and the box's torsional modulus note (15561)
     {15560,
      "No se puede deshacer: el \xFAltimo cambio ocupa m\xE1s memoria de la que se reserva para deshacer."},
+    {15561, "Caj\xF3n con paredes de distinto espesor: Wt se toma sobre la pared m\xE1s gruesa y supera el que resiste la m\xE1s delgada (del lado inseguro); para la tensi\xF3n tangencial, multipl\xEDquelo por el espesor menor y div\xEDdalo por el mayor."},
     // Accessible names and the accuracy notes (15570 to 15599)
     {15570, "Perfiles del cat\xE1logo"},
     {15571, "Secciones de la serie"},

@@ -35,6 +35,10 @@ const NoteCase kCases[] = {
     {"T welded", kSeccionT, 0.2, 0.1, 0.02, 0.011, 0, {kNoteThickWalls}},
     // The thicker wall counts, over the smaller outer size.
     {"thick web only", kSeccionI, 0.3, 0.1, 0.005, 0.0101, 0, {kNoteThickWalls}},
+    // A box with unequal walls: Wt on the thicker wall, unless radii are given.
+    {"box 200x300, walls 10 and 25", kCajon, 0.2, 0.3, 0.01, 0.025, 0, {kNoteThickWalls, kNoteBoxWtThickerWall}},
+    {"box, thin unequal walls", kCajon, 0.3, 0.3, 0.006, 0.008, 0, {kNoteBoxWtThickerWall}},
+    {"box, unequal walls, corner radius", kCajon, 0.3, 0.3, 0.006, 0.008, 0.012, {}},
     // Types whose formulas are exact or that have no walls.
     {"tube", kTubular, 0.1, 0.02, 0, 0, 0, {}},
     {"rectangle", kRectangular, 0.2, 0.4, 0, 0, 0, {}},
@@ -63,7 +67,7 @@ TEST(AccuracyNotes, NamesTheHollowEllipseThickWallsAndTouchingPairs) {
 }
 
 TEST(AccuracyNotes, EveryNoteHasItsText) {
-  for (int id : {kNoteHollowEllipse, kNoteThickWalls, kNoteTouchingPair}) {
+  for (int id : {kNoteHollowEllipse, kNoteThickWalls, kNoteTouchingPair, kNoteBoxWtThickerWall}) {
     EXPECT_TRUE(HasString(id)) << id;
   }
   EXPECT_NE(StringById(kNoteThickWalls).find("1/10"), std::string::npos);

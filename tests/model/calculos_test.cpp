@@ -196,6 +196,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {&S::Wt, 1.05277872e-05}, {&S::Wy, 5.04809348e-05}, {&S::Wz, 8.44242424e-05}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An ellipse standing upright (b > a) is the lying one turned a quarter: the
+// same torsion constant and torsional modulus, the second moments swapped.
+// Wt is taken at the ends of the minor axis whichever of a and b it is.
+TEST(TerminosEllipse, StandingUprightTwistsLikeLyingDown) {
+  for (int32_t tipo : {kEliptica, kElipticaHueca}) {
+    TSeccion lying = Section(tipo, 0.2, 0.1, 0.01, 0);
+    TSeccion standing = Section(tipo, 0.1, 0.2, 0.01, 0);
+    CalcularTerminos(lying, 7.85);
+    CalcularTerminos(standing, 7.85);
+    EXPECT_DOUBLE_EQ(standing.It, lying.It) << tipo;
+    EXPECT_DOUBLE_EQ(standing.Wt, lying.Wt) << tipo;
+    EXPECT_DOUBLE_EQ(standing.Iy, lying.Iz) << tipo;
+  }
+  // The solid one: pi/16 times the major axis times the minor axis squared.
+  TSeccion standing = Section(kEliptica, 0.1, 0.2, 0, 0);
+  CalcularTerminos(standing, 7.85);
+  EXPECT_TRUE(SameDigits(standing.Wt, 0.000392699082, 9));
+}
+
 TEST(TerminosCentroid, TReadsTheStoredCentroid) {
   TSeccion t = Section(2, 0.2, 0.3, 0.02, 0.01);
   CalcularTerminos(t, 7.85);
