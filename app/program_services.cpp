@@ -27,7 +27,7 @@ class ProgramServices : public SeriesServices {
     return zq::EditSection(parent, serie, seriesName, Units(), Mark());
   }
   bool AddFromCatalogue(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return zq::AddFromCatalogue(parent, serie, seriesName, ProgramCatalogue(), Units());
+    return zq::AddFromCatalogue(parent, serie, seriesName, ProgramCatalogue(), Units(), Mark());
   }
   bool Properties(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
     return RunSerieProperties(parent, serie, seriesName, Units(), Mark());

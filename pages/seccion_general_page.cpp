@@ -117,7 +117,7 @@ bool TSeccionGeneralPage::CanAccept() {
 void TSeccionGeneralPage::ChooseFromCatalogue() {
   const std::vector<CatalogueProfile>& catalogue = catalogue_();
   if (catalogue.empty()) return;  // the reader has said why
-  CatalogueDialog dialog(this, catalogue, FamiliesForType(tipo_), false, pe_, units_);
+  CatalogueDialog dialog(this, catalogue, FamiliesForType(tipo_), false, pe_, units_, mark_);
   if (!dialog.Run() || dialog.Chosen().empty()) return;
   const auto made = SeccionOfProfile(*dialog.Chosen().front());
   if (!made || made->Tipo != working_.Tipo) return;
