@@ -288,6 +288,9 @@ TEST_F(SeriesWindowTest, TheDecimalCommaShowsInTheListAndNeverInFilesOrTheCopied
   const auto write = [&](DecimalMark mark) {
     services.mark = mark;
     Written out;
+    // Written afresh each time, so that equal bytes are not an old file.
+    std::filesystem::remove(temp.File("Tabla.zql"));
+    std::filesystem::remove(temp.File("Tabla.csv"));
     for (const char* name : {"Tabla.zql", "Tabla.csv"}) {
       SeriesWindow* w = Open(name, {Section("A", 0.125, 0.001), Section("B.2", 0.2, 1.5e-7)});
       w->Document().Serie.Tipo = kRectangular;
