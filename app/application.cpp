@@ -135,7 +135,8 @@ void ZenquilApp::Options() {
   PropertySheet sheet(frame_, StringText(12004));
   sheet.AddPage(new OpciArchivosPage(&program, &series, &materials));
   sheet.AddPage(new OpciBarrasHerramientasPage(&standard));
-  sheet.AddPage(new OpciUnidadesPage(&units));
+  long comma = DecimalMarkFromSetting(s.DecimalComma) == DecimalMark::kComma ? 1 : 0;
+  sheet.AddPage(new OpciUnidadesPage(&units, &comma));
   std::string material = s.DefaultMaterial;
   std::vector<std::string> names;
   const RecordList<TMaterial> library = ReadMaterialsLibraryQuietly(DefaultMaterialsLibraryFile(s.MaterialsDir));
@@ -162,6 +163,7 @@ void ZenquilApp::Options() {
   ApplyToolbarSetting();
   SaveSettings(s);
   ApplyUnits(units);
+  ApplyDecimalComma(comma);
 }
 
 void ZenquilApp::ApplyUnits(long units) {
@@ -175,6 +177,16 @@ void ZenquilApp::ApplyUnits(long units) {
   for (SeriesWindow* w : client_->SeriesWindows())
     for (SeriesListModel* model : w->findChildren<SeriesListModel*>())
       model->UnitsChanged(UnitSystemFromSetting(units));
+}
+
+void ZenquilApp::ApplyDecimalComma(long comma) {
+  // As the units: written only when the choice changes.
+  const DecimalMark mark = DecimalMarkFromSetting(comma);
+  if (mark == DecimalMarkFromSetting(Data().settings.DecimalComma)) return;
+  Data().settings.DecimalComma = comma;
+  SaveDecimalCommaSetting(comma);
+  for (SeriesWindow* w : client_->SeriesWindows())
+    for (SeriesListModel* model : w->findChildren<SeriesListModel*>()) model->MarkChanged(mark);
 }
 
 void ZenquilApp::HelpContents() {

@@ -55,6 +55,9 @@ class ZenquilApp : public QObject, public CommandTarget {
   void Options();
   // Takes a unit system chosen on the options sheet: setting, program, open lists.
   void ApplyUnits(long units);
+  // Keeps the decimal separator chosen (0 the point, 1 the comma) and shows
+  // it in the open windows' lists.
+  void ApplyDecimalComma(long comma);
   void HelpContents();
   void ReadMe();
   void WebPage(bool product);

@@ -14,6 +14,7 @@
 
 #include "gui/qt_text.h"
 #include "platform/c_numbers.h"
+#include "platform/decimal_mark.h"
 #include "resources/string_table.h"
 #include "model/unit_system.h"
 #include "platform/cp1252.h"
@@ -57,6 +58,9 @@ const DialogTemplate kOpciUnidades = {
         {2530, ControlKind::kRadioButton, "Cl\xE1sicas (cm, kp)", 13, 18, 234, 10},
         {2531, ControlKind::kRadioButton,
          "Euroc\xF3" "digo (mm, cm\xB2, cm\xB3, cm4, cm6, kg/m, N/mm\xB2, kN/m\xB3)", 13, 31, 234, 10},
+        {-1, ControlKind::kGroupBox, StringById(15583).c_str(), 7, 51, 246, 40},
+        {kDecimalCommaCheckId, ControlKind::kCheckBox, StringById(15584).c_str(), 13, 62, 234, 10},
+        {-1, ControlKind::kStatic, StringById(15585).c_str(), 25, 75, 222, 8},
     }};
 
 const DialogTemplate& OpciMaterialTemplate() {
@@ -142,15 +146,20 @@ void OpciBarrasHerramientasPage::SetupWindow() { Control<QCheckBox>(2520)->setCh
 
 void OpciBarrasHerramientasPage::CleanupWindow() { *standard_ = Control<QCheckBox>(2520)->isChecked(); }
 
-OpciUnidadesPage::OpciUnidadesPage(long* units) : PropertyPage(kOpciUnidades), units_(units) {}
+OpciUnidadesPage::OpciUnidadesPage(long* units, long* decimalComma)
+    : PropertyPage(kOpciUnidades), units_(units), decimalComma_(decimalComma) {}
 
 void OpciUnidadesPage::SetupWindow() {
   const bool eurocode = UnitSystemFromSetting(*units_) == UnitSystem::kEurocode;
   Control<QRadioButton>(eurocode ? 2531 : 2530)->setChecked(true);
+  auto* comma = Control<QCheckBox>(kDecimalCommaCheckId);
+  comma->setChecked(decimalComma_ && DecimalMarkFromSetting(*decimalComma_) == DecimalMark::kComma);
+  comma->setEnabled(decimalComma_ != nullptr);
 }
 
 void OpciUnidadesPage::CleanupWindow() {
   *units_ = Control<QRadioButton>(2531)->isChecked() ? 1 : 0;
+  if (decimalComma_) *decimalComma_ = Control<QCheckBox>(kDecimalCommaCheckId)->isChecked() ? 1 : 0;
 }
 
 OpciMaterialPage::OpciMaterialPage(std::string* name, std::vector<std::string> libraryNames)

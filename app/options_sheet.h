@@ -44,12 +44,17 @@ class OpciBarrasHerramientasPage : public PropertyPage {
   bool* standard_;
 };
 
+// The "Unidades" page's check box for the decimal comma.
+inline constexpr int kDecimalCommaCheckId = 2532;
+
 // "Unidades": the unit system the program shows, radio buttons 2530
-// (classic units, value 0) and 2531 (Eurocode units, value 1).
+// (classic units, value 0) and 2531 (Eurocode units, value 1), and the
+// decimal separator of the numbers on screen and in reports, check box
+// kDecimalCommaCheckId (0 the point, 1 the comma; none: no setting).
 class OpciUnidadesPage : public PropertyPage {
   Q_OBJECT
  public:
-  explicit OpciUnidadesPage(long* units);
+  explicit OpciUnidadesPage(long* units, long* decimalComma = nullptr);
 
  protected:
   void SetupWindow() override;
@@ -57,6 +62,7 @@ class OpciUnidadesPage : public PropertyPage {
 
  private:
   long* units_;
+  long* decimalComma_;
 };
 
 extern const DialogTemplate& OpciMaterialTemplate();

@@ -15,21 +15,22 @@ namespace {
 class ProgramServices : public SeriesServices {
  public:
   UnitSystem Units() override { return UnitSystemFromSetting(SharedAppData().settings.Units); }
+  DecimalMark Mark() override { return DecimalMarkFromSetting(SharedAppData().settings.DecimalComma); }
 
   bool AddSection(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return zq::AddSection(parent, serie, seriesName, Units());
+    return zq::AddSection(parent, serie, seriesName, Units(), Mark());
   }
   bool CopySection(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return zq::CopySection(parent, serie, seriesName, Units());
+    return zq::CopySection(parent, serie, seriesName, Units(), Mark());
   }
   bool EditSection(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return zq::EditSection(parent, serie, seriesName, Units());
+    return zq::EditSection(parent, serie, seriesName, Units(), Mark());
   }
   bool AddFromCatalogue(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return zq::AddFromCatalogue(parent, serie, seriesName, ProgramCatalogue(), Units());
+    return zq::AddFromCatalogue(parent, serie, seriesName, ProgramCatalogue(), Units(), Mark());
   }
   bool Properties(QWidget* parent, TSerie& serie, const std::string& seriesName) override {
-    return RunSerieProperties(parent, serie, seriesName, Units());
+    return RunSerieProperties(parent, serie, seriesName, Units(), Mark());
   }
 
   bool PageSetupEnabled() override { return zq::PageSetupEnabled(); }
@@ -39,15 +40,15 @@ class ProgramServices : public SeriesServices {
   // starts a job of its own.
   void Print(QWidget* parent, const SeriesDocument& doc) override {
     ReportJob job;
-    RunPrint(parent, doc, job, Units());
+    RunPrint(parent, doc, job, Units(), kReportSecciones, Mark());
   }
   void PrintPreview(QWidget* parent, const SeriesDocument& doc) override {
     ReportJob job;
-    RunPrintPreview(parent, doc, job, Units());
+    RunPrintPreview(parent, doc, job, Units(), kReportSecciones, Mark());
   }
   void PrintSheets(QWidget* parent, const SeriesDocument& doc) override {
     ReportJob job;
-    RunPrint(parent, doc, job, Units(), kReportFichas);
+    RunPrint(parent, doc, job, Units(), kReportFichas, Mark());
   }
 };
 

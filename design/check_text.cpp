@@ -9,25 +9,25 @@ namespace zq::design {
 namespace {
 
 // Four significant digits, in the C locale whatever the program's.
-std::string Num(double v) { return FormatG(v, 4); }
+std::string Num(double v, DecimalMark mark) { return FormatG(v, 4, mark); }
 
 }  // namespace
 
-std::string LimitsText(const PartRow& p) {
+std::string LimitsText(const PartRow& p, DecimalMark mark) {
   std::string text;
   for (int i = 0; i < 3; ++i) {
     if (i) text += " / ";
-    text += p.limit[i] ? Num(*p.limit[i]) : std::string("-");
+    text += p.limit[i] ? Num(*p.limit[i], mark) : std::string("-");
   }
   return text;
 }
 
-std::string ClassText(const Classification& k) {
+std::string ClassText(const Classification& k, DecimalMark mark) {
   if (!k.clase) return k.reasonId ? "- (" + StringById(k.reasonId) + ")" : std::string("-");
   std::string text = StringById(15472) + " " + std::to_string(*k.clase);
   if (k.governing >= 0) {
     const PartRow& p = k.parts[k.governing];
-    text += ": " + StringById(p.nameId) + " c/t = " + Num(p.ratio) + " (" + LimitsText(p) + ")";
+    text += ": " + StringById(p.nameId) + " c/t = " + Num(p.ratio, mark) + " (" + LimitsText(p, mark) + ")";
   } else if (k.reasonId) {
     text += " (" + StringById(k.reasonId) + ")";
   }
@@ -79,20 +79,20 @@ double ShownStrength(const CheckResult& r, UnitSystem units) {
 
 std::string StrengthUnit(UnitSystem units) { return std::string(UnitFor(Quantity::kStress, units).label); }
 
-std::string ResultLineText(const ResultLine& line, UnitSystem units) {
+std::string ResultLineText(const ResultLine& line, UnitSystem units, DecimalMark mark) {
   std::string text = line.label + " (" + ResultUnit(line.kind, units) + "):";
   if (line.value) {
-    text += " " + FormatG(ShownResult(line.kind, *line.value, units));
+    text += " " + FormatG(ShownResult(line.kind, *line.value, units), 6, mark);
   } else if (line.class4NotComputed) {
     text += " " + StringById(kClass4NotComputedId);
   }
   return text;
 }
 
-std::string ShearBucklingText(const CheckResult& r) {
+std::string ShearBucklingText(const CheckResult& r, DecimalMark mark) {
   std::string text = r.abolladuraCortante ? "s\xED" : "no";
   if (r.hw_tw)
-    text += " (hw/tw = " + Num(*r.hw_tw) + (r.abolladuraCortante ? " > " : " <= ") + Num(r.hw_tw_limit) + ")";
+    text += " (hw/tw = " + Num(*r.hw_tw, mark) + (r.abolladuraCortante ? " > " : " <= ") + Num(r.hw_tw_limit, mark) + ")";
   return text;
 }
 

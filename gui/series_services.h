@@ -5,6 +5,7 @@
 #include "files/series_files.h"
 #include "model/series_document.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 class QWidget;
 
@@ -22,6 +23,9 @@ class SeriesServices {
   // choice): the sheets, the printouts, the window's list, its copies and
   // the spreadsheets it writes take them from here.
   virtual UnitSystem Units() = 0;
+  // The decimal separator of the numbers on screen and in reports (the same
+  // page's choice); the files and the copied table never take it.
+  virtual DecimalMark Mark() = 0;
 
   // The section sheet on a working copy of a section; the series changes
   // only on OK (true then). Add starts from the empty section and appends

@@ -31,25 +31,25 @@ std::string RowLabel(const TSeccion& s) {
   return label;
 }
 
-std::string ListValueText(const ShownField& f, double stored, UnitSystem system) {
+std::string ListValueText(const ShownField& f, double stored, UnitSystem system, DecimalMark mark) {
   // The list divides by the stored-per-shown factor where the other views
   // multiply: the two can differ in the last bit, and cells keep their text.
-  return FormatFixed(stored / UnitFor(f.quantity, system).storedPerShown, ListDecimals(f, system));
+  return FormatFixed(stored / UnitFor(f.quantity, system).storedPerShown, ListDecimals(f, system), mark);
 }
 
-std::string CellText(const TSeccion& s, int column, UnitSystem system) {
+std::string CellText(const TSeccion& s, int column, UnitSystem system, DecimalMark mark) {
   if (column < 0 || column >= kListColumns) return {};
   const ListColumn& c = kListColumnTable[column];
   switch (c.kind) {
     case ListColumnKind::kLabel: return RowLabel(s);
-    case ListColumnKind::kValue: return ListValueText(*c.value, s.*c.value->field, system);
+    case ListColumnKind::kValue: return ListValueText(*c.value, s.*c.value->field, system, mark);
     case ListColumnKind::kType: return ShapeTypeName(s.Tipo);
   }
   return {};
 }
 
-std::string FormatCell(const TSeccion& s, int column, UnitSystem system) {
-  std::string text = CellText(s, column, system);
+std::string FormatCell(const TSeccion& s, int column, UnitSystem system, DecimalMark mark) {
+  std::string text = CellText(s, column, system, mark);
   // A cell holds at most 255 characters (a huge value in "%f" is longer).
   if (text.size() > 255) text.resize(255);
   return text;

@@ -8,6 +8,7 @@
 #include "model/seccion.h"
 #include "model/shown_fields.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 // The series list's columns: header string, width and the text of a cell,
 // formatted from the section in the units of the user interface. The
@@ -54,13 +55,17 @@ std::string ColumnHeaderText(int column, UnitSystem system);
 // The row's label: Serie, one space, Nombre (Windows-1252).
 std::string RowLabel(const TSeccion& s);
 // A value as a list cell shows it: stored / storedPerShown of the system's
-// unit with its fixed decimals and a decimal point, whatever its length.
-std::string ListValueText(const ShownField& f, double stored, UnitSystem system = UnitSystem::kClassic);
+// unit with its fixed decimals and the decimal mark, whatever its length.
+// zenquil-cli show keeps the point.
+std::string ListValueText(const ShownField& f, double stored, UnitSystem system = UnitSystem::kClassic,
+                          DecimalMark mark = DecimalMark::kPoint);
 // A cell's whole text: column 0 the label, 1..8 the dimensions (cm with two
 // decimals, mm with one), 9..18 the terms with three, 19 the type's name.
-std::string CellText(const TSeccion& s, int column, UnitSystem system = UnitSystem::kClassic);
+std::string CellText(const TSeccion& s, int column, UnitSystem system = UnitSystem::kClassic,
+                     DecimalMark mark = DecimalMark::kPoint);
 // A cell's text as the list holds it: CellText cut to 255 characters.
-std::string FormatCell(const TSeccion& s, int column, UnitSystem system = UnitSystem::kClassic);
+std::string FormatCell(const TSeccion& s, int column, UnitSystem system = UnitSystem::kClassic,
+                       DecimalMark mark = DecimalMark::kPoint);
 
 // For each column, the positions among sections [first, last) whose cells
 // hold its longest texts, so that a view measures a few cells instead of

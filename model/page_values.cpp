@@ -82,7 +82,7 @@ std::array<MaterialValue, 9> LibraryValuesIn(UnitSystem u) {
   }};
 }
 
-std::string ShownText(double stored, double show) { return FormatG(stored * show); }
+std::string ShownText(double stored, double show, DecimalMark mark) { return FormatG(stored * show, 6, mark); }
 
 double ReadText(std::string_view text, double read) { return ParseLeadingNumber(text) * read; }
 

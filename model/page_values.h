@@ -9,6 +9,7 @@
 #include "model/material.h"
 #include "model/seccion.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 // What the editing pages show and read, free of any widget: which record
 // field each edit holds and the factors between stored and shown units in
@@ -55,8 +56,9 @@ struct MaterialValue {
 // 5104..5112: E, G, Poisson, Pe, at, fk, ft, ff, fv.
 std::array<MaterialValue, 9> LibraryValuesIn(UnitSystem system);
 
-// The text an edit shows for a stored value.
-std::string ShownText(double stored, double show);
+// The text an edit shows for a stored value, with the decimal mark chosen
+// for the screen ("0,6" reads back through the edit rule as 0.6).
+std::string ShownText(double stored, double show, DecimalMark mark = DecimalMark::kPoint);
 // The stored value of an edit's text.
 double ReadText(std::string_view text, double read);
 

@@ -20,15 +20,16 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
-QString Number(const std::optional<double>& stored, double shownPerStored) {
+QString Number(const std::optional<double>& stored, double shownPerStored, DecimalMark mark) {
   if (!stored) return QString();
-  return QString::fromStdString(FormatInCLocale("%lg", *stored * shownPerStored));
+  return QString::fromStdString(FormatInCLocale(mark, "%lg", *stored * shownPerStored));
 }
 
 }  // namespace
 
-CatalogueComparisonView::CatalogueComparisonView(QLabel* reason, UnitSystem units, QWidget* parent)
-    : QTableWidget(3, 0, parent), reason_(reason), units_(units) {
+CatalogueComparisonView::CatalogueComparisonView(QLabel* reason, UnitSystem units, QWidget* parent,
+                                                 DecimalMark mark)
+    : QTableWidget(3, 0, parent), reason_(reason), units_(units), mark_(mark) {
   setVerticalHeaderLabels({StringText(15326), StringText(15327), StringText(15328)});
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
@@ -58,11 +59,11 @@ void CatalogueComparisonView::Show(const CatalogueProfile* profile, const TSecci
     // The symbol over its unit keeps the columns as narrow as their numbers.
     headers << QString::fromLatin1(v.symbol.data(), static_cast<qsizetype>(v.symbol.size())) + "\n" +
                    FromCp1252(std::string(unit.label));
-    setItem(kRowCatalogue, column, Cell(Number(v.catalogue, unit.shownPerStored)));
-    setItem(kRowZenquil, column, Cell(Number(v.zenquil, unit.shownPerStored)));
+    setItem(kRowCatalogue, column, Cell(Number(v.catalogue, unit.shownPerStored, mark_)));
+    setItem(kRowZenquil, column, Cell(Number(v.zenquil, unit.shownPerStored, mark_)));
     const auto percent = DifferencePercent(v);
     setItem(kRowDifference, column,
-            Cell(percent ? QString::fromStdString(FormatInCLocale("%+.1f", *percent)) : QString()));
+            Cell(percent ? QString::fromStdString(FormatInCLocale(mark_, "%+.1f", *percent)) : QString()));
   }
   setHorizontalHeaderLabels(headers);
   if (reason_) reason_->setText(StringText(ComparisonReasonId(profile->Family, computed)));

@@ -5,6 +5,7 @@
 #include "model/profile_catalogue.h"
 #include "model/seccion.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 class QLabel;
 
@@ -17,7 +18,9 @@ namespace zq {
 class CatalogueComparisonView : public QTableWidget {
   Q_OBJECT
  public:
-  CatalogueComparisonView(QLabel* reason, UnitSystem units, QWidget* parent = nullptr);
+  // Its numbers in units, with the decimal separator mark.
+  CatalogueComparisonView(QLabel* reason, UnitSystem units, QWidget* parent = nullptr,
+                          DecimalMark mark = DecimalMark::kPoint);
 
   // Shows the profile against the section computed from it; nothing (an
   // empty table and reason) without a profile.
@@ -26,6 +29,7 @@ class CatalogueComparisonView : public QTableWidget {
  private:
   QLabel* reason_;
   UnitSystem units_;
+  DecimalMark mark_;
 };
 
 }  // namespace zq

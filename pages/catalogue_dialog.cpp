@@ -66,9 +66,9 @@ std::vector<std::string> FamiliesForType(int32_t tipo) {
 
 CatalogueDialog::CatalogueDialog(QWidget* parent, const std::vector<CatalogueProfile>& catalogue,
                                  std::vector<std::string> families, bool multiple, double pe,
-                                 UnitSystem units)
+                                 UnitSystem units, DecimalMark mark)
     : TemplateDialog(parent, CatalogueTemplate()), catalogue_(catalogue), families_(std::move(families)),
-      allFamilies_(families_.empty()), multiple_(multiple), pe_(pe), units_(units) {
+      allFamilies_(families_.empty()), multiple_(multiple), pe_(pe), units_(units), mark_(mark) {
   if (allFamilies_) {
     // Every family with a shape, in the catalogue's order.
     for (const CatalogueProfile& p : catalogue_)
@@ -100,7 +100,7 @@ CatalogueDialog::CatalogueDialog(QWidget* parent, const std::vector<CataloguePro
   table_->setHorizontalHeaderLabels(headers);
   Fill(Control(kCatalogueTableId), table_);
 
-  auto* comparison = new CatalogueComparisonView(Control<QLabel>(kCatalogueReasonId), units_, this);
+  auto* comparison = new CatalogueComparisonView(Control<QLabel>(kCatalogueReasonId), units_, this, mark_);
   comparison->setObjectName(QStringLiteral("CatalogueComparison"));
   Fill(Control(kCatalogueComparisonId), comparison);
 
@@ -171,7 +171,7 @@ void CatalogueDialog::Refill() {
       const double shown =
           value ? *value * c.storedPerCatalogue * UnitFor(c.quantity, units_).shownPerStored : 0;
       table_->setItem(row, column + 1,
-                      Cell(value ? QString::fromStdString(FormatInCLocale("%lg", shown)) : QString(), true));
+                      Cell(value ? QString::fromStdString(FormatInCLocale(mark_, "%lg", shown)) : QString(), true));
     }
   }
   int current = -1;
@@ -221,9 +221,9 @@ void CatalogueDialog::accept() {
 }
 
 bool AddFromCatalogue(QWidget* parent, TSerie& serie, const std::string& serieName,
-                      const std::vector<CatalogueProfile>& catalogue, UnitSystem units) {
+                      const std::vector<CatalogueProfile>& catalogue, UnitSystem units, DecimalMark mark) {
   if (catalogue.empty()) return false;
-  CatalogueDialog dialog(parent, catalogue, {}, true, serie.Material.Pe, units);
+  CatalogueDialog dialog(parent, catalogue, {}, true, serie.Material.Pe, units, mark);
   if (!dialog.Run()) return false;
   bool added = false;
   for (const CatalogueProfile* p : dialog.Chosen()) {

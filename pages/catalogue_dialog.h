@@ -8,6 +8,7 @@
 #include "model/profile_catalogue.h"
 #include "model/serie.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 class QTableWidget;
 
@@ -35,9 +36,11 @@ class CatalogueDialog : public TemplateDialog {
   // families: those offered, in order; empty offers every family of the
   // catalogue. Several families come after an entry ("Todas") for all of
   // them at once. multiple allows
-  // choosing several profiles. pe (t/m3) computes Zenquil's values.
+  // choosing several profiles. pe (t/m3) computes Zenquil's values; mark is
+  // the decimal separator of the numbers shown.
   CatalogueDialog(QWidget* parent, const std::vector<CatalogueProfile>& catalogue,
-                  std::vector<std::string> families, bool multiple, double pe, UnitSystem units);
+                  std::vector<std::string> families, bool multiple, double pe, UnitSystem units,
+                  DecimalMark mark = DecimalMark::kPoint);
 
   // The profiles chosen, in the table's order (after Aceptar).
   const std::vector<const CatalogueProfile*>& Chosen() const { return chosen_; }
@@ -67,6 +70,7 @@ class CatalogueDialog : public TemplateDialog {
   bool multiple_;
   double pe_;
   UnitSystem units_;
+  DecimalMark mark_;
   QTableWidget* table_ = nullptr;
   std::vector<const CatalogueProfile*> shown_;  // row -> profile
   std::vector<const CatalogueProfile*> chosen_;
@@ -81,6 +85,7 @@ std::vector<std::string> FamiliesForType(int32_t tipo);
 // family's shape type, the series' specific weight, the series name). True
 // when sections were added (Modificada set, the last one selected).
 bool AddFromCatalogue(QWidget* parent, TSerie& serie, const std::string& serieName,
-                      const std::vector<CatalogueProfile>& catalogue, UnitSystem units);
+                      const std::vector<CatalogueProfile>& catalogue, UnitSystem units,
+                      DecimalMark mark = DecimalMark::kPoint);
 
 }  // namespace zq

@@ -9,7 +9,7 @@
 namespace zq {
 
 void ExactEdits::Show(QLineEdit* edit, double stored, double show) {
-  Place(edit, QString::fromStdString(ShownText(stored, show)), stored);
+  Place(edit, QString::fromStdString(ShownText(stored, show, mark_)), stored);
 }
 
 void ExactEdits::Place(QLineEdit* edit, const QString& text, double stored) {

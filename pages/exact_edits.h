@@ -3,6 +3,8 @@
 #include <QString>
 #include <unordered_map>
 
+#include "platform/decimal_mark.h"
+
 class QLineEdit;
 
 // Number edits that give back the exact value behind a text the page put in
@@ -13,6 +15,10 @@ namespace zq {
 
 class ExactEdits {
  public:
+  // mark: the decimal separator of the texts Show places; the edit rule
+  // reads a comma back, so a value shown as "0,6" reads as 0.6.
+  explicit ExactEdits(DecimalMark mark = DecimalMark::kPoint) : mark_(mark) {}
+
   // Shows a stored value in the edit ("%lg" of stored x show) and remembers it.
   void Show(QLineEdit* edit, double stored, double show);
   // Places a text that stands for a stored value and remembers both.
@@ -29,6 +35,7 @@ class ExactEdits {
     QString text;
     double stored;
   };
+  DecimalMark mark_;
   std::unordered_map<const QLineEdit*, Placed> placed_;
 };
 

@@ -19,9 +19,9 @@
 
 namespace zq {
 
-TMaterialPage::TMaterialPage(TMaterial& working, UnitSystem units, QWidget* parent)
+TMaterialPage::TMaterialPage(TMaterial& working, UnitSystem units, QWidget* parent, DecimalMark mark)
     : PropertyPage(MaterialTemplate(), parent), working_(working), units_(units),
-      table_(MaterialEditsIn(units)) {}
+      table_(MaterialEditsIn(units)), mark_(mark), edits_(mark) {}
 
 void TMaterialPage::SetupWindow() {
   RelabelUnits(this, units_);
@@ -77,7 +77,7 @@ void TMaterialPage::PickFromLibrary() {
   if (!read) return;
   const std::string title = CutExtension(FileTitle(fileName));
   int selected = 0;
-  TSerieMaterialesDlg dialog(this, selected, title, library, units_);
+  TSerieMaterialesDlg dialog(this, selected, title, library, units_, mark_);
   if (!dialog.Run()) return;
   working_ = library.At(static_cast<size_t>(selected));
   ShowMaterial();

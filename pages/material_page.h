@@ -16,8 +16,10 @@ namespace zq {
 class TMaterialPage : public PropertyPage {
   Q_OBJECT
  public:
-  // units: those its edits, labels and library dialog show.
-  TMaterialPage(TMaterial& working, UnitSystem units, QWidget* parent = nullptr);
+  // units: those its edits, labels and library dialog show; mark the
+  // decimal separator of their numbers.
+  TMaterialPage(TMaterial& working, UnitSystem units, QWidget* parent = nullptr,
+                DecimalMark mark = DecimalMark::kPoint);
 
   // Puts the working material into the controls.
   void ShowMaterial();
@@ -34,6 +36,7 @@ class TMaterialPage : public PropertyPage {
   TMaterial& working_;
   const UnitSystem units_;                   // the units of its edits and labels
   const std::array<MaterialEdit, 8> table_;  // its number edits in units_
+  const DecimalMark mark_;                   // the decimal separator shown
   ExactEdits edits_;                         // the number edits
 };
 

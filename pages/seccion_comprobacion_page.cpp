@@ -25,16 +25,15 @@ QTableWidgetItem* Cell(const QString& text, bool right = true) {
   return item;
 }
 
-QString Num(double v, int digits = 4) { return QString::fromStdString(FormatG(v, digits)); }
-
 QString Text(const std::string& cp1252) { return FromCp1252(cp1252); }
 
 }  // namespace
 
 TSeccionComprobacionPage::TSeccionComprobacionPage(const TSeccion& working, const TMaterial& material,
-                                                   design::CheckOptions options, UnitSystem units, QWidget* parent)
+                                                   design::CheckOptions options, UnitSystem units, QWidget* parent,
+                                                   DecimalMark mark)
     : PropertyPage(SeccionComprobacionTemplate(), parent), working_(working), material_(material),
-      options_(options), units_(units) {}
+      options_(options), units_(units), mark_(mark) {}
 
 void TSeccionComprobacionPage::SetupWindow() {
   auto* frame = Control<QLabel>(kComprobacionPartsId);
@@ -68,6 +67,7 @@ void TSeccionComprobacionPage::showEvent(QShowEvent* event) {
 void TSeccionComprobacionPage::Refresh() {
   if (!Created()) return;
   const design::CheckResult r = design::CheckCrossSection(working_, material_, options_);
+  const auto Num = [this](double v, int digits = 4) { return QString::fromStdString(FormatG(v, digits, mark_)); };
   const std::string materialName(material_.NombreText());
   QString head;
   if (r.fy) {
@@ -124,11 +124,11 @@ void TSeccionComprobacionPage::Refresh() {
   QStringList results;
   if (r.fy) {
     for (const design::ResultLine& line : design::ResultLines(r))
-      results << Text(design::ResultLineText(line, units_));
+      results << Text(design::ResultLineText(line, units_, mark_));
   }
   if (auto* label = Control<QLabel>(kComprobacionResultsId)) label->setText(results.join(QLatin1Char('\n')));
   QString notes;
-  if (r.fy) notes = Text(StringById(15474) + " " + design::ShearBucklingText(r));
+  if (r.fy) notes = Text(StringById(15474) + " " + design::ShearBucklingText(r, mark_));
   if (auto* label = Control<QLabel>(kComprobacionNotesId)) label->setText(notes);
 }
 

@@ -5,6 +5,7 @@
 #include "model/material.h"
 #include "model/seccion.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 // The "Comprobación" page of the section sheet: the EN 1993-1-1 check of
 // the working section with the series material (fy used, epsilon, gammaM0
@@ -23,7 +24,7 @@ class TSeccionComprobacionPage : public PropertyPage {
   Q_OBJECT
  public:
   TSeccionComprobacionPage(const TSeccion& working, const TMaterial& material, design::CheckOptions options,
-                           UnitSystem units, QWidget* parent = nullptr);
+                           UnitSystem units, QWidget* parent = nullptr, DecimalMark mark = DecimalMark::kPoint);
 
   void Refresh();
 
@@ -36,6 +37,7 @@ class TSeccionComprobacionPage : public PropertyPage {
   const TMaterial material_;
   const design::CheckOptions options_;
   const UnitSystem units_;
+  const DecimalMark mark_;  // the decimal separator of its numbers
 };
 
 }  // namespace zq

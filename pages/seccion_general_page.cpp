@@ -22,10 +22,10 @@ namespace zq {
 
 TSeccionGeneralPage::TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count,
                                          bool recalculationOff, TSeccion& working, UnitSystem units,
-                                         QWidget* parent, CatalogueSource catalogue)
+                                         QWidget* parent, CatalogueSource catalogue, DecimalMark mark)
     : PropertyPage(SeccionGeneralTemplate(), parent), serieName_(std::move(serieName)), tipo_(tipo), pe_(pe),
       count_(count), recalculationOff_(recalculationOff), working_(working), units_(units),
-      table_(SeccionEditsIn(units)), catalogue_(std::move(catalogue)) {}
+      table_(SeccionEditsIn(units)), catalogue_(std::move(catalogue)), mark_(mark), edits_(mark) {}
 
 void TSeccionGeneralPage::SetupWindow() {
   RelabelUnits(this, units_);
@@ -62,7 +62,7 @@ void TSeccionGeneralPage::SetupWindow() {
   for (int i = 0; i < 8; ++i) {
     const SeccionEdit& dim = table_.dimensions[i];
     const double stored = working_.*dim.field;
-    PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
+    PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show, mark_)), stored);
   }
   EnableDimensions();
   ShowTerms();
@@ -117,7 +117,7 @@ bool TSeccionGeneralPage::CanAccept() {
 void TSeccionGeneralPage::ChooseFromCatalogue() {
   const std::vector<CatalogueProfile>& catalogue = catalogue_();
   if (catalogue.empty()) return;  // the reader has said why
-  CatalogueDialog dialog(this, catalogue, FamiliesForType(tipo_), false, pe_, units_);
+  CatalogueDialog dialog(this, catalogue, FamiliesForType(tipo_), false, pe_, units_, mark_);
   if (!dialog.Run() || dialog.Chosen().empty()) return;
   const auto made = SeccionOfProfile(*dialog.Chosen().front());
   if (!made || made->Tipo != working_.Tipo) return;
@@ -125,7 +125,7 @@ void TSeccionGeneralPage::ChooseFromCatalogue() {
   for (int i = 0; i < 8; ++i) {
     const SeccionEdit& dim = table_.dimensions[i];
     const double stored = (*made).*dim.field;
-    PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
+    PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show, mark_)), stored);
   }
   ComputeTerms();
 }

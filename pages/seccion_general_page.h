@@ -34,12 +34,13 @@ class TSeccionGeneralPage : public PropertyPage {
  public:
   // serieName is Windows-1252; pe in t/m3; count is the number of sections
   // the series holds now; recalculationOff turns live recalculation off.
-  // units: those its edits, labels and the catalogue show. catalogue gives
+  // units: those its edits, labels and the catalogue show; mark: the
+  // decimal separator of its edits. catalogue gives
   // the profile catalogue to the "Catálogo..." button, which is greyed
   // without one or for a type the catalogue has no profiles of.
   TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count, bool recalculationOff,
                       TSeccion& working, UnitSystem units, QWidget* parent = nullptr,
-                      CatalogueSource catalogue = {});
+                      CatalogueSource catalogue = {}, DecimalMark mark = DecimalMark::kPoint);
 
  protected:
   void SetupWindow() override;
@@ -81,6 +82,7 @@ class TSeccionGeneralPage : public PropertyPage {
   CatalogueSource catalogue_;
   bool placing_ = false;  // a text placed by the page, handled explicitly
   bool dimensionTyped_ = false;  // a dimension changed while terms stayed
+  const DecimalMark mark_;  // the decimal separator of its edits
   ExactEdits edits_;      // the dimension and term edits
 };
 

@@ -15,9 +15,9 @@
 namespace zq {
 
 TSeccionPropiedadesPage::TSeccionPropiedadesPage(const TSeccion& working, UnitSystem units, QWidget* parent,
-                                                 CatalogueSource catalogue)
+                                                 CatalogueSource catalogue, DecimalMark mark)
     : PropertyPage(SeccionPropiedadesTemplate(), parent), working_(working), catalogue_(std::move(catalogue)),
-      units_(units) {}
+      units_(units), mark_(mark) {}
 
 void TSeccionPropiedadesPage::SetupWindow() {
   RelabelUnits(this, units_);
@@ -25,7 +25,7 @@ void TSeccionPropiedadesPage::SetupWindow() {
   auto* frame = Control<QLabel>(kPropiedadesDrawingId);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* view = new SectionDrawingView(units_, frame);
+  auto* view = new SectionDrawingView(units_, frame, mark_);
   view->setObjectName(QStringLiteral("SectionDrawing"));
   layout->addWidget(view);
 
@@ -34,7 +34,7 @@ void TSeccionPropiedadesPage::SetupWindow() {
   auto* comparisonLayout = new QVBoxLayout(comparisonFrame);
   comparisonLayout->setContentsMargins(0, 0, 0, 0);
   auto* comparison =
-      new CatalogueComparisonView(Control<QLabel>(kPropiedadesReasonId), units_, comparisonFrame);
+      new CatalogueComparisonView(Control<QLabel>(kPropiedadesReasonId), units_, comparisonFrame, mark_);
   comparison->setObjectName(QStringLiteral("CatalogueComparison"));
   comparisonLayout->addWidget(comparison);
   Refresh();
@@ -53,7 +53,7 @@ void TSeccionPropiedadesPage::Refresh() {
     const PropertyField& field = PropertyFields()[static_cast<size_t>(i)];
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
     const QString text = value ? QString::fromStdString(FormatInCLocale(
-                                     "%lg", ShownPropertyValue(*value, field.quantity, units_)))
+                                     mark_, "%lg", ShownPropertyValue(*value, field.quantity, units_)))
                                : QString();
     if (auto* label = Control<QLabel>(kFirstPropertyValueId + i)) label->setText(text);
   }

@@ -3,6 +3,7 @@
 #include "gui/property_sheet.h"
 #include "model/seccion.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 #include "pages/program_catalogue.h"
 
 // The "Propiedades" page of the section sheet: the values computed from the
@@ -25,10 +26,11 @@ inline constexpr int kPropiedadesReasonId = 5321;
 class TSeccionPropiedadesPage : public PropertyPage {
   Q_OBJECT
  public:
-  // units: those its values, labels and drawing show; catalogue gives the
-  // profile catalogue (none: no comparison).
+  // units: those its values, labels and drawing show, with the decimal
+  // separator mark; catalogue gives the profile catalogue (none: no
+  // comparison).
   TSeccionPropiedadesPage(const TSeccion& working, UnitSystem units, QWidget* parent = nullptr,
-                          CatalogueSource catalogue = {});
+                          CatalogueSource catalogue = {}, DecimalMark mark = DecimalMark::kPoint);
 
   // Shows the working section's values and drawing now.
   void Refresh();
@@ -43,6 +45,7 @@ class TSeccionPropiedadesPage : public PropertyPage {
   const TSeccion& working_;
   CatalogueSource catalogue_;
   const UnitSystem units_;  // the units of its values and labels
+  const DecimalMark mark_;
 };
 
 }  // namespace zq

@@ -12,7 +12,7 @@
 namespace zq {
 
 bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
-                   bool replace, size_t position, UnitSystem units) {
+                   bool replace, size_t position, UnitSystem units, DecimalMark mark) {
   if ((fromExisting || replace) && position >= serie.Secciones.Count()) return false;
   TSeccion working = fromExisting ? serie.Secciones[position] : TSeccion();
 
@@ -33,11 +33,11 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
 
   PropertySheet sheet(parent, caption);
   sheet.AddPage(new TSeccionGeneralPage(serieName, tipo, serie.Material.Pe, serie.Secciones.Count(),
-                                        recalculationOff, working, units, nullptr, ProgramCatalogue));
+                                        recalculationOff, working, units, nullptr, ProgramCatalogue, mark));
   // Reads the same working section, as the General page leaves it.
-  sheet.AddPage(new TSeccionPropiedadesPage(working, units, nullptr, ProgramCatalogue));
+  sheet.AddPage(new TSeccionPropiedadesPage(working, units, nullptr, ProgramCatalogue, mark));
   // The EN 1993-1-1 check with the series material and the options' values.
-  sheet.AddPage(new TSeccionComprobacionPage(working, serie.Material, design::LoadCheckOptions(), units));
+  sheet.AddPage(new TSeccionComprobacionPage(working, serie.Material, design::LoadCheckOptions(), units, nullptr, mark));
   if (!sheet.Run()) return false;
 
   if (replace)
@@ -47,18 +47,21 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
   return true;
 }
 
-bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
-  return EditarSeccion(parent, serie, serieName, false, false, 0, units);
+bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
+                DecimalMark mark) {
+  return EditarSeccion(parent, serie, serieName, false, false, 0, units, mark);
 }
 
-bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
+bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
+                 DecimalMark mark) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion), units);
+  return EditarSeccion(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion), units, mark);
 }
 
-bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
+bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
+                 DecimalMark mark) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion), units);
+  return EditarSeccion(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion), units, mark);
 }
 
 }  // namespace zq

@@ -5,6 +5,7 @@
 
 #include "model/serie.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 class QWidget;
 
@@ -19,14 +20,17 @@ namespace zq {
 // edited one (replace) keeps its own. True when the sheet ended with OK and
 // the series changed (Modificada set). units: those the pages show.
 bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
-                   bool replace, size_t position, UnitSystem units);
+                   bool replace, size_t position, UnitSystem units, DecimalMark mark = DecimalMark::kPoint);
 
 // The three commands. Copy and Edit act on the selected section and do
 // nothing when there is none. After a true result the caller refreshes its
 // list: one row appended for Add and Copy (the new last section is
 // selected), in full for Edit.
-bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units);
-bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units);
-bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units);
+bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
+                DecimalMark mark = DecimalMark::kPoint);
+bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
+                 DecimalMark mark = DecimalMark::kPoint);
+bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
+                 DecimalMark mark = DecimalMark::kPoint);
 
 }  // namespace zq

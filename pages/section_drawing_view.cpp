@@ -20,7 +20,8 @@ QString DrawingDescription(int32_t tipo) {
   return StringText(15573).replace(QStringLiteral("%s"), type);
 }
 
-SectionDrawingView::SectionDrawingView(UnitSystem units, QWidget* parent) : QWidget(parent), units_(units) {
+SectionDrawingView::SectionDrawingView(UnitSystem units, QWidget* parent, DecimalMark mark)
+    : QWidget(parent), units_(units), mark_(mark) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setAccessibleName(StringText(15572));
   setAccessibleDescription(DrawingDescription(section_.Tipo));
@@ -34,7 +35,7 @@ void SectionDrawingView::SetSection(const TSeccion& s) {
 
 void SectionDrawingView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  drawn_ = PaintSectionPicture(painter, section_, QRectF(rect()), units_);
+  drawn_ = PaintSectionPicture(painter, section_, QRectF(rect()), units_, mark_);
 }
 
 }  // namespace zq

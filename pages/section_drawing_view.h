@@ -4,6 +4,7 @@
 
 #include "model/seccion.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 // A section drawn to scale, filling the widget: the drawing of the
 // properties page. Shows white alone where the section cannot be drawn.
@@ -15,8 +16,10 @@ QString DrawingDescription(int32_t tipo);
 class SectionDrawingView : public QWidget {
   Q_OBJECT
  public:
-  // units: those the drawing writes its total width and height in.
-  explicit SectionDrawingView(UnitSystem units, QWidget* parent = nullptr);
+  // units: those the drawing writes its total width and height in, with the
+  // decimal separator mark.
+  explicit SectionDrawingView(UnitSystem units, QWidget* parent = nullptr,
+                              DecimalMark mark = DecimalMark::kPoint);
 
   // Takes a copy of the section and repaints.
   void SetSection(const TSeccion& s);
@@ -28,6 +31,7 @@ class SectionDrawingView : public QWidget {
 
  private:
   const UnitSystem units_;
+  const DecimalMark mark_;
   TSeccion section_;
   bool drawn_ = false;
 };

@@ -14,9 +14,9 @@
 namespace zq {
 
 TSerieMaterialesDlg::TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title,
-                                         const RecordList<TMaterial>& list, UnitSystem units)
+                                         const RecordList<TMaterial>& list, UnitSystem units, DecimalMark mark)
     : TemplateDialog(parent, SerieMaterialesTemplate()), selected_(selected), title_(std::move(title)),
-      list_(list), units_(units) {}
+      list_(list), units_(units), mark_(mark) {}
 
 void TSerieMaterialesDlg::SetupWindow() {
   RelabelUnits(this, units_);
@@ -37,7 +37,7 @@ void TSerieMaterialesDlg::ShowSelectedMaterial() {
   // A position beyond the list (an empty library) reads as the empty material.
   const TMaterial& m = list_.At(selected_ < 0 ? list_.Count() : static_cast<size_t>(selected_));
   for (const MaterialValue& v : LibraryValuesIn(units_)) {
-    Control<QLabel>(v.id)->setText(QString::fromStdString(FormatFixed(m.*v.field * v.show, v.decimals)));
+    Control<QLabel>(v.id)->setText(QString::fromStdString(FormatFixed(m.*v.field * v.show, v.decimals, mark_)));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "model/material.h"
 #include "model/record_list.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 // The modal pick of one material from a materials library: a list of the
 // library's materials by type and name, and the selected one's constants,
@@ -17,9 +18,9 @@ class TSerieMaterialesDlg : public TemplateDialog {
  public:
   // selected is read at opening and follows every selection; title is the
   // library's file title without its extension (UTF-8); units those its
-  // values and labels show.
+  // values and labels show, with the decimal separator mark.
   TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title, const RecordList<TMaterial>& list,
-                      UnitSystem units);
+                      UnitSystem units, DecimalMark mark = DecimalMark::kPoint);
 
  protected:
   void SetupWindow() override;
@@ -32,6 +33,7 @@ class TSerieMaterialesDlg : public TemplateDialog {
   std::string title_;
   const RecordList<TMaterial>& list_;
   const UnitSystem units_;  // the units of its values and labels
+  const DecimalMark mark_;
 };
 
 }  // namespace zq

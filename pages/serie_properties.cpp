@@ -9,14 +9,15 @@
 
 namespace zq {
 
-bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
+bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
+                        DecimalMark mark) {
   int32_t tipo = serie.Tipo;
   bool calculoAutomatico = serie.CalculoAutomatico;
   TMaterial material = serie.Material;
 
   PropertySheet sheet(parent, FromCp1252(serieName));
   sheet.AddPage(new TSeccionPage(serieName, tipo, calculoAutomatico));
-  sheet.AddPage(new TMaterialPage(material, units));
+  sheet.AddPage(new TMaterialPage(material, units, nullptr, mark));
   sheet.AddPage(new TSerieEstadisticasPage(serie.Secciones.Count()));
   if (!sheet.Run()) return false;
   serie.ApplyProperties(tipo, calculoAutomatico, material);

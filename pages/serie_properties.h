@@ -4,6 +4,7 @@
 
 #include "model/serie.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 class QWidget;
 
@@ -15,6 +16,7 @@ namespace zq {
 // working values replace the series' and Modificada is set; true then.
 // Cancel changes nothing. Also the review of a series read from a legacy
 // file (SeriesDocument::Review).
-bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units);
+bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
+                        DecimalMark mark = DecimalMark::kPoint);
 
 }  // namespace zq

@@ -61,6 +61,7 @@ void LoadSettings(Settings& s) {
   s.WebProduct = ReadProfileString(f, kSectionWeb, kKeyWebProduct, "");
   s.WebMaker = ReadProfileString(f, kSectionWeb, kKeyWebMaker, "");
   s.Units = ReadProfileInt(f, kSectionUnits, kKeyUnitSystem, 0);
+  s.DecimalComma = ReadProfileInt(f, kSectionUnits, kKeyDecimalComma, 0);
   s.DefaultMaterial = ReadProfileString(f, kSectionMaterial, kKeyDefaultMaterial, "");
 }
 
@@ -74,6 +75,10 @@ void SaveSettings(const Settings& s) {
 
 void SaveUnitsSetting(long units) {
   WriteProfileString(kSettingsFile, kSectionUnits, kKeyUnitSystem, std::to_string(units));
+}
+
+void SaveDecimalCommaSetting(long comma) {
+  WriteProfileString(kSettingsFile, kSectionUnits, kKeyDecimalComma, std::to_string(comma));
 }
 
 void SaveDefaultMaterialSetting(const std::string& name) {

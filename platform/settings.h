@@ -27,6 +27,7 @@ inline constexpr const char* kKeyWebProduct = "Zenquil";
 inline constexpr const char* kKeyWebMaker = "Fabricante";
 inline constexpr const char* kSectionUnits = "Unidades";
 inline constexpr const char* kKeyUnitSystem = "Sistema";
+inline constexpr const char* kKeyDecimalComma = "ComaDecimal";
 inline constexpr const char* kSectionMaterial = "Material";
 inline constexpr const char* kKeyDefaultMaterial = "PorDefecto";
 
@@ -39,6 +40,7 @@ struct Settings {
   std::string WebProduct;  // the product's web page (empty: opens nothing)
   std::string WebMaker;    // the maker's web site (empty: opens nothing)
   long Units = 0;          // the unit system shown: 0 classic, 1 Eurocode
+  long DecimalComma = 0;   // the decimal separator shown: 0 the point, 1 the comma
   std::string DefaultMaterial;  // a new series' material, by its library name (empty: A42)
 };
 
@@ -57,6 +59,8 @@ void SaveSettings(const Settings& settings);
 // Writes the unit system (only when the user chose it, so that a settings
 // file gains the key from the options sheet alone).
 void SaveUnitsSetting(long units);
+// Writes the decimal separator shown (likewise only when the user chose it).
+void SaveDecimalCommaSetting(long comma);
 // Writes the name of a new series' material (empty: the key is written empty).
 void SaveDefaultMaterialSetting(const std::string& name);
 

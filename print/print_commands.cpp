@@ -82,7 +82,7 @@ void RunPageSetup(QWidget* window) {
 namespace {
 
 ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, ReportPageArea& area,
-                       UnitSystem units) {
+                       UnitSystem units, DecimalMark mark) {
   const PageMargins margins = MarginsOf(printer.pageLayout());
   printer.setFullPage(true);
   area = PageAreaOf(printer.pageLayout());
@@ -92,15 +92,17 @@ ReportLayout LayoutFor(QPrinter& printer, const SeriesDocument& doc, ReportJob& 
   // options of the "Comprobación" page.
   content.MaterialRecord = &doc.Serie.Material;
   content.Check = design::LoadCheckOptions();
+  content.Mark = mark;
   job.ReportCursor = job.RangeFirst;
   return LayoutReport(area, content, job, MeasureReportFont());
 }
 
 }  // namespace
 
-void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units) {
+void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units,
+                   DecimalMark mark) {
   ReportPageArea area;
-  const ReportLayout layout = LayoutFor(printer, doc, job, area, units);
+  const ReportLayout layout = LayoutFor(printer, doc, job, area, units, mark);
   QPainter painter;
   if (!painter.begin(&printer)) return;  // the print system reports its own errors
   PaintReportPages(painter, printer, layout.Pages, area);
@@ -122,10 +124,11 @@ std::vector<ReportPage> PagesInPrintOrder(const std::vector<ReportPage>& pages, 
   return out;
 }
 
-bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units) {
+bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units,
+                       DecimalMark mark) {
   const std::string path = FileNameFromQt(printer.outputFileName());
   ReportPageArea area;
-  const ReportLayout layout = LayoutFor(printer, doc, job, area, units);
+  const ReportLayout layout = LayoutFor(printer, doc, job, area, units, mark);
   // The pages are made in memory and replace the file only once complete:
   // a disk that fills up half-way leaves the old file as it was.
   QByteArray bytes;
@@ -164,7 +167,8 @@ QString SeriesPdfName(const SeriesDocument& doc) {
   return FileNameToQt(folder + title + ".pdf");
 }
 
-void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, UnitSystem units, int32_t kind) {
+void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, UnitSystem units, int32_t kind,
+              DecimalMark mark) {
   job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
@@ -181,13 +185,13 @@ void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, UnitSy
   if (dialog.exec() != QDialog::Accepted) return;
   PrintJobScope scope;
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    PrintReportToFile(printer, doc, job, units);
+    PrintReportToFile(printer, doc, job, units, mark);
   else
-    PrintReportOn(printer, doc, job, units);
+    PrintReportOn(printer, doc, job, units, mark);
 }
 
 void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job, UnitSystem units,
-                     int32_t kind) {
+                     int32_t kind, DecimalMark mark) {
   job.ReportKind = kind;
   if (!AskPrintRange(window, doc.Serie.Secciones.Count(), job.ReportKind, job)) return;
   QPrinter& printer = CommandPrinter();
@@ -195,7 +199,7 @@ void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job,
   PrintJobScope scope;
   QPrintPreviewDialog preview(&printer, window);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&](QPrinter* target) { PrintReportOn(*target, doc, job, units); });
+                   [&](QPrinter* target) { PrintReportOn(*target, doc, job, units, mark); });
   preview.exec();
 }
 

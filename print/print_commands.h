@@ -25,22 +25,24 @@ bool PrintEnabled(const SeriesDocument& doc);
 void RunPageSetup(QWidget* window);
 // Asks for the range, shows the print dialog and prints every page of the
 // report of that kind (the series report or the section sheets), its values
-// in units.
+// in units with the decimal mark.
 void RunPrint(QWidget* window, const SeriesDocument& doc, ReportJob& job, UnitSystem units,
-              int32_t kind = kReportSecciones);
+              int32_t kind = kReportSecciones, DecimalMark mark = DecimalMark::kPoint);
 // Asks for the range and shows the pages as they will be printed.
 void RunPrintPreview(QWidget* window, const SeriesDocument& doc, ReportJob& job, UnitSystem units,
-                     int32_t kind = kReportSecciones);
+                     int32_t kind = kReportSecciones, DecimalMark mark = DecimalMark::kPoint);
 
 // Lays out the job's range from its first section and paints every page on
 // the printer, with the margins of its page set-up.
-void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units);
+void PrintReportOn(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units,
+                   DecimalMark mark = DecimalMark::kPoint);
 
 // Prints the report to the printer's output file as PDF through the safe
 // writer, with the printer's copies, collation and page order: the file is
 // replaced only once complete; a failure is reported (11031) and the old file
 // stays. True when the file holds the report.
-bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units);
+bool PrintReportToFile(QPrinter& printer, const SeriesDocument& doc, ReportJob& job, UnitSystem units,
+                       DecimalMark mark = DecimalMark::kPoint);
 
 // The pages as a pile of copies: last page first when asked, the copies
 // whole one after another (collated) or each page repeated.

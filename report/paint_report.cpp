@@ -44,22 +44,22 @@ ReportPageArea A4PageArea() {
           297};
 }
 
-std::string SectionLineX(const TSeccion& s, UnitSystem units) {
+std::string SectionLineX(const TSeccion& s, UnitSystem units, DecimalMark mark) {
   std::string name(s.SerieText());
   name += ' ';
   name += s.NombreText();
   const auto v = ReportValues(s, ReportLine::kX, units);
-  return FormatInCLocale(StringById(15080).c_str(), name.c_str(), v[0], v[1], v[2], v[3]);
+  return FormatInCLocale(mark, StringById(15080).c_str(), name.c_str(), v[0], v[1], v[2], v[3]);
 }
 
-std::string SectionLineY(const TSeccion& s, UnitSystem units) {
+std::string SectionLineY(const TSeccion& s, UnitSystem units, DecimalMark mark) {
   const auto v = ReportValues(s, ReportLine::kY, units);
-  return FormatInCLocale(StringById(15081).c_str(), v[0], v[1], v[2]);
+  return FormatInCLocale(mark, StringById(15081).c_str(), v[0], v[1], v[2]);
 }
 
-std::string SectionLineZ(const TSeccion& s, UnitSystem units) {
+std::string SectionLineZ(const TSeccion& s, UnitSystem units, DecimalMark mark) {
   const auto v = ReportValues(s, ReportLine::kZ, units);
-  return FormatInCLocale(StringById(15082).c_str(), v[0], v[1], v[2]);
+  return FormatInCLocale(mark, StringById(15082).c_str(), v[0], v[1], v[2]);
 }
 
 std::string ReportColumnsHeader(UnitSystem units) {
@@ -142,9 +142,9 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, cons
         // reading beyond them.
         if (secciones && i < sectionCount && i <= static_cast<uint32_t>(job.RangeLast)) {
           const TSeccion& s = content.Secciones->At(i);
-          surface.DrawText(left, lineY(k), normal, SectionLineX(s, content.Units));
-          surface.DrawText(left, lineY(k + 1), normal, SectionLineY(s, content.Units));
-          surface.DrawText(left, lineY(k + 2), normal, SectionLineZ(s, content.Units));
+          surface.DrawText(left, lineY(k), normal, SectionLineX(s, content.Units, content.Mark));
+          surface.DrawText(left, lineY(k + 1), normal, SectionLineY(s, content.Units, content.Mark));
+          surface.DrawText(left, lineY(k + 2), normal, SectionLineZ(s, content.Units, content.Mark));
           k += 2;
         }
         ++i;

@@ -8,6 +8,7 @@
 #include "model/record_list.h"
 #include "model/seccion.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 #include "report/report_surface.h"
 
 // The series report: a fixed-pitch text report with a seven-line heading on
@@ -62,6 +63,7 @@ struct ReportContent {
   // checked; negative: unknown, and no terms are marked.
   double Pe = -1;
   UnitSystem Units = UnitSystem::kClassic;  // the units of the values and headers, given by the caller
+  DecimalMark Mark = DecimalMark::kPoint;   // the decimal separator of the values, given by the caller
   // The series material and the options of the cross-section check, for the
   // check block of the section sheets (no material: no block).
   const TMaterial* MaterialRecord = nullptr;
@@ -87,8 +89,11 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, cons
 std::string ReportColumnsHeader(UnitSystem units);
 
 // The three lines of a section (Windows-1252).
-std::string SectionLineX(const TSeccion& s, UnitSystem units = UnitSystem::kClassic);
-std::string SectionLineY(const TSeccion& s, UnitSystem units = UnitSystem::kClassic);
-std::string SectionLineZ(const TSeccion& s, UnitSystem units = UnitSystem::kClassic);
+std::string SectionLineX(const TSeccion& s, UnitSystem units = UnitSystem::kClassic,
+                         DecimalMark mark = DecimalMark::kPoint);
+std::string SectionLineY(const TSeccion& s, UnitSystem units = UnitSystem::kClassic,
+                         DecimalMark mark = DecimalMark::kPoint);
+std::string SectionLineZ(const TSeccion& s, UnitSystem units = UnitSystem::kClassic,
+                         DecimalMark mark = DecimalMark::kPoint);
 
 }  // namespace zq

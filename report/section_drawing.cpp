@@ -23,9 +23,9 @@ struct Label {
 };
 
 // A length in metres as the drawing writes it: cm (or mm), six significant digits.
-std::string LengthText(double metres, UnitSystem units) {
+std::string LengthText(double metres, UnitSystem units, DecimalMark mark) {
   const ShownUnit u = UnitFor(Quantity::kLength, units);
-  return FormatInCLocale("%lg ", metres * u.shownPerStored) + std::string(u.label);
+  return FormatInCLocale(mark, "%lg ", metres * u.shownPerStored) + std::string(u.label);
 }
 
 double TextWidth(const std::string& text, const FontMetrics& m) {
@@ -112,7 +112,7 @@ std::vector<std::string> Wrapped(const std::string& text, double width, const Fo
 ReportFont DrawingFont() { return {"Courier New", 11, 400}; }
 
 bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box, UnitSystem units,
-                        const ReportFont& font, bool withLegend) {
+                        const ReportFont& font, bool withLegend, DecimalMark mark) {
   const SectionOutline outline = OutlineOf(s);
   if (outline.rings.empty() || !(outline.width > 0) || !(outline.height > 0) ||
       !std::isfinite(outline.width) || !std::isfinite(outline.height))
@@ -122,8 +122,8 @@ bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const Drawing
   const auto p = ComputeSectionProperties(s);
   const FontMetrics m = surface.Metrics(font);
   const double th = m.Height, cw = m.AverageWidth;
-  const std::string widthText = LengthText(outline.width, units);
-  const std::string heightText = LengthText(outline.height, units);
+  const std::string widthText = LengthText(outline.width, units, mark);
+  const std::string heightText = LengthText(outline.height, units, mark);
   const double r = std::max(3.0, th * 0.3);  // marker radius
 
   // What is drawn to scale: the enclosing rectangle, widened to the shear

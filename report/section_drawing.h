@@ -2,6 +2,7 @@
 #pragma once
 #include "model/seccion.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 #include "report/report_surface.h"
 
 // A section drawn to scale on a report surface: the outline filled, the y
@@ -26,8 +27,10 @@ ReportFont DrawingFont();
 // shape, sizes out of range) or the box leaves no room for it. The total
 // width and height are written in the length unit of a unit system. The
 // legend of the two markers goes below or beside the drawing, wherever it
-// costs the drawing least, or nowhere when the box has no room for it.
+// costs the drawing least, or nowhere when the box has no room for it. The
+// lengths take the decimal mark.
 bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const DrawingBox& box, UnitSystem units,
-                        const ReportFont& font = DrawingFont(), bool withLegend = true);
+                        const ReportFont& font = DrawingFont(), bool withLegend = true,
+                        DecimalMark mark = DecimalMark::kPoint);
 
 }  // namespace zq

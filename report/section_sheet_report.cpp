@@ -35,7 +35,7 @@ std::string ValueLine(const std::string& label, const std::string& value) {
   return FormatInCLocale("%-24.24s%14s", label.c_str(), value.c_str());
 }
 
-std::string Shown(double v) { return FormatInCLocale("%.6lg", v); }
+std::string Shown(double v, DecimalMark mark) { return FormatInCLocale(mark, "%.6lg", v); }
 
 // The cross-section check with the series material: fy and the options, the
 // class for each action with its governing part, the resistances in two
@@ -45,6 +45,7 @@ void DrawCheck(Put& put, const TSeccion& s, const ReportContent& content, int le
   const ReportFont normal = ReportNormalFont();
   const ReportFont bold = ReportBoldFont();
   const UnitSystem units = content.Units;
+  const DecimalMark mark = content.Mark;
   const design::CheckResult r = design::CheckCrossSection(s, *content.MaterialRecord, content.Check);
   put(left, k, bold, StringById(15473));
   if (!r.fy || r.reasonId) {
@@ -53,17 +54,17 @@ void DrawCheck(Put& put, const TSeccion& s, const ReportContent& content, int le
   }
   put(left, k + 1, normal,
       FormatInCLocale(StringById(15475).c_str(), std::string(content.MaterialRecord->NombreText()).c_str(),
-                      Shown(design::ShownStrength(r, units)).c_str(), design::StrengthUnit(units).c_str(),
-                      FormatInCLocale("%.4lg", r.epsilon).c_str(), Shown(r.gammaM0).c_str(),
-                      Shown(r.eta).c_str()));
+                      Shown(design::ShownStrength(r, units), mark).c_str(), design::StrengthUnit(units).c_str(),
+                      FormatInCLocale(mark, "%.4lg", r.epsilon).c_str(), Shown(r.gammaM0, mark).c_str(),
+                      Shown(r.eta, mark).c_str()));
   for (int a = 0; a < design::kActionCount; ++a)
     put(left, k + 2 + a, normal,
-        StringById(design::kActionNameIds[a]) + ": " + design::ClassText(r.clase[static_cast<size_t>(a)]));
+        StringById(design::kActionNameIds[a]) + ": " + design::ClassText(r.clase[static_cast<size_t>(a)], mark));
   const auto lines = design::ResultLines(r);
   for (size_t i = 0; i < lines.size() && i < 10; ++i)
     put(left + ToUnits(static_cast<double>(i % 2) * kColumnChars * cw), k + 5 + static_cast<int>(i / 2), normal,
-        design::ResultLineText(lines[i], units));
-  put(left, k + 10, normal, StringById(15474) + " " + design::ShearBucklingText(r));
+        design::ResultLineText(lines[i], units, mark));
+  put(left, k + 10, normal, StringById(15474) + " " + design::ShearBucklingText(r, mark));
 }
 
 void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& content, int left, int top,
@@ -86,7 +87,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
     DrawSectionToScale(surface, s,
                        {static_cast<double>(left), static_cast<double>(lineY(k)), kColumns * cw,
                         static_cast<double>((drawingLines - 1) * lh)},
-                       content.Units);
+                       content.Units, DrawingFont(), true, content.Mark);
     k += drawingLines;
   }
 
@@ -98,7 +99,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   const int dimensions = std::clamp(UsedDimensions(s.Tipo), 0, 8);
   const UnitSystem units = content.Units;
   auto valueLine = [&](const ShownField& f) {
-    return ValueLine(FieldLabel(f, units), Shown(ToShown(f, s.*f.field, units)));
+    return ValueLine(FieldLabel(f, units), Shown(ToShown(f, s.*f.field, units), content.Mark));
   };
   int row = 0;
   for (const ShownField& f : kShownFields) {
@@ -121,7 +122,7 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   for (int i = 0; i < kPropertyCount; ++i) {
     const PropertyField& field = PropertyFields()[static_cast<size_t>(i)];
     const auto value = properties ? PropertyValue(*properties, i) : std::nullopt;
-    const std::string text = value ? Shown(ShownPropertyValue(*value, field.quantity, units)) : std::string();
+    const std::string text = value ? Shown(ShownPropertyValue(*value, field.quantity, units), content.Mark) : std::string();
     put(left + ToUnits((i / perColumn) * kColumnChars * cw), k + 1 + i % perColumn, normal,
         ValueLine(PropertyLabel(field, content.Units), text));
   }

@@ -16,13 +16,15 @@
 
 namespace zq {
 
-bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect, UnitSystem units) {
+bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect, UnitSystem units,
+                         DecimalMark mark) {
   painter.fillRect(rect, Qt::white);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   PainterSurface surface(painter);
   const bool drawn =
-      DrawSectionToScale(surface, s, {rect.left(), rect.top(), rect.width(), rect.height()}, units);
+      DrawSectionToScale(surface, s, {rect.left(), rect.top(), rect.width(), rect.height()}, units, DrawingFont(),
+                         true, mark);
   painter.restore();
   return drawn;
 }

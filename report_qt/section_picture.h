@@ -6,14 +6,16 @@
 
 #include "model/seccion.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
 
 // The section drawn to scale with QPainter, and as an SVG or PNG file.
 namespace zq {
 
 // Paints the section in rect (white behind it) as large as the rectangle
 // allows, keeping its proportions. False, with only the white, when the
-// section has no drawing.
-bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect, UnitSystem units);
+// section has no drawing. The lengths are written with the decimal mark.
+bool PaintSectionPicture(QPainter& painter, const TSeccion& s, const QRectF& rect, UnitSystem units,
+                         DecimalMark mark = DecimalMark::kPoint);
 
 // The size of a drawing file, in pixels (SVG: its view box).
 inline constexpr int kDrawingFileWidth = 640;

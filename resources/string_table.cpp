@@ -337,6 +337,10 @@ constexpr Entry kStrings[] = {
     {15580, "(Sin elegir: A42)"},
     {15581, "G: centro de gravedad"},
     {15582, "S: centro de esfuerzos cortantes"},
+    // Options sheet "Unidades" page: the decimal comma (15583 to 15585)
+    {15583, "&N\xFAmeros"},
+    {15584, "Mostrar los n\xFAmeros con coma decimal"},
+    {15585, "En la lista, las p\xE1ginas y los informes; los archivos no cambian."},
     // Terms computed or entered (15590 to 15599): the section page, the list and the reports
     {15590, "Los t\xE9rminos no siguen a las dimensiones."},
     {15591, "Calcular t\xE9r&minos"},

@@ -10,8 +10,8 @@
 
 namespace zq {
 
-SeriesListModel::SeriesListModel(const TSerie& serie, UnitSystem units, QObject* parent)
-    : QAbstractTableModel(parent), serie_(serie), units_(units),
+SeriesListModel::SeriesListModel(const TSerie& serie, UnitSystem units, QObject* parent, DecimalMark mark)
+    : QAbstractTableModel(parent), serie_(serie), units_(units), mark_(mark),
       rows_(static_cast<int>(serie.Secciones.Count())) {}
 
 int SeriesListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
@@ -36,7 +36,7 @@ QVariant SeriesListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole) {
     const int column = index.column();
     const TSeccion& s = serie_.Secciones.At(static_cast<size_t>(index.row()));
-    const std::string text = FormatCell(s, column, units_);
+    const std::string text = FormatCell(s, column, units_, mark_);
     // Names are Windows-1252; the numbers are plain ASCII.
     if (kListColumnTable[static_cast<size_t>(column)].kind == ListColumnKind::kValue)
       return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,6 +73,11 @@ Qt::ItemFlags SeriesListModel::flags(const QModelIndex& index) const {
 void SeriesListModel::UnitsChanged(UnitSystem units) {
   units_ = units;
   emit headerDataChanged(Qt::Horizontal, 0, kListColumns - 1);
+  if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, kListColumns - 1), {Qt::DisplayRole});
+}
+
+void SeriesListModel::MarkChanged(DecimalMark mark) {
+  mark_ = mark;
   if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, kListColumns - 1), {Qt::DisplayRole});
 }
 

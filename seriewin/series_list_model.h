@@ -14,8 +14,10 @@ namespace zq {
 class SeriesListModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  // units: those its headers and cells show.
-  SeriesListModel(const TSerie& serie, UnitSystem units, QObject* parent = nullptr);
+  // units: those its headers and cells show; mark: the cells' decimal
+  // separator.
+  SeriesListModel(const TSerie& serie, UnitSystem units, QObject* parent = nullptr,
+                  DecimalMark mark = DecimalMark::kPoint);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,6 +31,8 @@ class SeriesListModel : public QAbstractTableModel {
   void AppendLast();
   // Headers and cells again, in the units now chosen (rows and selection stay).
   void UnitsChanged(UnitSystem units);
+  // Cells again with another decimal separator.
+  void MarkChanged(DecimalMark mark);
 
   // The rows among [first, last) whose cells are the longest of each column.
   ColumnCandidates WidestCells(int first, int last) const;
@@ -36,6 +40,7 @@ class SeriesListModel : public QAbstractTableModel {
  private:
   const TSerie& serie_;
   UnitSystem units_;
+  DecimalMark mark_;
   int rows_ = 0;  // the rows the view knows of
 };
 

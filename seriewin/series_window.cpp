@@ -30,7 +30,8 @@ SeriesWindow::SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(SeriesWindowIcon());
   list_ = new SeriesListView(this);
-  model_ = new SeriesListModel(doc_.Serie, ShownUnits(), this);
+  model_ = new SeriesListModel(doc_.Serie, ShownUnits(), this,
+                               services_ ? services_->Mark() : DecimalMark::kPoint);
   list_->setModel(model_);
   setWidget(list_);
   undo_ = new SeriesUndo(doc_.Serie, this);

@@ -126,6 +126,52 @@ TEST_F(AppTest, UnitsPageSwitchesTheOpenListsAndTheSetting) {
   EXPECT_EQ(cell(), "11.00");
 }
 
+// The decimal comma on the "Unidades" page: the open lists and the services
+// follow at once, the setting is written only when the choice changes, and
+// the program starts with it.
+TEST_F(AppTest, DecimalCommaOnTheUnitsPageSwitchesTheOpenListsAndTheSetting) {
+  Start();
+  SeriesWindow* w = app->Client()->OpenSeriesFile(MakeSeries("Uno.zql", 2));
+  ASSERT_NE(w, nullptr);
+  auto* model = w->findChild<SeriesListModel*>();
+  auto cell = [&] { return model->data(model->index(1, 1), Qt::DisplayRole).toString(); };
+  auto choose = [&](bool comma) {
+    test::ModalCloser closer(kIdOk, [comma](QWidget* sheet) {
+      sheet->findChild<QTabWidget*>()->setCurrentIndex(2);
+      auto* box = test::ControlById<QCheckBox>(sheet, kDecimalCommaCheckId);
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->isEnabled());
+      box->setChecked(comma);
+    });
+    app->Router().Execute(kOptions);
+  };
+  choose(false);
+  EXPECT_EQ(ReadProfileString("Zenquil.ini", kSectionUnits, kKeyDecimalComma, "none"), "none");
+  EXPECT_EQ(cell(), "11.00");
+
+  choose(true);
+  EXPECT_EQ(ReadProfileInt("Zenquil.ini", kSectionUnits, kKeyDecimalComma, -1), 1);
+  EXPECT_EQ(services->Mark(), DecimalMark::kComma);
+  EXPECT_EQ(cell(), "11,00");
+
+  test::ModalCloser closer(kIdCancel, [](QWidget* sheet) {
+    sheet->findChild<QTabWidget*>()->setCurrentIndex(2);
+    EXPECT_TRUE(test::ControlById<QCheckBox>(sheet, kDecimalCommaCheckId)->isChecked());
+  });
+  app->Router().Execute(kOptions);
+
+  choose(false);
+  EXPECT_EQ(ReadProfileInt("Zenquil.ini", kSectionUnits, kKeyDecimalComma, -1), 0);
+  EXPECT_EQ(services->Mark(), DecimalMark::kPoint);
+  EXPECT_EQ(cell(), "11.00");
+}
+
+TEST_F(AppTest, DecimalCommaSettingIsReadAtStart) {
+  WriteProfileString("Zenquil.ini", kSectionUnits, kKeyDecimalComma, "1");
+  Start();
+  EXPECT_EQ(services->Mark(), DecimalMark::kComma);
+}
+
 // The program starts in the units its settings file names.
 TEST_F(AppTest, UnitsSettingIsReadAtStart) {
   WriteProfileString("Zenquil.ini", kSectionUnits, kKeyUnitSystem, "1");

@@ -27,6 +27,11 @@ class FakeSeriesServices : public SeriesServices {
   UnitSystem Units() override {
     return units ? *units : UnitSystemFromSetting(SharedAppData().settings.Units);
   }
+  // Likewise the decimal separator.
+  std::optional<DecimalMark> mark;
+  DecimalMark Mark() override {
+    return mark ? *mark : DecimalMarkFromSetting(SharedAppData().settings.DecimalComma);
+  }
 
   bool AddSection(QWidget* p, TSerie& s, const std::string& n) override { return Run(addSection, p, s, n); }
   bool CopySection(QWidget* p, TSerie& s, const std::string& n) override { return Run(copySection, p, s, n); }

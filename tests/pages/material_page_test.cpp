@@ -79,6 +79,25 @@ TEST(MaterialPage, ShowsTheDefaultSteelAndClosingUnchangedKeepsIt) {
   EXPECT_TRUE(SameMaterial(working, DefaultMaterial()));
 }
 
+// With the decimal comma the edits show it; closing unchanged keeps every
+// value, and Poisson typed as "0,25" is 0.25, as typed with a point.
+TEST(MaterialPage, TheDecimalCommaIsShownAndReadBack) {
+  TMaterial working = DefaultMaterial();
+  PropertySheet sheet(nullptr, QStringLiteral("Serie"));
+  sheet.AddPage(new TMaterialPage(working, UnitSystem::kClassic, nullptr, DecimalMark::kComma));
+  ModalCloser closer(kIdOk, [](QWidget* w) {
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5104)->text(), "2,1e+06");
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5106)->text(), "0,3");
+    EXPECT_EQ(ControlById<QLineEdit>(w, 5108)->text(), "1,2e-05");
+    TypeInto(ControlById<QLineEdit>(w, 5106), "0,25");
+  });
+  ASSERT_TRUE(sheet.Run());
+  TMaterial expected = DefaultMaterial();
+  expected.Poisson = 0.25;
+  expected.G = DerivedShearModulus(expected.E, 0.25, expected.G);
+  EXPECT_TRUE(SameMaterial(working, expected));
+}
+
 // A library steel whose E has more digits than the edit shows and whose G is
 // the library's own, not E / 2.6 (823617 kp/cm2 against 823615 derived from
 // the six digits of E).

@@ -6,11 +6,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <cstring>
 
 #include "gui/property_sheet.h"
+#include "gui/qt_text.h"
+#include "design/check_settings.h"
+#include "design/check_text.h"
+#include "model/section_properties.h"
 #include "model/term_origin.h"
+#include "pages/seccion_comprobacion_page.h"
 #include "pages/seccion_general_page.h"
+#include "pages/seccion_propiedades_page.h"
+#include "report/c_printf.h"
 #include "platform/c_numbers.h"
 #include "platform/messages.h"
 #include "tests/gui/gui_test_support.h"
@@ -226,6 +234,49 @@ TEST(SeccionSheet, EditWithoutChangesKeepsTheRecordByteForByte) {
   ASSERT_TRUE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
   EncodeSeccion(serie.Secciones[2], after);
   EXPECT_EQ(std::memcmp(before, after, kSeccionImageSize), 0);
+}
+
+// With the decimal comma chosen every page shows its numbers with it; a
+// value shown as "0,6" and one typed as "0,6" read back as 0.6 exactly, and
+// untouched ones bit for bit.
+TEST(SeccionSheet, TheDecimalCommaIsShownOnEveryPageAndReadsBackExactly) {
+  TSerie serie = SeriesOfThree();
+  serie.Material = TMaterial("S275", 1, 21000000, 8076920, 0.3, 7.85, 0.000012, 275 / 9.80665e-3);
+  serie.Secciones[0].b = 0.1234567891;  // shown with six digits
+  serie.Seleccion = 0;
+  const TSeccion before = serie.Secciones[0];
+  QString shownD, shownB, iw, results;
+  ModalCloser closer(kIdOk, [&](QWidget* w) {
+    shownD = ControlById<QLineEdit>(w, 5008)->text();
+    shownB = ControlById<QLineEdit>(w, 5006)->text();
+    TypeInto(ControlById<QLineEdit>(w, 5007), "0,6");  // c, cm
+    auto* tabs = w->findChild<QTabWidget*>();
+    tabs->setCurrentIndex(1);
+    iw = ControlById<QLabel>(w, kFirstPropertyValueId + kPropertyCount - 1)->text();
+    tabs->setCurrentIndex(2);
+    results = ControlById<QLabel>(w, kComprobacionResultsId)->text();
+    tabs->setCurrentIndex(0);
+  });
+  ASSERT_TRUE(EditSection(nullptr, serie, "HEB", UnitSystem::kClassic, DecimalMark::kComma));
+  EXPECT_EQ(shownD, "0,6");
+  EXPECT_EQ(shownB, "12,3457");
+  const TSeccion& after = serie.Secciones[0];
+  EXPECT_EQ(after.c, ParseLeadingNumber("0.6") * 0.01);
+  EXPECT_EQ(after.d, before.d);  // shown as "0,6", kept as it was
+  EXPECT_EQ(after.b, before.b);
+
+  const auto properties = ComputeSectionProperties(after);
+  ASSERT_TRUE(properties);
+  const double shownIw =
+      ShownPropertyValue(*PropertyValue(*properties, kPropertyCount - 1), PropertyFields().back().quantity);
+  EXPECT_EQ(iw.toStdString(), FormatInCLocale(DecimalMark::kComma, "%lg", shownIw));
+  EXPECT_TRUE(iw.contains(',')) << iw.toStdString();
+
+  const design::CheckResult check = design::CheckCrossSection(after, serie.Material, design::LoadCheckOptions());
+  const std::string first = design::ResultLineText(design::ResultLines(check).front(), UnitSystem::kClassic,
+                                                   DecimalMark::kComma);
+  EXPECT_TRUE(results.startsWith(FromCp1252(first))) << results.toStdString();
+  EXPECT_TRUE(first.find(',', first.find(':')) != std::string::npos) << first;
 }
 
 TEST(SeccionSheet, CancelLeavesTheSeriesAsItWas) {

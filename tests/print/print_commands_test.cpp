@@ -7,8 +7,11 @@
 
 #include <QLineEdit>
 #include <QPrinter>
+#include <array>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <regex>
 
 #include "gui/app_state.h"
@@ -181,6 +184,36 @@ TEST_F(PrintCommands, PrintToAFileThatFailsKeepsTheOldFile) {
   EXPECT_TRUE(PrintReportToFile(printer, doc, job, UnitSystem::kClassic));
   EXPECT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(PdfPages(test::ReadAll(target)), 6u);
+}
+
+// The text of a PDF by pdftotext (poppler-utils); nothing when it is absent.
+std::string PdfText(const std::string& path) {
+  const std::string command = "pdftotext -layout '" + path + "' - 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string text;
+  if (!pipe) return text;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) text.append(buffer.data(), n);
+  return text;
+}
+
+// The report printed to a PDF with the decimal comma: the values carry it,
+// the section names keep their points.
+TEST_F(PrintCommands, TheDecimalCommaReachesThePrintedReport) {
+  SeriesDocument doc = Document(2);
+  doc.Serie.Secciones[0].A = 0.00285;  // 28.5 cm2
+  doc.Serie.Secciones[1].SetNombre("HEB 100.5");
+  QPrinter& printer = AppPrinter::Shared().Printer();
+  const std::string target = dir_.File("Coma.pdf");
+  printer.setOutputFileName(QString::fromStdString(target));
+  ReportJob job = test::JobFor(0, 1);
+  ASSERT_TRUE(PrintReportToFile(printer, doc, job, UnitSystem::kClassic, DecimalMark::kComma));
+  const std::string text = PdfText(target);
+  if (text.empty()) GTEST_SKIP() << "pdftotext is not available";
+  EXPECT_NE(text.find("28,5"), std::string::npos) << text;
+  EXPECT_EQ(text.find("28.5"), std::string::npos) << text;
+  EXPECT_NE(text.find("Vigas HEB 100.5"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "model/cell_format.h"
 
 namespace zq {
@@ -47,6 +49,27 @@ INSTANTIATE_TEST_SUITE_P(Examples, SeriesListCells,
                                            CellCase{"Wt", &TSeccion::Wt, 7e-6, 17, "7.000"},
                                            CellCase{"p", &TSeccion::p, 0.05338, 18, "53.380"}),
                          [](const auto& info) { return std::string(info.param.field); });
+
+// The decimal comma chosen on the options sheet: given at the start or
+// changed later, every cell shows it at once; the label keeps its points.
+TEST(SeriesListModel, DecimalCommaInTheCellsOnly) {
+  TSerie serie;
+  TSeccion s("HEB", "200.5", kSeccionI, -0.0125);
+  s.p = 0.05338;
+  serie.Secciones.Append(s);
+  SeriesListModel model(serie, UnitSystem::kClassic, nullptr, DecimalMark::kComma);
+  const auto cell = [&](int column) { return model.data(model.index(0, column), Qt::DisplayRole).toString(); };
+  EXPECT_EQ(cell(0), QStringLiteral("HEB 200.5"));
+  EXPECT_EQ(cell(1), QStringLiteral("-1,25"));
+  EXPECT_EQ(cell(18), QStringLiteral("53,380"));
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  model.MarkChanged(DecimalMark::kPoint);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(cell(1), QStringLiteral("-1.25"));
+  model.UnitsChanged(UnitSystem::kEurocode);
+  model.MarkChanged(DecimalMark::kComma);
+  EXPECT_EQ(cell(1), QStringLiteral("-12,5"));
+}
 
 TEST(SeriesListModel, LabelsHeadersAndLiveValues) {
   TSerie serie;

@@ -276,6 +276,45 @@ TEST_F(SeriesWindowTest, SaveAsCsvWritesTheTable) {
   }
 }
 
+// The decimal comma chosen for the screen shows in the list only: the native
+// file, the CSV table and the copied table are byte for byte those written
+// with the point.
+TEST_F(SeriesWindowTest, TheDecimalCommaShowsInTheListAndNeverInFilesOrTheCopiedTable) {
+  struct Written {
+    QString cell;
+    std::string native, csv;
+    QString copied;
+  };
+  const auto write = [&](DecimalMark mark) {
+    services.mark = mark;
+    Written out;
+    // Written afresh each time, so that equal bytes are not an old file.
+    std::filesystem::remove(temp.File("Tabla.zql"));
+    std::filesystem::remove(temp.File("Tabla.csv"));
+    for (const char* name : {"Tabla.zql", "Tabla.csv"}) {
+      SeriesWindow* w = Open(name, {Section("A", 0.125, 0.001), Section("B.2", 0.2, 1.5e-7)});
+      w->Document().Serie.Tipo = kRectangular;
+      out.cell = w->Model()->data(w->Model()->index(0, 1), Qt::DisplayRole).toString();
+      EXPECT_TRUE(w->Save()) << name;
+      EXPECT_TRUE(w->DoCommand(kCopyTable));
+      out.copied = QGuiApplication::clipboard()->text();
+      w->close();
+    }
+    out.native = test::ReadAll(temp.File("Tabla.zql"));
+    out.csv = test::ReadAll(temp.File("Tabla.csv"));
+    return out;
+  };
+  const Written point = write(DecimalMark::kPoint);
+  const Written comma = write(DecimalMark::kComma);
+  EXPECT_EQ(point.cell, "12.50");
+  EXPECT_EQ(comma.cell, "12,50");
+  EXPECT_FALSE(point.native.empty());
+  EXPECT_EQ(comma.native, point.native);
+  EXPECT_NE(point.csv.find("B.2"), std::string::npos);
+  EXPECT_EQ(comma.csv, point.csv);
+  EXPECT_EQ(comma.copied, point.copied);
+}
+
 // A table holds no material: Save As ".csv" with a changed material asks
 // first, naming it. No writes nothing and changes nothing; Yes writes, and
 // the window stays modified, so that closing it asks again.
