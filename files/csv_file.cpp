@@ -26,6 +26,8 @@ namespace zq {
 namespace {
 
 constexpr std::string_view kEol = "\r\n";
+// Numbers plain where spreadsheets would keep only three digits of them.
+constexpr NumberForm kForm = NumberForm::kForSpreadsheets;
 
 std::string HeaderText(std::string_view name, std::string_view unit) {
   return std::string(name) + " (" + std::string(unit) + ")";
@@ -158,18 +160,18 @@ std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dial
     AppendCsvField(out, TypeText(s.Tipo), separator);
     for (const ShownField& f : kShownFields) {
       out += separator;
-      out += ShownText(s.*f.field, UnitFor(f.quantity, units), point);
+      out += ShownText(s.*f.field, UnitFor(f.quantity, units), point, kForm);
     }
     // The stored centroid, which a reader takes back; the rest is computed.
     out += separator;
-    out += ShownText(s.yG, length, point);
+    out += ShownText(s.yG, length, point, kForm);
     out += separator;
-    out += ShownText(s.zG, length, point);
+    out += ShownText(s.zG, length, point, kForm);
     const auto computed = ComputeSectionProperties(s);
     for (int i = 2; i < kPropertyCount; ++i) {
       out += separator;
       const auto value = computed ? PropertyValue(*computed, i) : std::nullopt;
-      if (value) out += ShownText(*value, propertyUnits[i], point);
+      if (value) out += ShownText(*value, propertyUnits[i], point, kForm);
     }
     out += kEol;
   }

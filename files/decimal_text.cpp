@@ -12,8 +12,10 @@
 namespace zq {
 namespace {
 
-// Exponents at which DecimalText stops writing the number plain.
+// Exponents at which DecimalText stops writing the number plain; wider for
+// spreadsheets (see NumberForm).
 constexpr int kPlainFrom = -5, kPlainTo = 15;
+constexpr int kSpreadsheetPlainFrom = -30, kSpreadsheetPlainTo = 30;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ std::optional<int> PowerOfTen(double shownPerStored) {
   return std::nullopt;
 }
 
-std::string DecimalText(double stored, int power, char point) {
+std::string DecimalText(double stored, int power, char point, NumberForm form) {
   if (!std::isfinite(stored)) return ShortestText(stored);
   // The shortest digits that read back to stored, as d.ddd x 10^exponent.
   char buffer[64];
@@ -40,7 +42,10 @@ std::string DecimalText(double stored, int power, char point) {
   if (stored == 0) return out + "0";
   exponent += power;
   const auto n = static_cast<int>(digits.size());
-  if (exponent >= 0 && exponent <= kPlainTo) {
+  const bool wide = form == NumberForm::kForSpreadsheets;
+  const int plainFrom = wide ? kSpreadsheetPlainFrom : kPlainFrom;
+  const int plainTo = wide ? kSpreadsheetPlainTo : kPlainTo;
+  if (exponent >= 0 && exponent <= plainTo) {
     if (n <= exponent + 1) {
       out += digits + std::string(static_cast<size_t>(exponent + 1 - n), '0');
     } else {
@@ -48,7 +53,7 @@ std::string DecimalText(double stored, int power, char point) {
       out += point;
       out += digits.substr(static_cast<size_t>(exponent) + 1);
     }
-  } else if (exponent < 0 && exponent >= kPlainFrom) {
+  } else if (exponent < 0 && exponent >= plainFrom) {
     out += '0';
     out += point;
     out += std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
@@ -63,8 +68,8 @@ std::string DecimalText(double stored, int power, char point) {
   return out;
 }
 
-std::string ShownText(double stored, const ShownUnit& unit, char point) {
-  if (const auto power = PowerOfTen(unit.shownPerStored)) return DecimalText(stored, *power, point);
+std::string ShownText(double stored, const ShownUnit& unit, char point, NumberForm form) {
+  if (const auto power = PowerOfTen(unit.shownPerStored)) return DecimalText(stored, *power, point, form);
   std::string text = ShortestText(stored * unit.shownPerStored);
   for (char& c : text)
     if (c == '.') c = point;

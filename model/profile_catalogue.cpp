@@ -163,7 +163,11 @@ const CatalogueProfile* FindProfile(const std::vector<CatalogueProfile>& profile
 
 const CatalogueProfile* ProfileOfSeccion(const std::vector<CatalogueProfile>& profiles, const TSeccion& s) {
   for (const CatalogueProfile& p : profiles) {
-    if (p.Name != s.NombreText()) continue;
+    // Its own name, or the series name before it as the list shows it
+    // ("IPE" and "100").
+    if (p.Name != s.NombreText() &&
+        p.Name != std::string(s.SerieText()) + " " + std::string(s.NombreText()))
+      continue;
     const auto made = SeccionOfProfile(p);
     if (!made || made->Tipo != s.Tipo) return nullptr;
     const double TSeccion::*dims[] = {&TSeccion::a, &TSeccion::b, &TSeccion::c, &TSeccion::d,

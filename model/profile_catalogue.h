@@ -69,7 +69,8 @@ std::vector<const CatalogueProfile*> FilterProfiles(const std::vector<CatalogueP
 // The profile of a catalogue name, ignoring case ("heb 300"); null when none.
 const CatalogueProfile* FindProfile(const std::vector<CatalogueProfile>& profiles, std::string_view name);
 
-// The profile a section still stands for: the same name, its family's shape
+// The profile a section still stands for: the same name (its own, or the
+// series name, a space and its own: "IPE" and "100"), its family's shape
 // type and the same dimensions (to a relative 1e-9, the rounding of a trip
 // through an edit). Null when the section was renamed or changed since.
 const CatalogueProfile* ProfileOfSeccion(const std::vector<CatalogueProfile>& profiles, const TSeccion& s);

@@ -102,6 +102,8 @@ void TSeccionGeneralPage::ShowTermOrigin() {
   const bool marked = TermsMarked(Shown(), pe_);
   line->setVisible(marked);
   if (marked) line->setToolTip(FromCp1252(StringById(15592)));
+  // The button is there only for terms it would change.
+  if (auto* button = Control<QPushButton>(kComputeTermsButtonId)) button->setVisible(marked);
 }
 
 bool TSeccionGeneralPage::CanAccept() {

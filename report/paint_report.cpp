@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/shown_fields.h"
+#include "model/term_origin.h"
 #include "platform/settings.h"
 #include "report/c_printf.h"
 #include "resources/string_table.h"
@@ -69,6 +70,15 @@ std::string ReportColumnsHeader(UnitSystem units) {
                          UnitLabel(Quantity::kWeight, units).c_str());
 }
 
+bool RangeHasMarkedTerms(const ReportContent& content, const ReportJob& job) {
+  if (content.Pe < 0 || !content.Secciones || content.Secciones->Count() == 0) return false;
+  const auto first = static_cast<uint32_t>(job.RangeFirst);
+  const uint64_t last = std::min<uint64_t>(static_cast<uint32_t>(job.RangeLast), content.Secciones->Count() - 1);
+  for (uint64_t i = first; i <= last; ++i)
+    if (TermsMarked(content.Secciones->At(static_cast<size_t>(i)), content.Pe)) return true;
+  return false;
+}
+
 ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, const ReportContent& content,
                         const ReportDate& date, ReportJob& job, ReportPageRange& pages) {
   ReportFrame frame;
@@ -107,7 +117,8 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, cons
 
     // Fewer lines than the heading and one item: a page with the heading
     // alone, and the job ends with it.
-    frame.Body = std::max(0, (L - kHeadingLines) / linesPerItem * linesPerItem);
+    const int noteLines = secciones && content.NoteLine ? 1 : 0;
+    frame.Body = std::max(0, (L - kHeadingLines - noteLines) / linesPerItem * linesPerItem);
     const int64_t count = static_cast<int64_t>(job.RangeLast) - static_cast<int64_t>(job.RangeFirst) + 1;
     int64_t total = 1;
     if (frame.Body > 0 && count > 0) total = (linesPerItem * count + frame.Body - 1) / frame.Body;
@@ -137,12 +148,20 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, cons
         pages.LastPage = n;
         break;
       }
+      bool pageMarked = false;
       for (int k = kHeadingLines; k - kHeadingLines < frame.Body; ++k) {
         // The list bound keeps a range reaching past the sections from
         // reading beyond them.
         if (secciones && i < sectionCount && i <= static_cast<uint32_t>(job.RangeLast)) {
           const TSeccion& s = content.Secciones->At(i);
-          surface.DrawText(left, lineY(k), normal, SectionLineX(s, content.Units, content.Mark));
+          std::string lineX = SectionLineX(s, content.Units, content.Mark);
+          // Terms that are not what the dimensions give: a mark in the
+          // blank first column, to the footnote.
+          if (content.Pe >= 0 && !lineX.empty() && TermsMarked(s, content.Pe)) {
+            lineX[0] = '*';
+            pageMarked = true;
+          }
+          surface.DrawText(left, lineY(k), normal, lineX);
           surface.DrawText(left, lineY(k + 1), normal, SectionLineY(s, content.Units, content.Mark));
           surface.DrawText(left, lineY(k + 2), normal, SectionLineZ(s, content.Units, content.Mark));
           k += 2;
@@ -150,6 +169,8 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, cons
         ++i;
         job.ReportCursor = static_cast<int32_t>(static_cast<uint32_t>(job.ReportCursor) + 1);
       }
+      if (pageMarked && kHeadingLines + frame.Body < L)
+        surface.DrawText(left, lineY(kHeadingLines + frame.Body), normal, StringById(kStaleTermsFootnoteId));
     }
   }
 

@@ -68,6 +68,10 @@ struct ReportContent {
   // check block of the section sheets (no material: no block).
   const TMaterial* MaterialRecord = nullptr;
   design::CheckOptions Check{};
+  // Whether each page of the series report keeps a line under its sections
+  // for the footnote on marked terms. TApxPrintout sets it when a section of
+  // the range is marked, so that every page has the same number of sections.
+  bool NoteLine = false;
 };
 
 // Where PaintReport put things: margins and line height in logical units,
@@ -81,8 +85,15 @@ struct ReportFrame {
 
 // Lays out and draws the requested pages, advancing job.ReportCursor, and
 // updates the document's page range (the last page once the range is done).
+// A section whose terms do not follow its dimensions has "*" before its
+// name, and its page the footnote (15593) on the line under the sections,
+// where the page has one.
 ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, const ReportContent& content,
                         const ReportDate& date, ReportJob& job, ReportPageRange& pages);
+
+// Whether a section of the job's range has terms to mark (content.Pe known):
+// the series report then keeps its footnote line.
+bool RangeHasMarkedTerms(const ReportContent& content, const ReportJob& job);
 
 // The header over the sections' columns, with the units of a system
 // (Windows-1252).

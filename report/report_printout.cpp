@@ -23,6 +23,8 @@ TApxPrintout::TApxPrintout(const ReportPageArea& area, const ReportContent& cont
     : area_(area), content_(content), job_(job), clock_(std::move(clock)) {}
 
 void TApxPrintout::BeginPrinting() {
+  // One look over the range, so that every page keeps the same lines.
+  content_.NoteLine = job_.ReportKind == kReportSecciones && RangeHasMarkedTerms(content_, job_);
   pages_ = {};
   pages_.FirstPage = 1;
   pages_.LastPage = 1;

@@ -2,7 +2,9 @@
 // Builds the example series shipped with Zenquil from the profile catalogue
 // (CSV): one native series file per family, each section made and computed
 // as the catalogue makes it for the section page (centroid, then terms with
-// the specific weight of the default material) and stored unrounded.
+// the specific weight of the default material) and stored unrounded. A
+// section is named by its size ("100"): the list shows the series name (the
+// file's, "IPE") before it, and reads "IPE 100".
 //
 // Usage: zenquil-make-examples profiles.csv OUTDIR
 #include <clocale>
@@ -39,7 +41,10 @@ int main(int argc, char** argv) {
       order.push_back(p.Family);
       doc.Serie.Tipo = *tipo;
     }
-    doc.Serie.Secciones.Append(*zq::ComputedSeccionOfProfile(p, doc.Serie.Material.Pe));
+    zq::TSeccion s = *zq::ComputedSeccionOfProfile(p, doc.Serie.Material.Pe);
+    const std::string prefix = p.Family + " ";
+    if (p.Name.compare(0, prefix.size(), prefix) == 0) s.SetNombre(p.Name.substr(prefix.size()));
+    doc.Serie.Secciones.Append(s);
   }
   int status = 0;
   for (const auto& name : order) {

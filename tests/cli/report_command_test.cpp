@@ -19,9 +19,12 @@ namespace {
 // directory.
 class CliReport : public ::testing::Test {
  protected:
-  void Write(int n) {
+  // The sections carry typed terms; as Genérica (the default) no term is
+  // marked and the pages hold 20 sections each.
+  void Write(int n, int32_t tipo = kGenerica) {
     SeriesDocument doc;
     doc.Serie = NumberedSeries(n);
+    for (TSeccion& s : doc.Serie.Secciones) s.Tipo = tipo;
     doc.Serie.EstamparSerie("Otra");  // the file name's series name wins on open
     ASSERT_TRUE(WriteNativeFile(doc, file_, test::Shown()));
   }
@@ -66,6 +69,17 @@ TEST_F(CliReport, UnitsOptionNamesTheUnitsOfTheHeader) {
   EXPECT_EQ(RunCli({"report", "--units", "mks", file_}).exitCode, 2);
   // The next run without the option is in the classic units again.
   EXPECT_EQ(RunCli({"report", file_}).out, classic.out);
+}
+
+// I sections whose typed terms are not what their dimensions give: "*"
+// before each name and the footnote on the page.
+TEST_F(CliReport, MarksTermsThatDoNotFollowTheDimensions) {
+  Write(2, kSeccionI);
+  const CliResult r = RunCli({"report", file_});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("\n*Vigas S1 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n*Vigas S2 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n* Los t\u00E9rminos no siguen a las dimensiones"), std::string::npos) << r.out;
 }
 
 TEST_F(CliReport, PrintsOnlyTheChosenSections) {

@@ -486,6 +486,30 @@ TEST(DecimalText, ShortestDecimalWithThePointMoved) {
   for (const char* bad : {"", "1,5", "0x10", "1e", "1e400x", " 1"}) EXPECT_FALSE(ReadShownText(bad, cm)) << bad;
   EXPECT_EQ(*ReadShownText("1e99999999999999999999", cm), std::numeric_limits<double>::infinity());
   EXPECT_EQ(*ReadShownText("-1e-99999999999999999999", cm), 0.0);
+
+  // For spreadsheets, plain from 1e-30 to 1e30: a spreadsheet keeps two
+  // decimals of a number typed with an exponent.
+  const struct {
+    double stored;
+    const char* text;
+  } plain[] = {{1.2345678e-9, "0.00000012345678"},
+               {-1.5e-32, "-0.0000000000000000000000000000015"},
+               {1.5e-33, "1.5e-31"},
+               {1.25e28, "1250000000000000000000000000000"},
+               {1e29, "1e31"},
+               {0.153, "15.3"}};
+  for (const auto& c : plain) {
+    EXPECT_EQ(DecimalText(c.stored, 2, '.', NumberForm::kForSpreadsheets), c.text);
+    EXPECT_TRUE(SameBits(*ReadShownText(c.text, cm), c.stored)) << c.text;
+  }
+  const std::string csv = FormatCsvFile(
+      [] {
+        TSerie serie;
+        serie.Secciones.Append(TSeccion("", "g", kGenerica, 1.2345678e-9));
+        return serie;
+      }(),
+      UnitSystem::kClassic, CsvDialect::kSemicolon);
+  EXPECT_NE(csv.find(";0,00000012345678;"), std::string::npos) << csv;
 }
 
 }  // namespace

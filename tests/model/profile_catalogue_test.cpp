@@ -219,6 +219,14 @@ TEST(ProfileCatalogue, FilterFindAndTheProfileASectionStillStandsFor) {
   TSeccion otherType = s;
   otherType.Tipo = kSeccionU;
   EXPECT_EQ(ProfileOfSeccion(all, otherType), nullptr);
+  // Named by its size in a series named by its family, as the list shows it.
+  TSeccion sized = s;
+  sized.SetNombre("300");
+  EXPECT_EQ(ProfileOfSeccion(all, sized), nullptr);
+  sized.SetSerie("HEB");
+  EXPECT_EQ(ProfileOfSeccion(all, sized), &all[2]);
+  sized.SetSerie("HEA");
+  EXPECT_EQ(ProfileOfSeccion(all, sized), nullptr);
 }
 
 }  // namespace

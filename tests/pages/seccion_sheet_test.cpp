@@ -94,16 +94,22 @@ TEST(SeccionSheet, AcceptAfterAChangedDimensionAsksWhetherToComputeTheTerms) {
     messages.QueueAnswer(kIdCancel);
     messages.QueueAnswer(answer);
     bool lineAtOpening = true, lineAfterTyping = false, stayedOpen = false;
+    bool buttonAtOpening = true, buttonAfterTyping = false;
     ModalCloser closer(kIdOk, [&](QWidget* w) {
       lineAtOpening = ControlById<QLabel>(w, kStaleTermsLineId)->isVisible();
+      buttonAtOpening = ControlById<QPushButton>(w, kComputeTermsButtonId)->isVisible();
       TypeInto(ControlById<QLineEdit>(w, 5008), "2.1");
       lineAfterTyping = ControlById<QLabel>(w, kStaleTermsLineId)->isVisible();
+      buttonAfterTyping = ControlById<QPushButton>(w, kComputeTermsButtonId)->isVisible();
       static_cast<PropertySheet*>(w)->OkButton()->click();  // answered Cancelar
       stayedOpen = w->isVisible();
     });
     ASSERT_TRUE(EditSection(nullptr, serie, "HEB", test::ChosenUnits()));
     EXPECT_FALSE(lineAtOpening);
     EXPECT_TRUE(lineAfterTyping);
+    // "Calcular términos" with its line: only for terms it would change.
+    EXPECT_FALSE(buttonAtOpening);
+    EXPECT_TRUE(buttonAfterTyping);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_EQ(messages.Messages()[0].id, MessageId::kTermsNotRecomputed);
@@ -128,18 +134,22 @@ TEST(SeccionSheet, CalcularTerminosComputesAndAcceptAsksNothing) {
   serie.Secciones.Append(TSeccion("R", "1", kRectangular, 0.2, 0.3, 0, 0, 0, 0, 0, 0, 0.5));
   serie.Seleccion = 0;
   test::MessageRecorder messages;
-  bool lineBefore = false, lineAfter = true;
+  bool lineBefore = false, lineAfter = true, buttonBefore = false, buttonAfter = true;
   {
     ModalCloser closer(kIdOk, [&](QWidget* w) {
       lineBefore = ControlById<QLabel>(w, kStaleTermsLineId)->isVisible();
+      buttonBefore = ControlById<QPushButton>(w, kComputeTermsButtonId)->isVisible();
       TypeInto(ControlById<QLineEdit>(w, 5005), "25");
       ControlById<QPushButton>(w, kComputeTermsButtonId)->click();
       lineAfter = ControlById<QLabel>(w, kStaleTermsLineId)->isVisible();
+      buttonAfter = ControlById<QPushButton>(w, kComputeTermsButtonId)->isVisible();
     });
     ASSERT_TRUE(EditSection(nullptr, serie, "R", test::ChosenUnits()));
   }
   EXPECT_TRUE(lineBefore);  // typed terms of a rectangle
   EXPECT_FALSE(lineAfter);
+  EXPECT_TRUE(buttonBefore);
+  EXPECT_FALSE(buttonAfter);
   EXPECT_TRUE(messages.Messages().empty());
   EXPECT_DOUBLE_EQ(serie.Secciones[0].A, 0.25 * 0.3);
   EXPECT_FALSE(TermsMarked(serie.Secciones[0], serie.Material.Pe));

@@ -29,6 +29,24 @@ TEST(SpreadsheetSafeText, FormulaStartsGetAnApostropheAndEveryTextReadsBack) {
       {" =1", " =1"},
       {"\xF1-1", "\xF1-1"},
       {"", ""},
+      // Texts a spreadsheet takes for a value it writes back otherwise.
+      {"0100", "'0100"},
+      {"1/2", "'1/2"},
+      {"1.50", "'1.50"},
+      {"1,5", "'1,5"},
+      {"1e3", "'1e3"},
+      {"12:30", "'12:30"},
+      {"10%", "'10%"},
+      {"1 000", "'1 000"},
+      {"'1/2", "''1/2"},
+      {"1234567890123456", "'1234567890123456"},
+      // Integers that come back as they went, and texts that stay texts.
+      {"100", "100"},
+      {"0", "0"},
+      {"100x10", "100x10"},
+      {"48.3x3.2", "48.3x3.2"},
+      {"e", "e"},
+      {"'100", "'100"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SpreadsheetSafeText(c.in), c.out) << c.in;

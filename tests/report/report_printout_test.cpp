@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "model/term_origin.h"
+#include "resources/string_table.h"
 #include "tests/report/report_fixtures.h"
 
 namespace zq {
@@ -71,6 +73,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportPageCount,
                              PageCountCase{50, 49, 49, 2500, 1},
                              // 100 mm top and bottom: 26 lines, a body of 18, 6 sections a page.
                              PageCountCase{13, 0, 12, 10000, 3}));
+
+// Sections whose terms do not follow their dimensions carry "*" before their
+// name and their page the footnote; a range with none keeps the full body.
+TEST(LayoutReport, MarksTermsThatDoNotFollowWithAFootnoteOnTheirPage) {
+  TSerie serie = NumberedSeries(25);
+  for (TSeccion& s : serie.Secciones) {
+    s.a = 0.1, s.b = 0.2, s.c = 0.01, s.d = 0.006;
+    CalcularCentro(s);
+    CalcularTerminos(s, 7.85);
+  }
+  serie.Secciones[2].A *= 1.1;   // S3, page 1
+  serie.Secciones[21].Iy = 0;    // S22, page 2
+  const std::string footnote = StringById(kStaleTermsFootnoteId);
+  const struct {
+    int first, last;
+    int body;
+    std::vector<bool> noted;  // per page
+  } cases[] = {{0, 24, 57, {true, true}}, {3, 20, 60, {false}}, {0, 19, 57, {true, false}}};
+  for (const auto& c : cases) {
+    ReportJob job = JobFor(c.first, c.last);
+    ReportContent content{&serie.Secciones, "Vigas", {}, "", 7.85};
+    const ReportLayout layout = LayoutReport(A4PageArea(), content, job, kReportFontMetrics, FixedDate);
+    EXPECT_EQ(layout.Frame.Body, c.body) << c.first << ".." << c.last;
+    ASSERT_EQ(layout.Pages.size(), c.noted.size()) << c.first << ".." << c.last;
+    int marks = 0;
+    for (size_t p = 0; p < layout.Pages.size(); ++p) {
+      bool noted = false;
+      for (const auto& t : layout.Pages[p].Texts) {
+        if (t.Text.find(" S") == 6) {  // line x: mark, "Vigas", name
+          const bool marked = t.Text.rfind("*Vigas S3 ", 0) == 0 || t.Text.rfind("*Vigas S22 ", 0) == 0;
+          EXPECT_TRUE(marked || t.Text.rfind(" Vigas S", 0) == 0) << t.Text;
+          marks += marked;
+        }
+        if (t.Text == footnote) {
+          noted = true;
+          EXPECT_EQ(t.Y, layout.Frame.Top + (7 + c.body) * 14);
+        }
+      }
+      EXPECT_EQ(noted, c.noted[p]) << c.first << ".." << c.last << " page " << p + 1;
+    }
+    EXPECT_EQ(marks, (c.first <= 2) + (c.last >= 21)) << c.first << ".." << c.last;
+  }
+}
 
 TEST(LayoutReport, AsksTheDateForEveryPage) {
   const TSerie serie = NumberedSeries(25);
