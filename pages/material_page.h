@@ -13,12 +13,12 @@
 // the user changed one of them.
 namespace zq {
 
-class TMaterialPage : public PropertyPage {
+class MaterialPage : public PropertyPage {
   Q_OBJECT
  public:
   // units: those its edits, labels and library dialog show; mark the
   // decimal separator of their numbers.
-  TMaterialPage(TMaterial& working, UnitSystem units, QWidget* parent = nullptr,
+  MaterialPage(TMaterial& working, UnitSystem units, QWidget* parent = nullptr,
                 DecimalMark mark = DecimalMark::kPoint);
 
   // Puts the working material into the controls.

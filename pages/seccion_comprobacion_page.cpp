@@ -29,13 +29,13 @@ QString Text(const std::string& cp1252) { return FromCp1252(cp1252); }
 
 }  // namespace
 
-TSeccionComprobacionPage::TSeccionComprobacionPage(const TSeccion& working, const TMaterial& material,
+SectionCheckPage::SectionCheckPage(const TSeccion& working, const TMaterial& material,
                                                    design::CheckOptions options, UnitSystem units, QWidget* parent,
                                                    DecimalMark mark)
     : PropertyPage(SeccionComprobacionTemplate(), parent), working_(working), material_(material),
       options_(options), units_(units), mark_(mark) {}
 
-void TSeccionComprobacionPage::SetupWindow() {
+void SectionCheckPage::SetupWindow() {
   auto* frame = Control<QLabel>(kComprobacionPartsId);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -59,12 +59,12 @@ void TSeccionComprobacionPage::SetupWindow() {
   Refresh();
 }
 
-void TSeccionComprobacionPage::showEvent(QShowEvent* event) {
+void SectionCheckPage::showEvent(QShowEvent* event) {
   PropertyPage::showEvent(event);
   Refresh();
 }
 
-void TSeccionComprobacionPage::Refresh() {
+void SectionCheckPage::Refresh() {
   if (!Created()) return;
   const design::CheckResult r = design::CheckCrossSection(working_, material_, options_);
   const auto Num = [this](double v, int digits = 4) { return QString::fromStdString(FormatG(v, digits, mark_)); };

@@ -11,7 +11,7 @@
 
 namespace zq {
 
-bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
+bool RunSectionSheet(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
                    bool replace, size_t position, UnitSystem units, DecimalMark mark) {
   if ((fromExisting || replace) && position >= serie.Secciones.Count()) return false;
   TSeccion working = fromExisting ? serie.Secciones[position] : TSeccion();
@@ -32,12 +32,12 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
   const int32_t tipo = ownType ? working.Tipo : serie.Tipo;
 
   PropertySheet sheet(parent, caption);
-  sheet.AddPage(new TSeccionGeneralPage(serieName, tipo, serie.Material.Pe, serie.Secciones.Count(),
+  sheet.AddPage(new SectionGeneralPage(serieName, tipo, serie.Material.Pe, serie.Secciones.Count(),
                                         recalculationOff, working, units, nullptr, ProgramCatalogue, mark));
   // Reads the same working section, as the General page leaves it.
-  sheet.AddPage(new TSeccionPropiedadesPage(working, units, nullptr, ProgramCatalogue, mark));
+  sheet.AddPage(new SectionPropertiesPage(working, units, nullptr, ProgramCatalogue, mark));
   // The EN 1993-1-1 check with the series material and the options' values.
-  sheet.AddPage(new TSeccionComprobacionPage(working, serie.Material, design::LoadCheckOptions(), units, nullptr, mark));
+  sheet.AddPage(new SectionCheckPage(working, serie.Material, design::LoadCheckOptions(), units, nullptr, mark));
   if (!sheet.Run()) return false;
 
   if (replace)
@@ -49,19 +49,19 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
 
 bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
                 DecimalMark mark) {
-  return EditarSeccion(parent, serie, serieName, false, false, 0, units, mark);
+  return RunSectionSheet(parent, serie, serieName, false, false, 0, units, mark);
 }
 
 bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
                  DecimalMark mark) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion), units, mark);
+  return RunSectionSheet(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion), units, mark);
 }
 
 bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units,
                  DecimalMark mark) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion), units, mark);
+  return RunSectionSheet(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion), units, mark);
 }
 
 }  // namespace zq

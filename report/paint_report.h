@@ -69,7 +69,7 @@ struct ReportContent {
   const TMaterial* MaterialRecord = nullptr;
   design::CheckOptions Check{};
   // Whether each page of the series report keeps a line under its sections
-  // for the footnote on marked terms. TApxPrintout sets it when a section of
+  // for the footnote on marked terms. ReportPrintout sets it when a section of
   // the range is marked, so that every page has the same number of sections.
   bool NoteLine = false;
 };

@@ -25,7 +25,7 @@ class CliReport : public ::testing::Test {
     SeriesDocument doc;
     doc.Serie = NumberedSeries(n);
     for (TSeccion& s : doc.Serie.Secciones) s.Tipo = tipo;
-    doc.Serie.EstamparSerie("Otra");  // the file name's series name wins on open
+    doc.Serie.StampSeriesName("Otra");  // the file name's series name wins on open
     ASSERT_TRUE(WriteNativeFile(doc, file_, test::Shown()));
   }
 
