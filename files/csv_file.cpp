@@ -50,7 +50,7 @@ struct SkippedRow {
 std::string SkippedRowsText(const std::string& fileName, const std::vector<SkippedRow>& rows) {
   std::string list;
   for (size_t i = 0; i < rows.size() && i < kMaxNamedLines; ++i) {
-    std::string line = Cp1252ToUtf8(StringById(15530));
+    std::string line = Cp1252ToUtf8(StringById(StringId::kCsvLineReason));
     const size_t first = line.find("%s");
     if (first != std::string::npos) line.replace(first, 2, std::to_string(rows[i].line));
     const size_t second = line.find("%s");
@@ -138,9 +138,9 @@ std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dial
   std::string out;
   out.reserve(1024 + serie.Secciones.Count() * 400);
   if (semicolon) out += "\xEF\xBB\xBF";
-  out += Cp1252ToUtf8(StringById(15060));  // "Nombre"
+  out += Cp1252ToUtf8(StringById(StringId::kColumnName));  // "Nombre"
   out += separator;
-  out += Cp1252ToUtf8(StringById(15083));  // "Tipo"
+  out += Cp1252ToUtf8(StringById(StringId::kColumnType));  // "Tipo"
   for (const ShownField& f : kShownFields) {
     out += separator;
     out += HeaderText(f.name, UnitFor(f.quantity, units).name);
@@ -199,11 +199,11 @@ ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
     if (record.blank && !record.malformed) continue;
     std::optional<TSeccion> s;
     if (record.malformed)
-      reason = Cp1252ToUtf8(StringById(15536));
+      reason = Cp1252ToUtf8(StringById(StringId::kCsvOpenQuote));
     else if (!record.terminated)
-      reason = Cp1252ToUtf8(StringById(15535));
+      reason = Cp1252ToUtf8(StringById(StringId::kCsvEndsInRow));
     else if (record.cells > header.Count())
-      reason = Cp1252ToUtf8(StringById(15534));
+      reason = Cp1252ToUtf8(StringById(StringId::kCsvTooManyCells));
     else
       s = rows.Read(cells, record.cells, reason);
     if (s)
@@ -240,7 +240,7 @@ bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, UnitSy
                   CsvDialect dialect) {
   if (const auto at = FirstSectionCsvCannotHold(doc.Serie)) {
     const TSeccion& s = doc.Serie.Secciones[*at];
-    std::string text = Cp1252ToUtf8(StringById(15537));
+    std::string text = Cp1252ToUtf8(StringById(StringId::kCsvTypeNotKept));
     for (const std::string& argument :
          {fileName, Cp1252ToUtf8(MaskControls(s.NombreText())), std::to_string(s.Tipo)}) {
       const size_t pos = text.find("%s");
