@@ -177,15 +177,12 @@ std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dial
 }
 
 ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
-                         const std::string& fileName) {
+                         const std::string& fileName, FileReport& report) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // a byte-order mark
 
   CsvHeader header;
   const auto separator = FindSeparator(bytes, header);
-  if (!separator || header.Refused()) {
-    MessageById(MessageId::kUnknownFormat, {}, kFlagsFileError);
-    return ReadOutcome::kFailed;
-  }
+  if (!separator || header.Refused()) return report.Fail(MessageId::kUnknownFormat);
 
   CsvRowReader rows(header, UsesDecimalComma(bytes, *separator, header), doc.Serie.Material.Pe);
   CsvSplitter splitter(bytes, *separator);
@@ -213,30 +210,30 @@ ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
   }
 
   if (!skipped.empty()) {
-    MessageById(MessageId::kTableRowsSkipped, SkippedRowsText(fileName, skipped), kFlagsFileError);
+    report.Note(MessageId::kTableRowsSkipped, SkippedRowsText(fileName, skipped));
+    for (const SkippedRow& row : skipped) report.skippedLines.push_back(row.line);
     // An import takes all of a file or nothing of it.
-    if (purpose == ReadPurpose::kImport) return ReadOutcome::kDamaged;
+    if (purpose == ReadPurpose::kImport) return report.outcome = ReadOutcome::kDamaged;
   }
   TSerie& serie = doc.Serie;
   if (serie.Secciones.Empty() && !read.empty()) serie.Tipo = read.front().Tipo;
   serie.Secciones.Reserve(serie.Secciones.Count() + read.size());
   for (const TSeccion& s : read) serie.Secciones.Append(s);
-  return skipped.empty() ? ReadOutcome::kOk : ReadOutcome::kDamaged;
+  return report.outcome = skipped.empty() ? ReadOutcome::kOk : ReadOutcome::kDamaged;
 }
 
-ReadOutcome ReadCsvFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
-  return ReadFromFile(fileName, [&](ByteSource& source) {
+ReadOutcome ReadCsvFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose,
+                        FileReport& report) {
+  return ReadFromFile(fileName, report, [&](ByteSource& source) {
     std::string bytes;
     if (source.Bound() <= kMaxCsvBytes) source.ReadRest(bytes);
-    if (source.Bound() > kMaxCsvBytes || bytes.size() > kMaxCsvBytes) {
-      MessageById(MessageId::kOutOfMemory, fileName, kFlagsFileError);
-      return ReadOutcome::kFailed;
-    }
-    return ParseCsvFile(bytes, doc, purpose, fileName);
+    if (source.Bound() > kMaxCsvBytes || bytes.size() > kMaxCsvBytes)
+      return report.Fail(MessageId::kOutOfMemory, fileName);
+    return ParseCsvFile(bytes, doc, purpose, fileName, report);
   });
 }
 
-bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, UnitSystem units,
+bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, FileReport& report, UnitSystem units,
                   CsvDialect dialect) {
   if (const auto at = FirstSectionCsvCannotHold(doc.Serie)) {
     const TSeccion& s = doc.Serie.Secciones[*at];
@@ -246,10 +243,10 @@ bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, UnitSy
       const size_t pos = text.find("%s");
       if (pos != std::string::npos) text.replace(pos, 2, argument);
     }
-    MessageById(MessageId::kCannotWrite, text, kFlagsFileError);
+    report.Note(MessageId::kCannotWrite, text);
     return false;
   }
-  return WriteToFile(fileName, [&](std::FILE* f) {
+  return WriteToFile(fileName, report, [&](std::FILE* f) {
     const std::string bytes = FormatCsvFile(doc.Serie, units, dialect);
     return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   });
