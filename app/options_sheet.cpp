@@ -13,12 +13,11 @@
 #include <optional>
 
 #include "gui/qt_text.h"
-#include "platform/c_numbers.h"
-#include "resources/string_table.h"
 #include "model/unit_system.h"
+#include "platform/c_numbers.h"
 #include "platform/cp1252.h"
-#include "resources/string_table.h"
 #include "resources/control_ids.h"
+#include "resources/string_table.h"
 
 namespace zq {
 
