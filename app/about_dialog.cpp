@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "gui/qt_text.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -15,14 +16,14 @@ const DialogTemplate kAcercaDe = {"ACERCADE",
                                   172,
                                   125,
                                   {
-                                      {24, ControlKind::kPicture, "", 5, 5, 161, 42},
+                                      {kControlAboutLogo, ControlKind::kPicture, "", 5, 5, 161, 42},
                                       {-1, ControlKind::kStatic, "Versi\xF3n", 57, 43, 24, 9},
-                                      {9100, ControlKind::kStatic, "0.00", 83, 43, 62, 9},
+                                      {kControlAboutVersion, ControlKind::kStatic, "0.00", 83, 43, 62, 9},
                                       {-1, ControlKind::kStatic, "\xA9 1999 Dalvin && Orrest", 57, 53, 88, 9},
                                       {-1, ControlKind::kStatic, "Adri\xE1n Dalvin", 57, 63, 88, 9},
                                       {-1, ControlKind::kStatic, "Julia Orrest", 57, 73, 88, 9},
                                       {-1, ControlKind::kFrame, "", -2, 86, 176, 1},
-                                      {1, ControlKind::kDefButton, "Aceptar", 117, 106, 50, 14},
+                                      {kControlOk, ControlKind::kDefButton, "Aceptar", 117, 106, 50, 14},
                                   }};
 
 namespace {
@@ -65,13 +66,13 @@ AboutDialog::AboutDialog(QWidget* owner, std::string version, std::string suffix
     : TemplateDialog(owner, kAcercaDe), version_(std::move(version)), suffix_(std::move(suffix)) {}
 
 void AboutDialog::SetupWindow() {
-  if (auto* logo = Control<QLabel>(24)) {
+  if (auto* logo = Control<QLabel>(kControlAboutLogo)) {
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(Logo());
     logo->resize(242, 68);
     logo->lower();
   }
-  Control<QLabel>(9100)->setText(FromCp1252(version_ + " " + suffix_));
+  Control<QLabel>(kControlAboutVersion)->setText(FromCp1252(version_ + " " + suffix_));
 }
 
 }  // namespace zq

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/string_ids.h"
 #include "app/application.h"
 
 #include <QDesktopServices>
@@ -132,7 +133,7 @@ void ZenquilApp::Options() {
   std::string program = s.ProgramDir, series = s.SeriesDir, materials = s.MaterialsDir;
   bool standard = frame_->ToolbarShown();
   long units = UnitSystemFromSetting(s.Units) == UnitSystem::kEurocode ? 1 : 0;
-  PropertySheet sheet(frame_, StringText(12004));
+  PropertySheet sheet(frame_, StringText(Number(StringId::kOptionsCaption)));
   sheet.AddPage(new FilesOptionsPage(&program, &series, &materials));
   sheet.AddPage(new ToolbarsOptionsPage(&standard));
   long comma = DecimalMarkFromSetting(s.DecimalComma) == DecimalMark::kComma ? 1 : 0;

@@ -60,12 +60,12 @@ MdiClient::MdiClient(SeriesServices* services, QWidget* parent)
 void MdiClient::SetupRecords(AppData& data) {
   const unsigned flags = kOfnOverwritePrompt | kOfnHideReadOnly | kOfnFileMustExist | kOfnLongNames;
   data.SeriesFileData.Flags |= flags;
-  data.SeriesFileData.Filter = StringById(11007);
-  data.SeriesFileData.DefaultExt = StringById(11008);
+  data.SeriesFileData.Filter = StringById(StringId::kSeriesFileFilter);
+  data.SeriesFileData.DefaultExt = StringById(StringId::kSeriesFileExtension);
   data.SeriesFileData.InitialDir = &data.settings.SeriesDir;
   data.MaterialsFileData.Flags |= flags;
-  data.MaterialsFileData.Filter = StringById(11009);
-  data.MaterialsFileData.DefaultExt = StringById(11010);
+  data.MaterialsFileData.Filter = StringById(StringId::kMaterialsFileFilter);
+  data.MaterialsFileData.DefaultExt = StringById(StringId::kMaterialsFileExtension);
   data.MaterialsFileData.InitialDir = &data.settings.MaterialsDir;
 }
 
@@ -151,7 +151,7 @@ void MdiClient::AddSeriesWindow(SeriesWindow* window) {
 
 SeriesWindow* MdiClient::NewSeries() {
   char name[64];
-  std::snprintf(name, sizeof name, StringById(11011).c_str(), ++untitledCount_);
+  std::snprintf(name, sizeof name, StringById(StringId::kUntitledSeriesName).c_str(), ++untitledCount_);
   SeriesDocument doc;
   doc.SetFileName(name);
   // The material chosen on the options sheet, A42 when none is.

@@ -13,11 +13,11 @@
 #include <optional>
 
 #include "gui/qt_text.h"
-#include "platform/c_numbers.h"
-#include "platform/decimal_mark.h"
-#include "resources/string_table.h"
 #include "model/unit_system.h"
+#include "platform/decimal_mark.h"
+#include "platform/c_numbers.h"
 #include "platform/cp1252.h"
+#include "resources/control_ids.h"
 #include "resources/string_table.h"
 
 namespace zq {
@@ -44,7 +44,7 @@ const DialogTemplate kOpciBarrasHerramientas = {
     115,
     {
         {-1, ControlKind::kGroupBox, "&Barras de herramientas", 7, 7, 128, 26},
-        {2520, ControlKind::kCheckBox, "Est\xE1ndar", 13, 18, 117, 10},
+        {kControlStandardToolbar, ControlKind::kCheckBox, "Est\xE1ndar", 13, 18, 117, 10},
     }};
 
 // Wider than the other pages: the Eurocode button names all its units.
@@ -55,16 +55,16 @@ const DialogTemplate kOpciUnidades = {
     115,
     {
         {-1, ControlKind::kGroupBox, "&Sistema de unidades", 7, 7, 246, 40},
-        {2530, ControlKind::kRadioButton, "Cl\xE1sicas (cm, kp)", 13, 18, 234, 10},
-        {2531, ControlKind::kRadioButton,
+        {kControlClassicUnits, ControlKind::kRadioButton, "Cl\xE1sicas (cm, kp)", 13, 18, 234, 10},
+        {kControlEurocodeUnits, ControlKind::kRadioButton,
          "Euroc\xF3" "digo (mm, cm\xB2, cm\xB3, cm4, cm6, kg/m, N/mm\xB2, kN/m\xB3)", 13, 31, 234, 10},
-        {-1, ControlKind::kGroupBox, StringById(15583).c_str(), 7, 51, 246, 40},
-        {kDecimalCommaCheckId, ControlKind::kCheckBox, StringById(15584).c_str(), 13, 62, 234, 10},
-        {-1, ControlKind::kStatic, StringById(15585).c_str(), 25, 75, 222, 8},
+        {-1, ControlKind::kGroupBox, StringById(StringId::kOptionsNumbersGroup).c_str(), 7, 51, 246, 40},
+        {kControlDecimalComma, ControlKind::kCheckBox, StringById(StringId::kOptionsDecimalComma).c_str(), 13, 62, 234, 10},
+        {-1, ControlKind::kStatic, StringById(StringId::kOptionsDecimalCommaNote).c_str(), 25, 75, 222, 8},
     }};
 
 const DialogTemplate& OpciMaterialTemplate() {
-  static const std::string caption = StringById(15577), group = StringById(15578), note = StringById(15579);
+  static const std::string caption = StringById(StringId::kOptionsMaterialCaption), group = StringById(StringId::kOptionsMaterialGroup), note = StringById(StringId::kOptionsMaterialNote);
   static const DialogTemplate t = {
       "OPCIMATERIAL",
       caption.c_str(),
@@ -73,22 +73,22 @@ const DialogTemplate& OpciMaterialTemplate() {
       {
           {-1, ControlKind::kGroupBox, group.c_str(), 7, 7, 201, 44},
           {-1, ControlKind::kStatic, note.c_str(), 13, 18, 189, 8},
-          {2540, ControlKind::kComboBox, "", 13, 30, 120, 80},
+          {kControlDefaultMaterial, ControlKind::kComboBox, "", 13, 30, 120, 80},
       }};
   return t;
 }
 
 const DialogTemplate& OpciComprobacionTemplate() {
   static const DialogTemplate t = [] {
-    DialogTemplate d{"OPCICOMPROBACION", StringById(15450).c_str(), 260, 115, {}};
-    d.controls.push_back({-1, ControlKind::kGroupBox, StringById(15490).c_str(), 7, 7, 246, 40});
-    d.controls.push_back({-1, ControlKind::kStatic, StringById(15491).c_str(), 13, 20, 80, 8});
-    d.controls.push_back({2550, ControlKind::kEdit, "", 100, 18, 50, 12});
-    d.controls.push_back({-1, ControlKind::kStatic, StringById(15492).c_str(), 13, 32, 80, 8});
-    d.controls.push_back({2551, ControlKind::kEdit, "", 100, 30, 50, 12});
-    d.controls.push_back({-1, ControlKind::kGroupBox, StringById(15493).c_str(), 7, 51, 246, 40});
-    d.controls.push_back({2552, ControlKind::kRadioButton, StringById(15494).c_str(), 13, 62, 234, 10});
-    d.controls.push_back({2553, ControlKind::kRadioButton, StringById(15495).c_str(), 13, 75, 234, 10});
+    DialogTemplate d{"OPCICOMPROBACION", StringById(design::kCaptionComprobacion).c_str(), 260, 115, {}};
+    d.controls.push_back({-1, ControlKind::kGroupBox, StringById(StringId::kOptionsPartialFactors).c_str(), 7, 7, 246, 40});
+    d.controls.push_back({-1, ControlKind::kStatic, StringById(StringId::kOptionsGammaM0).c_str(), 13, 20, 80, 8});
+    d.controls.push_back({kControlGammaM0, ControlKind::kEdit, "", 100, 18, 50, 12});
+    d.controls.push_back({-1, ControlKind::kStatic, StringById(StringId::kOptionsEta).c_str(), 13, 32, 80, 8});
+    d.controls.push_back({kControlEta, ControlKind::kEdit, "", 100, 30, 50, 12});
+    d.controls.push_back({-1, ControlKind::kGroupBox, StringById(StringId::kOptionsStandard).c_str(), 7, 51, 246, 40});
+    d.controls.push_back({kControlEurocode, ControlKind::kRadioButton, StringById(StringId::kOptionsEurocode).c_str(), 13, 62, 234, 10});
+    d.controls.push_back({kControlCteDbSeA, ControlKind::kRadioButton, StringById(StringId::kOptionsCteDbSeA).c_str(), 13, 75, 234, 10});
     return d;
   }();
   return t;
@@ -96,7 +96,6 @@ const DialogTemplate& OpciComprobacionTemplate() {
 
 namespace {
 constexpr int kDirEdits[3] = {2500, 2504, 2505};
-constexpr int kMaterialCombo = 2540;
 
 // A number typed with a point or a comma; nothing for anything else.
 std::optional<double> TypedNumber(const QString& text) {
@@ -113,18 +112,18 @@ CheckOptionsPage::CheckOptionsPage(design::CheckOptions* options)
     : PropertyPage(OpciComprobacionTemplate()), options_(options) {}
 
 void CheckOptionsPage::SetupWindow() {
-  Control<QLineEdit>(2550)->setText(QString::fromStdString(FormatG(options_->gammaM0)));
-  Control<QLineEdit>(2551)->setText(QString::fromStdString(FormatG(options_->eta)));
-  Control<QRadioButton>(options_->norma == design::DesignCode::kCteDbSeA ? 2553 : 2552)->setChecked(true);
+  Control<QLineEdit>(kControlGammaM0)->setText(QString::fromStdString(FormatG(options_->gammaM0)));
+  Control<QLineEdit>(kControlEta)->setText(QString::fromStdString(FormatG(options_->eta)));
+  Control<QRadioButton>(options_->norma == design::DesignCode::kCteDbSeA ? kControlCteDbSeA : kControlEurocode)->setChecked(true);
 }
 
 void CheckOptionsPage::CleanupWindow() {
-  const std::pair<int, double*> edits[] = {{2550, &options_->gammaM0}, {2551, &options_->eta}};
+  const std::pair<int, double*> edits[] = {{kControlGammaM0, &options_->gammaM0}, {kControlEta, &options_->eta}};
   for (const auto& [id, field] : edits) {
     const auto v = TypedNumber(Control<QLineEdit>(id)->text());
     if (v && *v > 0 && *v <= 10) *field = *v;
   }
-  options_->norma = Control<QRadioButton>(2553)->isChecked() ? design::DesignCode::kCteDbSeA : design::DesignCode::kEurocode;
+  options_->norma = Control<QRadioButton>(kControlCteDbSeA)->isChecked() ? design::DesignCode::kCteDbSeA : design::DesignCode::kEurocode;
 }
 
 FilesOptionsPage::FilesOptionsPage(std::string* program, std::string* series, std::string* materials)
@@ -142,24 +141,24 @@ void FilesOptionsPage::CleanupWindow() {
 ToolbarsOptionsPage::ToolbarsOptionsPage(bool* standard)
     : PropertyPage(kOpciBarrasHerramientas), standard_(standard) {}
 
-void ToolbarsOptionsPage::SetupWindow() { Control<QCheckBox>(2520)->setChecked(*standard_); }
+void ToolbarsOptionsPage::SetupWindow() { Control<QCheckBox>(kControlStandardToolbar)->setChecked(*standard_); }
 
-void ToolbarsOptionsPage::CleanupWindow() { *standard_ = Control<QCheckBox>(2520)->isChecked(); }
+void ToolbarsOptionsPage::CleanupWindow() { *standard_ = Control<QCheckBox>(kControlStandardToolbar)->isChecked(); }
 
 UnitsOptionsPage::UnitsOptionsPage(long* units, long* decimalComma)
     : PropertyPage(kOpciUnidades), units_(units), decimalComma_(decimalComma) {}
 
 void UnitsOptionsPage::SetupWindow() {
   const bool eurocode = UnitSystemFromSetting(*units_) == UnitSystem::kEurocode;
-  Control<QRadioButton>(eurocode ? 2531 : 2530)->setChecked(true);
-  auto* comma = Control<QCheckBox>(kDecimalCommaCheckId);
+  Control<QRadioButton>(eurocode ? kControlEurocodeUnits : kControlClassicUnits)->setChecked(true);
+  auto* comma = Control<QCheckBox>(kControlDecimalComma);
   comma->setChecked(decimalComma_ && DecimalMarkFromSetting(*decimalComma_) == DecimalMark::kComma);
   comma->setEnabled(decimalComma_ != nullptr);
 }
 
 void UnitsOptionsPage::CleanupWindow() {
-  *units_ = Control<QRadioButton>(2531)->isChecked() ? 1 : 0;
-  if (decimalComma_) *decimalComma_ = Control<QCheckBox>(kDecimalCommaCheckId)->isChecked() ? 1 : 0;
+  *units_ = Control<QRadioButton>(kControlEurocodeUnits)->isChecked() ? 1 : 0;
+  if (decimalComma_) *decimalComma_ = Control<QCheckBox>(kControlDecimalComma)->isChecked() ? 1 : 0;
 }
 
 MaterialOptionsPage::MaterialOptionsPage(std::string* name, std::vector<std::string> libraryNames)
@@ -169,15 +168,15 @@ MaterialOptionsPage::MaterialOptionsPage(std::string* name, std::vector<std::str
 }
 
 void MaterialOptionsPage::SetupWindow() {
-  auto* combo = Control<QComboBox>(kMaterialCombo);
-  combo->addItem(StringText(15580));
+  auto* combo = Control<QComboBox>(kControlDefaultMaterial);
+  combo->addItem(StringText(Number(StringId::kOptionsNoMaterial)));
   for (const std::string& n : names_) combo->addItem(FromCp1252(n));
   const auto at = std::find(names_.begin(), names_.end(), *name_);
   combo->setCurrentIndex(name_->empty() || at == names_.end() ? 0 : 1 + static_cast<int>(at - names_.begin()));
 }
 
 void MaterialOptionsPage::CleanupWindow() {
-  const int i = Control<QComboBox>(kMaterialCombo)->currentIndex();
+  const int i = Control<QComboBox>(kControlDefaultMaterial)->currentIndex();
   *name_ = i >= 1 && i <= static_cast<int>(names_.size()) ? names_[static_cast<size_t>(i - 1)] : std::string();
 }
 

@@ -44,13 +44,10 @@ class ToolbarsOptionsPage : public PropertyPage {
   bool* standard_;
 };
 
-// The "Unidades" page's check box for the decimal comma.
-inline constexpr int kDecimalCommaCheckId = 2532;
-
 // "Unidades": the unit system the program shows, radio buttons 2530
 // (classic units, value 0) and 2531 (Eurocode units, value 1), and the
 // decimal separator of the numbers on screen and in reports, check box
-// kDecimalCommaCheckId (0 the point, 1 the comma; none: no setting).
+// kControlDecimalComma (0 the point, 1 the comma; none: no setting).
 class UnitsOptionsPage : public PropertyPage {
   Q_OBJECT
  public:

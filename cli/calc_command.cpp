@@ -151,7 +151,7 @@ int RunCalc(std::span<const std::string> args) {
   // Why the terms are 0, on standard error: a generic section has no formulas,
   // any other fails a condition of its shape. The result stays the system's.
   const int reason = s.Tipo == kGenerica
-                         ? 15381
+                         ? Number(StringId::kGenericHasNoFormulas)
                          : CondicionFormaStringId(CondicionDeTerminos(s, pe * kFactorSpecificWeight));
   if (reason != 0)
     std::fprintf(stderr, "%s\n",

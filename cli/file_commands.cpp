@@ -122,7 +122,7 @@ void PrintSeriesTable(const SeriesDocument& doc, UnitSystem units) {
     row += Utf8(ColumnHeaderText(column, units));
   }
   // Where the terms come from, after the list's columns.
-  row += "\t" + Utf8(StringById(15334));
+  row += "\t" + Utf8(StringById(StringId::kSheetTerms));
   std::printf("%s\n", row.c_str());
   for (const TSeccion& s : serie.Secciones) {
     row.clear();

@@ -24,7 +24,7 @@ std::string LimitsText(const PartRow& p, DecimalMark mark) {
 
 std::string ClassText(const Classification& k, DecimalMark mark) {
   if (!k.clase) return k.reasonId ? "- (" + StringById(k.reasonId) + ")" : std::string("-");
-  std::string text = StringById(15472) + " " + std::to_string(*k.clase);
+  std::string text = StringById(StringId::kCheckClass) + " " + std::to_string(*k.clase);
   if (k.governing >= 0) {
     const PartRow& p = k.parts[k.governing];
     text += ": " + StringById(p.nameId) + " c/t = " + Num(p.ratio, mark) + " (" + LimitsText(p, mark) + ")";

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "platform/string_ids.h"
+
 namespace zq::design {
 namespace {
 
@@ -208,7 +210,7 @@ void Classify(const TSeccion& s, const SectionProperties& props, const PlateSet&
       // A solid section has no slender parts: it reaches its plastic moment.
       for (Classification& k : out) {
         k.clase = 1;
-        k.reasonId = 15464;
+        k.reasonId = Number(StringId::kSolidNoLocalBuckling);
       }
       return;
     case kTubular:
@@ -218,7 +220,7 @@ void Classify(const TSeccion& s, const SectionProperties& props, const PlateSet&
       }
       return;
     case kElipticaHueca:
-      for (Classification& k : out) k.reasonId = 15465;
+      for (Classification& k : out) k.reasonId = Number(StringId::kHollowEllipseNotClassified);
       return;
     case kSeccionT:
     case kSeccionL:
@@ -230,11 +232,11 @@ void Classify(const TSeccion& s, const SectionProperties& props, const PlateSet&
     case kDobleL:
       break;
     default:
-      for (Classification& k : out) k.reasonId = 15466;
+      for (Classification& k : out) k.reasonId = Number(StringId::kGenericNotClassified);
       return;
   }
   if (set.count == 0) {
-    for (Classification& k : out) k.reasonId = 15470;
+    for (Classification& k : out) k.reasonId = Number(StringId::kShapeInvalidNotChecked);
     return;
   }
   const double ype = PlasticAxisY(set), zpe = PlasticAxisZ(set);

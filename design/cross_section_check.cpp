@@ -6,6 +6,7 @@
 
 #include "design/effective_section.h"
 #include "design/plates.h"
+#include "platform/string_ids.h"
 
 namespace zq::design {
 namespace {
@@ -113,7 +114,7 @@ CheckResult CheckCrossSection(const TSeccion& s, const SectionProperties& props,
   res.eta = options.eta;
   res.strength = YieldStrengthFor(s, m);
   if (!(res.gammaM0 > 0) || !std::isfinite(res.gammaM0) || !(res.eta > 0) || !std::isfinite(res.eta)) {
-    res.reasonId = 15471;
+    res.reasonId = Number(StringId::kFactorsInvalid);
     return res;
   }
   if (!res.strength.fy) {
@@ -179,7 +180,7 @@ CheckResult CheckCrossSection(const TSeccion& s, const TMaterial& m, const Check
     res.gammaM0 = GammaM0(options);
     res.eta = options.eta;
     res.strength = YieldStrengthFor(s, m);
-    res.reasonId = s.Tipo == kGenerica ? 15466 : 15470;
+    res.reasonId = s.Tipo == kGenerica ? Number(StringId::kGenericNotClassified) : Number(StringId::kShapeInvalidNotChecked);
     for (Classification& k : res.clase) k.reasonId = res.reasonId;
     return res;
   }

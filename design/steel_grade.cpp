@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/string_ids.h"
+
 namespace zq::design {
 namespace {
 
@@ -69,7 +71,7 @@ YieldStrength YieldStrengthFor(const TSeccion& s, const TMaterial& m) {
   y.tmax = ThickestPart(s);
   const double fk = m.fk * kNmm2PerTm2;
   if (!(fk > 0) || !std::isfinite(fk)) {
-    y.reasonId = 15468;
+    y.reasonId = Number(StringId::kNoStrengthFk);
     return y;
   }
   const int grade = GradeOf(m);
@@ -79,7 +81,7 @@ YieldStrength YieldStrengthFor(const TSeccion& s, const TMaterial& m) {
   }
   if (y.tmax > 80 * kMm) {
     // Table 3.1 stops at 80 mm; the product standard's lower values apply.
-    y.reasonId = 15469;
+    y.reasonId = Number(StringId::kThicknessOver80);
     return y;
   }
   for (const GradeRow& g : kGrades)

@@ -52,7 +52,7 @@ struct SkippedRow {
 std::string SkippedRowsText(const std::string& fileName, const std::vector<SkippedRow>& rows) {
   std::string list;
   for (size_t i = 0; i < rows.size() && i < kMaxNamedLines; ++i) {
-    std::string line = Cp1252ToUtf8(StringById(15530));
+    std::string line = Cp1252ToUtf8(StringById(StringId::kCsvLineReason));
     const size_t first = line.find("%s");
     if (first != std::string::npos) line.replace(first, 2, std::to_string(rows[i].line));
     const size_t second = line.find("%s");
@@ -140,9 +140,9 @@ std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dial
   std::string out;
   out.reserve(1024 + serie.Secciones.Count() * 400);
   if (semicolon) out += "\xEF\xBB\xBF";
-  out += Cp1252ToUtf8(StringById(15060));  // "Nombre"
+  out += Cp1252ToUtf8(StringById(StringId::kColumnName));  // "Nombre"
   out += separator;
-  out += Cp1252ToUtf8(StringById(15083));  // "Tipo"
+  out += Cp1252ToUtf8(StringById(StringId::kColumnType));  // "Tipo"
   for (const ShownField& f : kShownFields) {
     out += separator;
     out += HeaderText(f.name, UnitFor(f.quantity, units).name);
@@ -179,15 +179,12 @@ std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dial
 }
 
 ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
-                         const std::string& fileName) {
+                         const std::string& fileName, FileReport& report) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // a byte-order mark
 
   CsvHeader header;
   const auto separator = FindSeparator(bytes, header);
-  if (!separator || header.Refused()) {
-    MessageById(MessageId::kUnknownFormat, {}, kFlagsFileError);
-    return ReadOutcome::kFailed;
-  }
+  if (!separator || header.Refused()) return report.Fail(MessageId::kUnknownFormat);
 
   CsvRowReader rows(header, UsesDecimalComma(bytes, *separator, header), doc.Serie.Material.Pe);
   CsvSplitter splitter(bytes, *separator);
@@ -201,11 +198,11 @@ ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
     if (record.blank && !record.malformed) continue;
     std::optional<TSeccion> s;
     if (record.malformed)
-      reason = Cp1252ToUtf8(StringById(15536));
+      reason = Cp1252ToUtf8(StringById(StringId::kCsvOpenQuote));
     else if (!record.terminated)
-      reason = Cp1252ToUtf8(StringById(15535));
+      reason = Cp1252ToUtf8(StringById(StringId::kCsvEndsInRow));
     else if (record.cells > header.Count())
-      reason = Cp1252ToUtf8(StringById(15534));
+      reason = Cp1252ToUtf8(StringById(StringId::kCsvTooManyCells));
     else
       s = rows.Read(cells, record.cells, reason);
     if (s)
@@ -215,43 +212,43 @@ ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpos
   }
 
   if (!skipped.empty()) {
-    MessageById(MessageId::kTableRowsSkipped, SkippedRowsText(fileName, skipped), kFlagsFileError);
+    report.Note(MessageId::kTableRowsSkipped, SkippedRowsText(fileName, skipped));
+    for (const SkippedRow& row : skipped) report.skippedLines.push_back(row.line);
     // An import takes all of a file or nothing of it.
-    if (purpose == ReadPurpose::kImport) return ReadOutcome::kDamaged;
+    if (purpose == ReadPurpose::kImport) return report.outcome = ReadOutcome::kDamaged;
   }
   TSerie& serie = doc.Serie;
   if (serie.Secciones.Empty() && !read.empty()) serie.Tipo = read.front().Tipo;
   serie.Secciones.Reserve(serie.Secciones.Count() + read.size());
   for (const TSeccion& s : read) serie.Secciones.Append(s);
-  return skipped.empty() ? ReadOutcome::kOk : ReadOutcome::kDamaged;
+  return report.outcome = skipped.empty() ? ReadOutcome::kOk : ReadOutcome::kDamaged;
 }
 
-ReadOutcome ReadCsvFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose) {
-  return ReadFromFile(fileName, [&](ByteSource& source) {
+ReadOutcome ReadCsvFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose,
+                        FileReport& report) {
+  return ReadFromFile(fileName, report, [&](ByteSource& source) {
     std::string bytes;
     if (source.Bound() <= kMaxCsvBytes) source.ReadRest(bytes);
-    if (source.Bound() > kMaxCsvBytes || bytes.size() > kMaxCsvBytes) {
-      MessageById(MessageId::kOutOfMemory, fileName, kFlagsFileError);
-      return ReadOutcome::kFailed;
-    }
-    return ParseCsvFile(bytes, doc, purpose, fileName);
+    if (source.Bound() > kMaxCsvBytes || bytes.size() > kMaxCsvBytes)
+      return report.Fail(MessageId::kOutOfMemory, fileName);
+    return ParseCsvFile(bytes, doc, purpose, fileName, report);
   });
 }
 
-bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, UnitSystem units,
+bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, FileReport& report, UnitSystem units,
                   CsvDialect dialect) {
   if (const auto at = FirstSectionCsvCannotHold(doc.Serie)) {
     const TSeccion& s = doc.Serie.Secciones[*at];
-    std::string text = Cp1252ToUtf8(StringById(15537));
+    std::string text = Cp1252ToUtf8(StringById(StringId::kCsvTypeNotKept));
     for (const std::string& argument :
          {fileName, Cp1252ToUtf8(MaskControls(s.NombreText())), std::to_string(s.Tipo)}) {
       const size_t pos = text.find("%s");
       if (pos != std::string::npos) text.replace(pos, 2, argument);
     }
-    MessageById(MessageId::kCannotWrite, text, kFlagsFileError);
+    report.Note(MessageId::kCannotWrite, text);
     return false;
   }
-  return WriteToFile(fileName, [&](std::FILE* f) {
+  return WriteToFile(fileName, report, [&](std::FILE* f) {
     const std::string bytes = FormatCsvFile(doc.Serie, units, dialect);
     return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   });

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/csv_dialect.h"
+#include "files/file_report.h"
 #include "files/read_outcome.h"
 #include "model/serie.h"
 #include "model/series_document.h"
@@ -55,22 +56,23 @@ std::optional<size_t> FirstSectionCsvCannotHold(const TSerie& serie);
 // code 0..13 or type name, a cell that is no number, a dimension the type
 // uses without a value, more cells than the header, a row cut short at the
 // end of the file) are skipped and named, each line with its reason, in one
-// message 11039 ("línea 7: «b (cm)» no es un número"); the outcome is then
+// note 11039 ("línea 7: «b (cm)» no es un número"); the outcome is then
 // kDamaged: an open keeps the other rows, an import appends nothing. A series
 // that had no sections takes the type of the first row.
 ReadOutcome ParseCsvFile(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
-                         const std::string& fileName);
+                         const std::string& fileName, FileReport& report);
 
 // Reads the file whole (11030 when it cannot be read, 11033 when larger than
 // kMaxCsvBytes) and parses it.
-ReadOutcome ReadCsvFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose);
+ReadOutcome ReadCsvFile(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose,
+                        FileReport& report);
 
-// Saves the series; a failure shows 11031 and returns false, leaving any
+// Saves the series; a failure notes 11031 and returns false, leaving any
 // previous file as it was. A series with a section of a type a table cannot
 // name is not written: 11031 names the section and its code. Refusing keeps
 // the writer and the reader in agreement (every row written reads back) and
 // loses nothing: the series stays as it is, in memory and in its own file.
-bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, UnitSystem units,
+bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, FileReport& report, UnitSystem units,
                   CsvDialect dialect = CsvDialect::kComma);
 
 }  // namespace zq

@@ -116,7 +116,7 @@ std::optional<TSeccion> CsvRowReader::Read(const CsvRowCells& cells, size_t cell
   const std::string_view typeCell = At(cells, header_.SlotOf(kCsvTypeColumn), cellCount);
   const auto tipo = Type(typeCell);
   if (!tipo) {
-    reason = Filled(15533, {Quoted(TrimBlanks(typeCell))});
+    reason = Filled(Number(StringId::kCsvNotAType), {Quoted(TrimBlanks(typeCell))});
     return std::nullopt;
   }
   s.Tipo = *tipo;
@@ -130,7 +130,7 @@ std::optional<TSeccion> CsvRowReader::Read(const CsvRowCells& cells, size_t cell
   for (int k = 0; k < kShownFieldCount; ++k) {
     const auto value = Cell(cells, cellCount, k);
     if (!value) {
-      reason = Filled(15531, {label(k)});
+      reason = Filled(Number(StringId::kCsvNotANumber), {label(k)});
       return std::nullopt;
     }
     if (*value) {
@@ -140,14 +140,14 @@ std::optional<TSeccion> CsvRowReader::Read(const CsvRowCells& cells, size_t cell
       // A dimension the shape needs; a radius left out is 0, a sharp corner
       // (tables written before the radii have no column for it).
       if (k < used && RadiusNameId(s.Tipo, k) == 0) {
-        reason = Filled(15532, {label(k)});
+        reason = Filled(Number(StringId::kCsvMissingDimension), {label(k)});
         return std::nullopt;
       }
     }
   }
   const auto yG = Cell(cells, cellCount, kCsvYGColumn), zG = Cell(cells, cellCount, kCsvZGColumn);
   if (!yG || !zG) {
-    reason = Filled(15531, {header_.Known()[header_.SlotOf(yG ? kCsvZGColumn : kCsvYGColumn)].label});
+    reason = Filled(Number(StringId::kCsvNotANumber), {header_.Known()[header_.SlotOf(yG ? kCsvZGColumn : kCsvYGColumn)].label});
     return std::nullopt;
   }
   if (*yG && *zG) {

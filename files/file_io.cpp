@@ -97,18 +97,4 @@ bool WriteBytesToFile(const std::string& fileName, FileReport& report,
   });
 }
 
-ReadOutcome ReadFromFile(const std::string& fileName, const std::function<ReadOutcome(ByteSource&)>& parse) {
-  FileReport report;
-  const ReadOutcome outcome = ReadFromFile(fileName, report, parse);
-  PresentFileReport(report);
-  return outcome;
-}
-
-bool WriteToFile(const std::string& fileName, const std::function<bool(std::FILE*)>& write) {
-  FileReport report;
-  const bool written = WriteToFile(fileName, report, write);
-  PresentFileReport(report);
-  return written;
-}
-
 }  // namespace zq

@@ -74,9 +74,4 @@ bool WriteToFile(const std::string& fileName, FileReport& report,
 bool WriteBytesToFile(const std::string& fileName, FileReport& report,
                       const std::function<std::string()>& format);
 
-// The same two for a reader and a writer that still show their own messages
-// (the CSV table): the report is shown at once.
-ReadOutcome ReadFromFile(const std::string& fileName, const std::function<ReadOutcome(ByteSource&)>& parse);
-bool WriteToFile(const std::string& fileName, const std::function<bool(std::FILE*)>& write);
-
 }  // namespace zq

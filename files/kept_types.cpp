@@ -95,17 +95,17 @@ SeriesLoss WhatSavingLoses(const TSerie& serie, SeriesFormat format) {
 std::string LossText(const SeriesLoss& loss) {
   std::string text;
   for (size_t i = 0; i < loss.size(); ++i) {
-    if (i > 0) text += i + 1 < loss.size() ? ", " : Cp1252ToUtf8(StringById(15555));
+    if (i > 0) text += i + 1 < loss.size() ? ", " : Cp1252ToUtf8(StringById(StringId::kListAnd));
     const LostItem& item = loss[i];
     switch (item.kind) {
       case LostKind::kMaterial:
-        text += item.name.empty() ? Cp1252ToUtf8(StringById(15551))
-                                  : FormatMessageText(15550, Cp1252ToUtf8(item.name));
+        text += item.name.empty() ? Cp1252ToUtf8(StringById(StringId::kLostMaterial))
+                                  : FormatMessageText(Number(StringId::kLostNamedMaterial), Cp1252ToUtf8(item.name));
         break;
-      case LostKind::kSeriesType: text += Cp1252ToUtf8(StringById(15552)); break;
-      case LostKind::kSeriesFlag: text += Cp1252ToUtf8(StringById(15553)); break;
-      case LostKind::kSectionTypes: text += FormatMessageText(15554, std::to_string(item.count)); break;
-      case LostKind::kRadii: text += FormatMessageText(15431, std::to_string(item.count)); break;
+      case LostKind::kSeriesType: text += Cp1252ToUtf8(StringById(StringId::kLostSeriesType)); break;
+      case LostKind::kSeriesFlag: text += Cp1252ToUtf8(StringById(StringId::kLostAutomaticCalculation)); break;
+      case LostKind::kSectionTypes: text += FormatMessageText(Number(StringId::kLostSectionTypes), std::to_string(item.count)); break;
+      case LostKind::kRadii: text += FormatMessageText(Number(StringId::kLostRadii), std::to_string(item.count)); break;
     }
   }
   return text;
@@ -114,7 +114,7 @@ std::string LossText(const SeriesLoss& loss) {
 FileNote LossQuestion(const SeriesLoss& loss) {
   if (loss.size() == 1 && loss[0].kind == LostKind::kSectionTypes)
     return FileNote{MessageId::kTypesLost, std::to_string(loss[0].count), kFlagsYesNoQuestion};
-  return FileNote{kFormatLoses, LossText(loss), kFlagsYesNoQuestion};
+  return FileNote{MessageId::kFormatLoses, LossText(loss), kFlagsYesNoQuestion};
 }
 
 }  // namespace zq

@@ -30,10 +30,6 @@ SeriesLoss WhatSavingLoses(const TSerie& serie, SeriesFormat format);
 // cálculo automático y el tipo propio de 2 secciones".
 std::string LossText(const SeriesLoss& loss);
 
-// The question before a save that would lose more than section types. (Its
-// name belongs beside the others in platform/message_ids.h.)
-inline constexpr MessageId kFormatLoses = MessageId{11040};
-
 // The one question asked before a save that would lose part of the series
 // (flags 36, Yes and No): 11034 with the number of sections when only
 // section types would be lost, else 11040 naming every item.

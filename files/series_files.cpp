@@ -19,7 +19,7 @@ namespace {
 
 // The reader of the name's format. The notes are shown after the read, and
 // before a review the reader asks for on the way, so that the user sees them
-// in the order they arose. (The CSV reader still shows its own.)
+// in the order they arose.
 ReadOutcome Read(SeriesDocument& doc, const std::string& fileName, ReadPurpose purpose,
                  const FileQuestions& questions) {
   FileReport report;
@@ -36,7 +36,7 @@ ReadOutcome Read(SeriesDocument& doc, const std::string& fileName, ReadPurpose p
     case SeriesFormat::kText: return ReadTextFile(doc, fileName, purpose, report);
     case SeriesFormat::kPrf: return ReadPrfFile(doc, fileName, purpose, report);
     case SeriesFormat::kMtp: return ReadMtpFile(doc, fileName, purpose, report);
-    case SeriesFormat::kCsv: return ReadCsvFile(doc, fileName, purpose);
+    case SeriesFormat::kCsv: return ReadCsvFile(doc, fileName, purpose, report);
     case SeriesFormat::kNative: break;
   }
   if (purpose == ReadPurpose::kImport) return ImportNativeFile(doc, fileName, report);
@@ -63,7 +63,7 @@ WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem 
   switch (SeriesFormatOf(fileName)) {
     case SeriesFormat::kText: written = WriteTextFile(doc, fileName, report); break;
     case SeriesFormat::kPrf: written = WritePrfFile(doc, fileName, report); break;
-    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, units, csvDialect); break;
+    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, report, units, csvDialect); break;
     case SeriesFormat::kMtp:  // MTP is read only: saving under its name writes native
     case SeriesFormat::kNative: written = WriteNativeFile(doc, fileName, report); break;
   }
@@ -153,7 +153,7 @@ bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSection>* replac
 }
 
 std::string ProposedSaveName(const SeriesDocument& doc) {
-  const std::string extension = "." + Cp1252ToUtf8(StringById(11008));
+  const std::string extension = "." + Cp1252ToUtf8(StringById(StringId::kSeriesFileExtension));
   if (!doc.Caption.empty() && doc.Caption != doc.FileName) {
     std::string name = doc.Caption;
     for (char& ch : name)

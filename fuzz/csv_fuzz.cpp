@@ -38,13 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zq::fuzz::SilenceMessages();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
+  zq::FileReport report;  // the notes are not looked at
   zq::SeriesDocument doc;
-  const auto opened = zq::ParseCsvFile(bytes, doc, zq::ReadPurpose::kOpen, "fuzz.csv");
+  const auto opened = zq::ParseCsvFile(bytes, doc, zq::ReadPurpose::kOpen, "fuzz.csv", report);
 
   // An import that does not succeed appends nothing.
   zq::SeriesDocument merged;
   merged.Serie.Secciones.Append(zq::TSeccion("", "own", 5));
-  if (zq::ParseCsvFile(bytes, merged, zq::ReadPurpose::kImport, "fuzz.csv") != zq::ReadOutcome::kOk &&
+  if (zq::ParseCsvFile(bytes, merged, zq::ReadPurpose::kImport, "fuzz.csv", report) != zq::ReadOutcome::kOk &&
       merged.Serie.Secciones.Count() != 1)
     std::abort();
 
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (auto dialect : {zq::CsvDialect::kComma, zq::CsvDialect::kSemicolon}) {
         const std::string written = zq::FormatCsvFile(doc.Serie, units, dialect);
         zq::SeriesDocument again;
-        if (zq::ParseCsvFile(written, again, zq::ReadPurpose::kOpen, "w.csv") != zq::ReadOutcome::kOk)
+        if (zq::ParseCsvFile(written, again, zq::ReadPurpose::kOpen, "w.csv", report) != zq::ReadOutcome::kOk)
           std::abort();
         if (again.Serie.Secciones.Count() != doc.Serie.Secciones.Count()) std::abort();
         for (size_t i = 0; i < doc.Serie.Secciones.Count(); ++i)

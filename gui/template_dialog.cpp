@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "gui/qt_text.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -12,8 +13,8 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
   setWindowTitle(FromCp1252(t.caption ? t.caption : ""));
   built_ = BuildControls(this, t);
   setFixedSize(DialogSize(t));
-  if (auto* ok = Control<QAbstractButton>(1)) connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
-  if (auto* cancel = Control<QAbstractButton>(2))
+  if (auto* ok = Control<QAbstractButton>(kControlOk)) connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
+  if (auto* cancel = Control<QAbstractButton>(kControlCancel))
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 

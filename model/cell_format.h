@@ -9,6 +9,7 @@
 #include "model/shown_fields.h"
 #include "model/unit_system.h"
 #include "platform/decimal_mark.h"
+#include "platform/string_ids.h"
 
 // The series list's columns: header string, width and the text of a cell,
 // formatted from the section in the units of the user interface. The
@@ -36,12 +37,12 @@ struct ListColumn {
 // series of mixed types needs to tell its sections apart.
 inline constexpr std::array<ListColumn, kListColumns> kListColumnTable = [] {
   std::array<ListColumn, kListColumns> columns{};
-  columns[0] = {ListColumnKind::kLabel, 15060, 163, nullptr};
+  columns[0] = {ListColumnKind::kLabel, Number(StringId::kColumnName), 163, nullptr};
   for (int i = 0; i < kShownFieldCount; ++i) {
     const ShownField& f = kShownFields[i];
     columns[i + 1] = {ListColumnKind::kValue, f.headerId, f.quantity == Quantity::kLength ? 60 : 75, &f};
   }
-  columns[kShownFieldCount + 1] = {ListColumnKind::kType, 15083, 100, nullptr};
+  columns[kShownFieldCount + 1] = {ListColumnKind::kType, Number(StringId::kColumnType), 100, nullptr};
   return columns;
 }();
 

@@ -89,7 +89,7 @@ double ReadText(std::string_view text, double read) { return ParseLeadingNumber(
 bool DimensionUsed(int32_t tipo, int index) { return ShapeTypeRow(tipo).UsesDimension(index); }
 
 std::string ProposedSectionName(size_t count) {
-  std::string name = StringById(15053);
+  std::string name = StringById(StringId::kProposedSectionName);
   const auto pos = name.find("%d");
   if (pos != std::string::npos) name.replace(pos, 2, std::to_string(count));
   return name;

@@ -6,6 +6,7 @@
 #include "pages/catalogue_dialog.h"
 #include "pages/templates.h"
 #include "resources/string_table.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -14,10 +15,10 @@ namespace zq {
 // enough for every column of the comparison, the largest profiles' too.
 const DialogTemplate& CatalogueTemplate() {
   using K = ControlKind;
-  static const std::string caption = StringById(15320);
-  static const std::string family = StringById(15322);
-  static const std::string search = StringById(15323);
-  static const std::string comparison = StringById(15329);
+  static const std::string caption = StringById(StringId::kCatalogueCaption);
+  static const std::string family = StringById(StringId::kCatalogueFamily);
+  static const std::string search = StringById(StringId::kCatalogueSearch);
+  static const std::string comparison = StringById(StringId::kCatalogueComparison);
   static const DialogTemplate t{
       "CATALOGO", caption.c_str(), 500, 264,
       {
@@ -29,8 +30,8 @@ const DialogTemplate& CatalogueTemplate() {
           {-1, K::kGroupBox, comparison.c_str(), 7, 150, 486, 88},
           {kCatalogueComparisonId, K::kPicture, "", 12, 161, 476, 60},
           {kCatalogueReasonId, K::kStatic, "", 12, 225, 476, 8},
-          {1, K::kDefButton, "Aceptar", 389, 243, 50, 14},
-          {2, K::kButton, "Cancelar", 443, 243, 50, 14},
+          {kControlOk, K::kDefButton, "Aceptar", 389, 243, 50, 14},
+          {kControlCancel, K::kButton, "Cancelar", 443, 243, 50, 14},
       }};
   return t;
 }

@@ -16,6 +16,7 @@
 #include "pages/templates.h"
 #include "pages/unit_labels.h"
 #include "platform/file_names.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -25,11 +26,11 @@ MaterialPage::MaterialPage(TMaterial& working, UnitSystem units, QWidget* parent
 
 void MaterialPage::SetupWindow() {
   RelabelUnits(this, units_);
-  auto* combo = Control<QComboBox>(5103);
+  auto* combo = Control<QComboBox>(kControlMaterialType);
   for (int t = 0; t < kMaterialTypeCount; ++t) combo->addItem(FromCp1252(MaterialTypeName(t)));
   ShowMaterial();
   connect(combo, &QComboBox::currentIndexChanged, this, &MaterialPage::TypeChanged);
-  connect(Control<QPushButton>(108), &QPushButton::clicked, this, &MaterialPage::PickFromLibrary);
+  connect(Control<QPushButton>(kControlMaterialFromLibrary), &QPushButton::clicked, this, &MaterialPage::PickFromLibrary);
 }
 
 void MaterialPage::ShowPicture(bool show) {
@@ -43,13 +44,13 @@ void MaterialPage::ShowPicture(bool show) {
 void MaterialPage::ShowMaterial() {
   for (int t = 0; t < kMaterialTypeCount; ++t) Control<QLabel>(kMaterialPictureFirstId + t)->hide();
   ShowPicture(true);
-  auto* combo = Control<QComboBox>(5103);
+  auto* combo = Control<QComboBox>(kControlMaterialType);
   {
     // Selecting the entry here is not a choice of the user.
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(working_.Tipo >= 0 && working_.Tipo < kMaterialTypeCount ? working_.Tipo : -1);
   }
-  SetEditText(Control<QLineEdit>(5102), FromCp1252(working_.NombreText()));
+  SetEditText(Control<QLineEdit>(kControlMaterialName), FromCp1252(working_.NombreText()));
   for (const MaterialEdit& v : table_) {
     edits_.Show(Control<QLineEdit>(v.id), working_.*v.field, v.show);
   }
@@ -58,7 +59,7 @@ void MaterialPage::ShowMaterial() {
 }
 
 void MaterialPage::TypeChanged() {
-  const int index = Control<QComboBox>(5103)->currentIndex();
+  const int index = Control<QComboBox>(kControlMaterialType)->currentIndex();
   if (index < 0) return;
   ShowPicture(false);
   working_.Tipo = index;
@@ -84,9 +85,9 @@ void MaterialPage::PickFromLibrary() {
 }
 
 void MaterialPage::CleanupWindow() {
-  working_.SetNombre(ToCp1252(Control<QLineEdit>(5102)->text()));
+  working_.SetNombre(ToCp1252(Control<QLineEdit>(kControlMaterialName)->text()));
   // With no entry selected (an unknown code) the type stays as it was.
-  const int index = Control<QComboBox>(5103)->currentIndex();
+  const int index = Control<QComboBox>(kControlMaterialType)->currentIndex();
   if (index >= 0) working_.Tipo = index;
   // What the user did not change stays exactly as stored, not as shown, and
   // G (which has no edit) follows only a change of E or Poisson: a library's

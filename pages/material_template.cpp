@@ -2,6 +2,7 @@
 // Tables and command lists laid out by hand.
 // clang-format off
 #include "pages/templates.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -17,9 +18,9 @@ const DialogTemplate& MaterialTemplate() {
           {56, K::kPicture, "", 13, 18, 28, 26}, {57, K::kPicture, "", 13, 18, 28, 26},
           {58, K::kPicture, "", 13, 18, 28, 26},
           {-1, K::kStatic, "Tipo:", 47, 19, 30, 8},
-          {5103, K::kComboBox, "", 77, 17, 125, 60},
+          {kControlMaterialType, K::kComboBox, "", 77, 17, 125, 60},
           {-1, K::kStatic, "Nombre:", 47, 33, 30, 8},
-          {5102, K::kEdit, "", 77, 31, 125, 12},
+          {kControlMaterialName, K::kEdit, "", 77, 31, 125, 12},
           {-1, K::kGroupBox, "&Constantes", 7, 55, 97, 70},
           {-1, K::kStatic, "E (kp/cm\xB2):", 13, 67, 39, 8},
           {5104, K::kEdit, "", 52, 65, 46, 12},
@@ -38,7 +39,7 @@ const DialogTemplate& MaterialTemplate() {
           {5111, K::kEdit, "", 156, 93, 46, 12},
           {-1, K::kStatic, "fv (kp/cm\xB2):", 117, 109, 39, 8},
           {5112, K::kEdit, "", 156, 107, 46, 12},
-          {108, K::kButton, "&Serie...", 158, 130, 50, 14},
+          {kControlMaterialFromLibrary, K::kButton, "&Serie...", 158, 130, 50, 14},
       }};
   return t;
 }

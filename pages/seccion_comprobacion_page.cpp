@@ -42,11 +42,11 @@ void SectionCheckPage::SetupWindow() {
   auto* table = new QTableWidget(0, kColumnCount, frame);
   table->setObjectName(QStringLiteral("ClassTable"));
   const QString length = FromCp1252(std::string(UnitFor(Quantity::kLength, units_).label));
-  table->setHorizontalHeaderLabels({Text(StringById(15480)), Text(StringById(15481)),
+  table->setHorizontalHeaderLabels({Text(StringById(StringId::kCheckColumnAction)), Text(StringById(StringId::kCheckColumnPart)),
                                     QStringLiteral("c (%1)").arg(length), QStringLiteral("t (%1)").arg(length),
                                     QStringLiteral("c/t"),
-                                    QString::fromUtf8("\u03C8"), QString::fromUtf8("\u03B1"), Text(StringById(15482)),
-                                    Text(StringById(15483)), Text(StringById(15484)), Text(StringById(15472)),
+                                    QString::fromUtf8("\u03C8"), QString::fromUtf8("\u03B1"), Text(StringById(StringId::kCheckColumnLimit1)),
+                                    Text(StringById(StringId::kCheckColumnLimit2)), Text(StringById(StringId::kCheckColumnLimit3)), Text(StringById(StringId::kCheckClass)),
                                     QString::fromUtf8("\u03C1")});
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -73,7 +73,7 @@ void SectionCheckPage::Refresh() {
   if (r.fy) {
     head = QStringLiteral("Material: %1   fy = %2 %3%4   \u03B5 = %5   \u03B3M0 = %6   \u03B7 = %7")
                .arg(Text(materialName), Num(design::ShownStrength(r, units_), 6), Text(design::StrengthUnit(units_)),
-                    r.strength.reduced ? Text(StringById(15485)) : QString(), Num(r.epsilon), Num(r.gammaM0),
+                    r.strength.reduced ? Text(StringById(StringId::kCheckThickSteel)) : QString(), Num(r.epsilon), Num(r.gammaM0),
                     Num(r.eta));
   } else {
     head = QStringLiteral("Material: %1   ").arg(Text(materialName)) + Text(StringById(r.reasonId));
@@ -128,7 +128,7 @@ void SectionCheckPage::Refresh() {
   }
   if (auto* label = Control<QLabel>(kComprobacionResultsId)) label->setText(results.join(QLatin1Char('\n')));
   QString notes;
-  if (r.fy) notes = Text(StringById(15474) + " " + design::ShearBucklingText(r, mark_));
+  if (r.fy) notes = Text(StringById(StringId::kShearBuckling) + " " + design::ShearBucklingText(r, mark_));
   if (auto* label = Control<QLabel>(kComprobacionNotesId)) label->setText(notes);
 }
 

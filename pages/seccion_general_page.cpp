@@ -17,6 +17,7 @@
 #include "pages/unit_labels.h"
 #include "platform/messages.h"
 #include "resources/string_table.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -43,7 +44,7 @@ void SectionGeneralPage::SetupWindow() {
   // From here on the section carries the series name and type.
   working_.SetSerie(serieName_);
   working_.Tipo = tipo_;
-  Control<QLabel>(5001)->setText(FromCp1252(working_.SerieText()));
+  Control<QLabel>(kControlSeriesName)->setText(FromCp1252(working_.SerieText()));
 
   const qreal ratio = devicePixelRatioF();
   for (int t = 0; t < kShapeTypeCount; ++t) {
@@ -54,10 +55,10 @@ void SectionGeneralPage::SetupWindow() {
       picture->show();
     }
   }
-  Control<QLabel>(5004)->setText(FromCp1252(ShapeTypeName(working_.Tipo)));
+  Control<QLabel>(kControlShapeType)->setText(FromCp1252(ShapeTypeName(working_.Tipo)));
 
   const std::string nombre(working_.NombreText());
-  SetEditText(Control<QLineEdit>(5002), FromCp1252(nombre.empty() ? ProposedSectionName(count_) : nombre));
+  SetEditText(Control<QLineEdit>(kControlSectionName), FromCp1252(nombre.empty() ? ProposedSectionName(count_) : nombre));
 
   for (int i = 0; i < 8; ++i) {
     const SectionEdit& dim = table_.dimensions[i];
@@ -69,7 +70,7 @@ void SectionGeneralPage::SetupWindow() {
 
   // The name is stored as it is typed, so the "Propiedades" page knows
   // whether the section still stands for a catalogue profile.
-  connect(Control<QLineEdit>(5002), &QLineEdit::textChanged, this,
+  connect(Control<QLineEdit>(kControlSectionName), &QLineEdit::textChanged, this,
           [this](const QString& text) { working_.SetNombre(ToCp1252(text)); });
   auto* catalogueButton = Control<QPushButton>(kCatalogueButtonId);
   catalogueButton->setEnabled(catalogue_ && !FamiliesOfShapeType(tipo_).empty());
@@ -101,14 +102,14 @@ void SectionGeneralPage::ShowTermOrigin() {
   if (!line) return;
   const bool marked = TermsMarked(Shown(), pe_);
   line->setVisible(marked);
-  if (marked) line->setToolTip(FromCp1252(StringById(15592)));
+  if (marked) line->setToolTip(FromCp1252(StringById(kStaleTermsToolTipId)));
   // The button is there only for terms it would change.
   if (auto* button = Control<QPushButton>(kComputeTermsButtonId)) button->setVisible(marked);
 }
 
 bool SectionGeneralPage::CanAccept() {
   if (!dimensionTyped_ || !TermsMarked(Shown(), pe_)) return true;
-  const std::string name = ToCp1252(Control<QLineEdit>(5002)->text());
+  const std::string name = ToCp1252(Control<QLineEdit>(kControlSectionName)->text());
   switch (MessageById(MessageId::kTermsNotRecomputed, name, kMbYesNoCancel | kMbIconQuestion)) {
     case kIdYes: ComputeTerms(); return true;
     case kIdNo: return true;
@@ -123,7 +124,7 @@ void SectionGeneralPage::ChooseFromCatalogue() {
   if (!dialog.Run() || dialog.Chosen().empty()) return;
   const auto made = SeccionOfProfile(*dialog.Chosen().front());
   if (!made || made->Tipo != working_.Tipo) return;
-  SetEditText(Control<QLineEdit>(5002), FromCp1252(made->NombreText()));
+  SetEditText(Control<QLineEdit>(kControlSectionName), FromCp1252(made->NombreText()));
   for (int i = 0; i < 8; ++i) {
     const SectionEdit& dim = table_.dimensions[i];
     const double stored = (*made).*dim.field;
@@ -173,7 +174,7 @@ void SectionGeneralPage::ShowTerms() {
 }
 
 void SectionGeneralPage::CleanupWindow() {
-  working_.SetNombre(ToCp1252(Control<QLineEdit>(5002)->text()));
+  working_.SetNombre(ToCp1252(Control<QLineEdit>(kControlSectionName)->text()));
   // What the user did not change stays exactly as stored, not as shown.
   for (const SectionEdit& dim : table_.dimensions) {
     working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);

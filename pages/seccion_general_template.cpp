@@ -6,13 +6,14 @@
 #include "pages/seccion_general_page.h"
 #include "pages/templates.h"
 #include "resources/string_table.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
 // Labels sit left of their control on the same line and reach up to it.
 const DialogTemplate& SeccionGeneralTemplate() {
   using K = ControlKind;
-  static const std::string catalogueText = StringById(15321);
+  static const std::string catalogueText = StringById(StringId::kCatalogueButton);
   static const std::string staleText = StringById(kStaleTermsTextId);
   static const std::string computeText = StringById(kComputeTermsTextId);
   static const DialogTemplate t{
@@ -27,11 +28,11 @@ const DialogTemplate& SeccionGeneralTemplate() {
           {40, K::kPicture, "", 13, 18, 85, 78}, {41, K::kPicture, "", 13, 18, 85, 78},
           {42, K::kPicture, "", 13, 18, 85, 78}, {43, K::kPicture, "", 13, 18, 85, 78},
           {-1, K::kStatic, "Tipo:", 104, 19, 29, 8},
-          {5004, K::kStatic, "", 134, 19, 206, 8},
+          {kControlShapeType, K::kStatic, "", 134, 19, 206, 8},
           {-1, K::kStatic, "Serie:", 104, 33, 29, 8},
-          {5001, K::kStatic, "", 134, 33, 206, 8},
+          {kControlSeriesName, K::kStatic, "", 134, 33, 206, 8},
           {-1, K::kStatic, "Nombre:", 104, 47, 29, 8},
-          {5002, K::kEdit, "", 134, 45, 152, 12},
+          {kControlSectionName, K::kEdit, "", 134, 45, 152, 12},
           {kCatalogueButtonId, K::kButton, catalogueText.c_str(), 290, 44, 50, 14},
           {-1, K::kStatic, "a (cm):", 104, 71, 29, 8},
           {5005, K::kEdit, "", 134, 69, 28, 12},

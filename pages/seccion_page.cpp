@@ -10,6 +10,7 @@
 #include "model/seccion.h"
 #include "pages/pictures.h"
 #include "pages/templates.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -18,8 +19,8 @@ SeriesSectionPage::SeriesSectionPage(std::string serieName, int32_t& tipo, bool&
       calculoAutomatico_(calculoAutomatico) {}
 
 void SeriesSectionPage::SetupWindow() {
-  Control<QLabel>(5001)->setText(FromCp1252(serieName_));
-  auto* check = Control<QCheckBox>(5050);
+  Control<QLabel>(kControlSeriesName)->setText(FromCp1252(serieName_));
+  auto* check = Control<QCheckBox>(kControlAutomaticCalculation);
   check->setChecked(calculoAutomatico_);
   // This platform's check mark takes more room than the one the layout was
   // made for: let the text run on towards the page's edge rather than clip.
@@ -28,7 +29,7 @@ void SeriesSectionPage::SetupWindow() {
                   check->height());
   for (int t = 0; t < kShapeTypeCount; ++t) Control<QLabel>(kShapePictureFirstId + t)->hide();
   ShowPicture(true);
-  auto* combo = Control<QComboBox>(5004);
+  auto* combo = Control<QComboBox>(kControlShapeType);
   for (int t = 0; t < kShapeTypeCount; ++t) combo->addItem(FromCp1252(ShapeTypeName(t)));
   // A code the system does not know selects no entry.
   combo->setCurrentIndex(tipo_ >= 0 && tipo_ < kShapeTypeCount ? tipo_ : -1);
@@ -43,7 +44,7 @@ void SeriesSectionPage::ShowPicture(bool show) {
 }
 
 void SeriesSectionPage::TypeChanged() {
-  const int index = Control<QComboBox>(5004)->currentIndex();
+  const int index = Control<QComboBox>(kControlShapeType)->currentIndex();
   if (index < 0) return;
   ShowPicture(false);
   tipo_ = index;
@@ -51,9 +52,9 @@ void SeriesSectionPage::TypeChanged() {
 }
 
 void SeriesSectionPage::CleanupWindow() {
-  calculoAutomatico_ = Control<QCheckBox>(5050)->isChecked();
+  calculoAutomatico_ = Control<QCheckBox>(kControlAutomaticCalculation)->isChecked();
   // With no entry selected (an unknown code) the type stays as it was.
-  const int index = Control<QComboBox>(5004)->currentIndex();
+  const int index = Control<QComboBox>(kControlShapeType)->currentIndex();
   if (index >= 0) tipo_ = index;
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/string_ids.h"
 #include "pages/seccion_propiedades_page.h"
 
 #include <QLabel>
@@ -68,7 +69,7 @@ void SectionPropertiesPage::ShowComparison() {
   const CatalogueProfile* profile = catalogue_ ? ProfileOfSeccion(catalogue_(), working_) : nullptr;
   if (!profile) {
     comparison->Show(nullptr, working_);
-    if (auto* reason = Control<QLabel>(kPropiedadesReasonId)) reason->setText(StringText(15342));
+    if (auto* reason = Control<QLabel>(kPropiedadesReasonId)) reason->setText(StringText(Number(StringId::kNotACatalogueProfile)));
     return;
   }
   // Zenquil's side comes from the dimensions, whatever terms were typed.

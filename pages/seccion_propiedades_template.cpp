@@ -25,7 +25,7 @@ const DialogTemplate& SeccionPropiedadesTemplate() {
   }();
   static const DialogTemplate t = [] {
     DialogTemplate d{"SECCIONPROPIEDADES", StringById(kPropertiesCaptionId).c_str(), 353, 210, {}};
-    d.controls.push_back({-1, K::kGroupBox, StringById(15337).c_str(), 7, 7, 244, 105});
+    d.controls.push_back({-1, K::kGroupBox, StringById(StringId::kPropertyValues).c_str(), 7, 7, 244, 105});
     for (int i = 0; i < kPropertyCount; ++i) {
       const int column = i / 10, row = i % 10;
       const int x = 12 + column * 119;
@@ -34,11 +34,11 @@ const DialogTemplate& SeccionPropiedadesTemplate() {
       d.controls.push_back({kFirstPropertyValueId + i, K::kStaticRight, "", x + 58, y, 55, 8});  // room for "-1.23457e+06"
     }
     // The drawing and its legend take the page's whole height on the right.
-    d.controls.push_back({-1, K::kGroupBox, StringById(15335).c_str(), 256, 7, 90, 196});
+    d.controls.push_back({-1, K::kGroupBox, StringById(StringId::kDrawingToScale).c_str(), 256, 7, 90, 196});
     d.controls.push_back({kPropiedadesDrawingId, K::kPicture, "", 261, 17, 80, 182});
     // A catalogue profile's own values beside Zenquil's, under the values;
     // the reason for a difference in two lines.
-    d.controls.push_back({-1, K::kGroupBox, StringById(15329).c_str(), 7, 116, 244, 87});
+    d.controls.push_back({-1, K::kGroupBox, StringById(StringId::kCatalogueComparison).c_str(), 7, 116, 244, 87});
     d.controls.push_back({kPropiedadesComparisonId, K::kPicture, "", 12, 126, 234, 58});
     d.controls.push_back({kPropiedadesReasonId, K::kStatic, "", 12, 186, 234, 16});
     return d;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/string_ids.h"
 #include "pages/seccion_sheet.h"
 
 #include "gui/property_sheet.h"
@@ -20,7 +21,7 @@ bool RunSectionSheet(QWidget* parent, TSerie& serie, const std::string& serieNam
   if (replace)
     caption = FromCp1252(std::string(working.SerieText()) + " " + std::string(working.NombreText()));
   else
-    caption = StringText(15052);  // "Nueva Sección", also for a copy
+    caption = StringText(Number(StringId::kNewSectionCaption));  // also for a copy
 
   // Live recalculation only while a new, empty section is added to a series
   // that calculates automatically; copied and edited terms are plain inputs.

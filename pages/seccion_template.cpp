@@ -2,6 +2,7 @@
 // Tables and command lists laid out by hand.
 // clang-format off
 #include "pages/templates.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -19,10 +20,10 @@ const DialogTemplate& SeccionTemplate() {
           {40, K::kPicture, "", 13, 18, 85, 78}, {41, K::kPicture, "", 13, 18, 85, 78},
           {42, K::kPicture, "", 13, 18, 85, 78}, {43, K::kPicture, "", 13, 18, 85, 78},
           {-1, K::kStatic, "Serie:", 104, 19, 20, 8},
-          {5001, K::kStatic, "Nombre de la serie", 124, 19, 78, 8},
+          {kControlSeriesName, K::kStatic, "Nombre de la serie", 124, 19, 78, 8},
           {-1, K::kStatic, "Tipo:", 104, 33, 20, 8},
-          {5004, K::kComboBox, "", 124, 31, 78, 60},
-          {5050, K::kCheckBox, "C\xE1lcular t\xE9rminos secci\xF3n", 107, 88, 96, 10},
+          {kControlShapeType, K::kComboBox, "", 124, 31, 78, 60},
+          {kControlAutomaticCalculation, K::kCheckBox, "C\xE1lcular t\xE9rminos secci\xF3n", 107, 88, 96, 10},
       }};
   return t;
 }

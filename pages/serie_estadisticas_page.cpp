@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "pages/templates.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -11,7 +12,7 @@ SeriesStatisticsPage::SeriesStatisticsPage(size_t sectionCount, QWidget* parent)
     : PropertyPage(SerieEstadisticasTemplate(), parent), sectionCount_(sectionCount) {}
 
 void SeriesStatisticsPage::SetupWindow() {
-  Control<QLabel>(1210)->setText(QString::number(static_cast<qulonglong>(sectionCount_)));
+  Control<QLabel>(kControlSectionCount)->setText(QString::number(static_cast<qulonglong>(sectionCount_)));
 }
 
 }  // namespace zq

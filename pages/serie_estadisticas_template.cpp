@@ -2,6 +2,7 @@
 // Tables and command lists laid out by hand.
 // clang-format off
 #include "pages/templates.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -12,7 +13,7 @@ const DialogTemplate& SerieEstadisticasTemplate() {
       {
           {-1, K::kGroupBox, "Elementos", 7, 7, 201, 30},
           {-1, K::kStatic, "N\xFAmero de secciones:", 13, 20, 74, 8},
-          {1210, K::kStatic, "0", 88, 20, 40, 8},
+          {kControlSectionCount, K::kStatic, "0", 88, 20, 40, 8},
       }};
   return t;
 }

@@ -10,6 +10,7 @@
 #include "pages/unit_labels.h"
 #include "platform/c_numbers.h"
 #include "platform/messages.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -22,14 +23,14 @@ void SeriesMaterialsDialog::SetupWindow() {
   RelabelUnits(this, units_);
   setWindowTitle(FromUtf8(FormatMessageText(15180, title_)));
   ShowSelectedMaterial();
-  auto* combo = Control<QComboBox>(5100);
+  auto* combo = Control<QComboBox>(kControlLibraryMaterials);
   for (const TMaterial& m : list_) combo->addItem(FromCp1252(LibraryEntryText(m)));
   combo->setCurrentIndex(selected_ >= 0 && static_cast<size_t>(selected_) < list_.Count() ? selected_ : -1);
   connect(combo, &QComboBox::currentIndexChanged, this, &SeriesMaterialsDialog::SelectionChanged);
 }
 
 void SeriesMaterialsDialog::SelectionChanged() {
-  selected_ = Control<QComboBox>(5100)->currentIndex();
+  selected_ = Control<QComboBox>(kControlLibraryMaterials)->currentIndex();
   ShowSelectedMaterial();
 }
 

@@ -2,6 +2,7 @@
 // Tables and command lists laid out by hand.
 // clang-format off
 #include "pages/templates.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -11,7 +12,7 @@ const DialogTemplate& SerieMaterialesTemplate() {
       "SERIEMATERIALES", "Serie de materiales", 215, 195,
       {
           {-1, K::kStatic, "&Material:", 7, 13, 28, 8},
-          {5100, K::kComboBox, "", 38, 11, 170, 60},
+          {kControlLibraryMaterials, K::kComboBox, "", 38, 11, 170, 60},
           {-1, K::kGroupBox, "Caracter\xEDsticas", 7, 31, 201, 140},
           {-1, K::kStatic, "E (kp/cm\xB2):", 13, 44, 42, 8},
           {5104, K::kStatic, "", 53, 44, 148, 8},
@@ -31,8 +32,8 @@ const DialogTemplate& SerieMaterialesTemplate() {
           {5111, K::kStatic, "", 53, 142, 148, 8},
           {-1, K::kStatic, "fv (kp/cm\xB2):", 13, 156, 42, 8},
           {5112, K::kStatic, "", 53, 156, 148, 8},
-          {1, K::kDefButton, "Aceptar", 100, 176, 50, 14},
-          {2, K::kButton, "Cancelar", 158, 176, 50, 14},
+          {kControlOk, K::kDefButton, "Aceptar", 100, 176, 50, 14},
+          {kControlCancel, K::kButton, "Cancelar", 158, 176, 50, 14},
       }};
   return t;
 }

@@ -23,6 +23,7 @@ enum class MessageId : int {
   kNotACatalogue = 11037,          // the file is no profile catalogue
   kCatalogueRowsSkipped = 11038,   // wrong catalogue rows were left out
   kTableRowsSkipped = 11039,       // unreadable rows of a CSV table were left out
+  kFormatLoses = 11040,            // a save would lose more than section types: continue?
   kTermsNotRecomputed = 11042,     // dimensions changed, terms not: compute them?
   kRecalculateAll = 15200,         // every section will be recalculated: continue?
   kCannotDraw = 15336,             // a section's dimensions describe no shape

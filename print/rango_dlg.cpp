@@ -48,7 +48,7 @@ void RangeDialog::accept() {
 }
 
 bool AskPrintRange(QWidget* window, size_t count, int32_t kind, ReportJob& job) {
-  const std::string caption = StringById(11304) + StringById(15051);
+  const std::string caption = StringById(StringId::kPrintCaption) + StringById(StringId::kSeriesSectionsHeading);
   uint32_t first = 0, last = 0, maximum = 0;
   if (kind == kReportSecciones || kind == kReportFichas) {
     // Without sections the maximum would wrap round to the largest index.
@@ -56,7 +56,7 @@ bool AskPrintRange(QWidget* window, size_t count, int32_t kind, ReportJob& job) 
     first = 0;
     last = static_cast<uint32_t>(count) - 1u;
     maximum = static_cast<uint32_t>(count) - 1u;
-    RangeDialog dialog(window, first, last, maximum, caption, StringById(15057), StringById(15058),
+    RangeDialog dialog(window, first, last, maximum, caption, StringById(StringId::kRangeFrom), StringById(StringId::kRangeTo),
                             false);
     if (!dialog.Run()) return false;
     job.ReportCursor = static_cast<int32_t>(first);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/rango_template.h"
+#include "resources/control_ids.h"
 
 namespace zq {
 
@@ -15,8 +16,8 @@ const DialogTemplate& RangoTemplate() {
           {kRangoEditFirst, ControlKind::kEdit, "", 124, 18, 89, 12},
           {kRangoLabelLast, ControlKind::kStatic, "Al elemento n\xFAmero:", 14, 34, 111, 8},
           {kRangoEditLast, ControlKind::kEdit, "", 124, 32, 89, 12},
-          {1, ControlKind::kDefButton, "Aceptar", 112, 57, 50, 14},
-          {2, ControlKind::kButton, "Cancelar", 170, 57, 50, 14},
+          {kControlOk, ControlKind::kDefButton, "Aceptar", 112, 57, 50, 14},
+          {kControlCancel, ControlKind::kButton, "Cancelar", 170, 57, 50, 14},
       }};
   return t;
 }

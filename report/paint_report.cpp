@@ -50,21 +50,21 @@ std::string SectionLineX(const TSeccion& s, UnitSystem units, DecimalMark mark) 
   name += ' ';
   name += s.NombreText();
   const auto v = ReportValues(s, ReportLine::kX, units);
-  return FormatInCLocale(mark, StringById(15080).c_str(), name.c_str(), v[0], v[1], v[2], v[3]);
+  return FormatInCLocale(mark, StringById(StringId::kReportLineX).c_str(), name.c_str(), v[0], v[1], v[2], v[3]);
 }
 
 std::string SectionLineY(const TSeccion& s, UnitSystem units, DecimalMark mark) {
   const auto v = ReportValues(s, ReportLine::kY, units);
-  return FormatInCLocale(mark, StringById(15081).c_str(), v[0], v[1], v[2]);
+  return FormatInCLocale(mark, StringById(StringId::kReportLineY).c_str(), v[0], v[1], v[2]);
 }
 
 std::string SectionLineZ(const TSeccion& s, UnitSystem units, DecimalMark mark) {
   const auto v = ReportValues(s, ReportLine::kZ, units);
-  return FormatInCLocale(mark, StringById(15082).c_str(), v[0], v[1], v[2]);
+  return FormatInCLocale(mark, StringById(StringId::kReportLineZ).c_str(), v[0], v[1], v[2]);
 }
 
 std::string ReportColumnsHeader(UnitSystem units) {
-  return FormatInCLocale(StringById(15400).c_str(), UnitLabel(Quantity::kArea, units).c_str(),
+  return FormatInCLocale(StringById(StringId::kReportColumnsHeader).c_str(), UnitLabel(Quantity::kArea, units).c_str(),
                          UnitLabel(Quantity::kInertia, units).c_str(),
                          UnitLabel(Quantity::kModulus, units).c_str(),
                          UnitLabel(Quantity::kWeight, units).c_str());
@@ -107,11 +107,11 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, cons
   const int top = frame.Top;
 
   if (L > 0) {
-    const std::string dateText = FormatInCLocale(StringById(11300).c_str(), date.Day, date.Month, date.Year);
+    const std::string dateText = FormatInCLocale(StringById(StringId::kReportDate).c_str(), date.Day, date.Month, date.Year);
     const AppInfoRecord& info = AppInfo();
     const std::string title = FormatInCLocale("%s %s %s", info.ProgramName, info.Version, info.VersionSuffix);
     const bool secciones = job.ReportKind == kReportSecciones;
-    const std::string heading = secciones ? StringById(15051) : std::string();
+    const std::string heading = secciones ? StringById(StringId::kSeriesSectionsHeading) : std::string();
     const std::string columns = secciones ? ReportColumnsHeader(content.Units) : std::string();
     const int linesPerItem = secciones ? 3 : 1;
 
@@ -134,14 +134,14 @@ ReportFrame PaintReport(ReportSurface& surface, const ReportPageArea& area, cons
 
       surface.DrawText(left, lineY(0), normal, dateText);
       surface.DrawText(Centred(left, title, cw), lineY(0), bold, title);
-      const std::string pageText = FormatInCLocale(StringById(11301).c_str(), n);
+      const std::string pageText = FormatInCLocale(StringById(StringId::kReportPageNumber).c_str(), n);
       surface.DrawText(left + TruncToInt((kColumns - static_cast<double>(pageText.size())) * cw), lineY(0),
                        normal, pageText);
       if (!heading.empty()) surface.DrawText(Centred(left, heading, cw), lineY(2), bold, heading);
       surface.DrawText(Centred(left, content.FileTitle, cw), lineY(3), normal, content.FileTitle);
       if (!columns.empty()) {
         surface.DrawText(left, lineY(5), bold, columns);
-        surface.DrawText(left, lineY(6), bold, StringById(11302));
+        surface.DrawText(left, lineY(6), bold, StringById(StringId::kReportRule));
       }
 
       if (frame.Body == 0) {

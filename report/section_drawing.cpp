@@ -146,7 +146,7 @@ bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const Drawing
   const double dimGap = std::max(0.6 * cw, 1.2 * r + 2);
   const double zLabelRise = th;  // the row of the z name (and of the height, written above) over the drawing
   const double legendMarker = 2 * r + 0.8 * cw;  // a legend entry's marker and the gap after it
-  const std::string legendText[2] = {StringById(15581), StringById(15582)};
+  const std::string legendText[2] = {StringById(StringId::kLegendCentroid), StringById(StringId::kLegendShearCentre)};
   const double legendLine = std::max(th, 2 * r + 2);
   const double legendRight = legendMarker + std::max(TextWidth(legendText[0], m), TextWidth(legendText[1], m));
   auto legendBelowLines = [&] {

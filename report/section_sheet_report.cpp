@@ -47,13 +47,13 @@ void DrawCheck(Put& put, const TSeccion& s, const ReportContent& content, int le
   const UnitSystem units = content.Units;
   const DecimalMark mark = content.Mark;
   const design::CheckResult r = design::CheckCrossSection(s, *content.MaterialRecord, content.Check);
-  put(left, k, bold, StringById(15473));
+  put(left, k, bold, StringById(StringId::kCheckHeading));
   if (!r.fy || r.reasonId) {
     put(left, k + 1, normal, StringById(r.reasonId ? r.reasonId : 15468));
     return;
   }
   put(left, k + 1, normal,
-      FormatInCLocale(StringById(15475).c_str(), std::string(content.MaterialRecord->NombreText()).c_str(),
+      FormatInCLocale(StringById(StringId::kCheckMaterialLine).c_str(), std::string(content.MaterialRecord->NombreText()).c_str(),
                       Shown(design::ShownStrength(r, units), mark).c_str(), design::StrengthUnit(units).c_str(),
                       FormatInCLocale(mark, "%.4lg", r.epsilon).c_str(), Shown(r.gammaM0, mark).c_str(),
                       Shown(r.eta, mark).c_str()));
@@ -64,7 +64,7 @@ void DrawCheck(Put& put, const TSeccion& s, const ReportContent& content, int le
   for (size_t i = 0; i < lines.size() && i < 10; ++i)
     put(left + ToUnits(static_cast<double>(i % 2) * kColumnChars * cw), k + 5 + static_cast<int>(i / 2), normal,
         design::ResultLineText(lines[i], units, mark));
-  put(left, k + 10, normal, StringById(15474) + " " + design::ShearBucklingText(r, mark));
+  put(left, k + 10, normal, StringById(StringId::kShearBuckling) + " " + design::ShearBucklingText(r, mark));
 }
 
 void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& content, int left, int top,
@@ -76,8 +76,8 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   };
   const std::string name = std::string(s.SerieText()) + " " + std::string(s.NombreText());
   put(left, 4, bold, name);
-  put(left, 5, normal, FormatInCLocale(StringById(15331).c_str(), ShapeTypeName(s.Tipo).c_str()));
-  put(left, 6, normal, FormatInCLocale(StringById(15332).c_str(), content.Material.c_str()));
+  put(left, 5, normal, FormatInCLocale(StringById(StringId::kSheetType).c_str(), ShapeTypeName(s.Tipo).c_str()));
+  put(left, 6, normal, FormatInCLocale(StringById(StringId::kSheetMaterial).c_str(), content.Material.c_str()));
 
   // The drawing takes the lines the values leave.
   const int checkLines = content.MaterialRecord ? kCheckLines : 0;
@@ -92,10 +92,10 @@ void DrawSheet(ReportSurface& surface, const TSeccion& s, const ReportContent& c
   }
 
   // Dimensions on the left, the ten terms on the right.
-  put(left, k, bold, StringById(15333));
+  put(left, k, bold, StringById(StringId::kSheetDimensions));
   // Terms that are not what the dimensions give carry a mark to the footnote.
   const bool marked = content.Pe >= 0 && TermsMarked(s, content.Pe);
-  put(left + ToUnits(kColumnChars * cw), k, bold, StringById(15334) + (marked ? " *" : ""));
+  put(left + ToUnits(kColumnChars * cw), k, bold, StringById(StringId::kSheetTerms) + (marked ? " *" : ""));
   const int dimensions = std::clamp(UsedDimensions(s.Tipo), 0, 8);
   const UnitSystem units = content.Units;
   auto valueLine = [&](const ShownField& f) {
@@ -164,10 +164,10 @@ ReportFrame PaintSectionSheets(ReportSurface& surface, const ReportPageArea& are
   pages.FirstPage = 1;
   pages.LastPage = static_cast<int>(std::clamp<int64_t>(count, 1, 1000000000));
 
-  const std::string dateText = FormatInCLocale(StringById(11300).c_str(), date.Day, date.Month, date.Year);
+  const std::string dateText = FormatInCLocale(StringById(StringId::kReportDate).c_str(), date.Day, date.Month, date.Year);
   const AppInfoRecord& info = AppInfo();
   const std::string title = FormatInCLocale("%s %s %s", info.ProgramName, info.Version, info.VersionSuffix);
-  const std::string heading = StringById(15330);
+  const std::string heading = StringById(StringId::kSheetsHeading);
   const uint32_t sectionCount = content.Secciones ? static_cast<uint32_t>(content.Secciones->Count()) : 0;
   auto centred = [&](const std::string& text) {
     return frame.Left + ToUnits((kColumns - static_cast<double>(text.size())) * cw * 0.5);
@@ -179,7 +179,7 @@ ReportFrame PaintSectionSheets(ReportSurface& surface, const ReportPageArea& are
     const int top = frame.Top, left = frame.Left;
     surface.DrawText(left, top, normal, dateText);
     surface.DrawText(centred(title), top, bold, title);
-    const std::string pageText = FormatInCLocale(StringById(11301).c_str(), n);
+    const std::string pageText = FormatInCLocale(StringById(StringId::kReportPageNumber).c_str(), n);
     surface.DrawText(left + ToUnits((kColumns - static_cast<double>(pageText.size())) * cw), top, normal,
                      pageText);
     surface.DrawText(centred(heading), top + lh, bold, heading);

@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "app/main_frame.h"
+#include "resources/control_ids.h"
 #include "app/mdi_client.h"
 #include "files/materials_library.h"
 #include "model/unit_system.h"
@@ -138,7 +139,7 @@ TEST_F(AppTest, DecimalCommaOnTheUnitsPageSwitchesTheOpenListsAndTheSetting) {
   auto choose = [&](bool comma) {
     test::ModalCloser closer(kIdOk, [comma](QWidget* sheet) {
       sheet->findChild<QTabWidget*>()->setCurrentIndex(2);
-      auto* box = test::ControlById<QCheckBox>(sheet, kDecimalCommaCheckId);
+      auto* box = test::ControlById<QCheckBox>(sheet, kControlDecimalComma);
       ASSERT_NE(box, nullptr);
       EXPECT_TRUE(box->isEnabled());
       box->setChecked(comma);
@@ -156,7 +157,7 @@ TEST_F(AppTest, DecimalCommaOnTheUnitsPageSwitchesTheOpenListsAndTheSetting) {
 
   test::ModalCloser closer(kIdCancel, [](QWidget* sheet) {
     sheet->findChild<QTabWidget*>()->setCurrentIndex(2);
-    EXPECT_TRUE(test::ControlById<QCheckBox>(sheet, kDecimalCommaCheckId)->isChecked());
+    EXPECT_TRUE(test::ControlById<QCheckBox>(sheet, kControlDecimalComma)->isChecked());
   });
   app->Router().Execute(kOptions);
 

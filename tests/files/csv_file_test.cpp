@@ -27,6 +27,16 @@ namespace {
 
 using test::MessageRecorder;
 
+// Reads a table as the document operations do: what the reader reports is
+// shown after the read.
+ReadOutcome ParseAndShow(std::string_view bytes, SeriesDocument& doc, ReadPurpose purpose,
+                         const std::string& fileName) {
+  FileReport report;
+  const ReadOutcome outcome = ParseCsvFile(bytes, doc, purpose, fileName, report);
+  PresentFileReport(report);
+  return outcome;
+}
+
 constexpr const char* kClassicHeader =
     "Nombre,Tipo,a (cm),b (cm),c (cm),d (cm),e (cm),f (cm),g (cm),h (cm),A (cm2),Avy (cm2),"
     "Iy (cm4),Wy (cm3),Avz (cm2),Iz (cm4),Wz (cm3),It (cm4),Wt (cm3),p (kp/m),yG (cm),zG (cm),"
@@ -93,7 +103,7 @@ TEST_P(CsvRoundTrip, ReopensToTheSameSectionsBitForBit) {
   const std::string bytes = FormatCsvFile(written, GetParam());
   MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_EQ(ParseCsvFile(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseAndShow(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
   EXPECT_TRUE(rec.Messages().empty());
   ASSERT_EQ(doc.Serie.Secciones.Count(), written.Secciones.Count());
   for (size_t i = 0; i < written.Secciones.Count(); ++i)
@@ -117,7 +127,7 @@ TEST_P(CsvRoundTrip, AnyFiniteStoredValueComesBackBitForBit) {
   }
   MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_EQ(ParseCsvFile(FormatCsvFile(written, GetParam()), doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseAndShow(FormatCsvFile(written, GetParam()), doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
   ASSERT_EQ(doc.Serie.Secciones.Count(), written.Secciones.Count());
   for (size_t i = 0; i < written.Secciones.Count(); ++i)
     ExpectSameRecord(doc.Serie.Secciones[i], written.Secciones[i]);
@@ -173,7 +183,7 @@ TEST_P(CsvRead, ReadsWhatItCanAndNamesTheRest) {
   const ReadCase& c = GetParam();
   MessageRecorder rec;
   SeriesDocument doc;
-  EXPECT_EQ(ParseCsvFile(c.bytes, doc, ReadPurpose::kOpen, "/d/t.csv"), c.outcome);
+  EXPECT_EQ(ParseAndShow(c.bytes, doc, ReadPurpose::kOpen, "/d/t.csv"), c.outcome);
   std::vector<std::string> names;
   for (const TSeccion& s : doc.Serie.Secciones) names.emplace_back(s.NombreText());
   EXPECT_EQ(names, c.names);
@@ -193,7 +203,7 @@ TEST_P(CsvRead, ReadsWhatItCanAndNamesTheRest) {
   MessageRecorder quiet;
   SeriesDocument mine;
   mine.Serie.Secciones.Append(TSeccion("", "own", 5));
-  const ReadOutcome merged = ParseCsvFile(c.bytes, mine, ReadPurpose::kImport, "/d/t.csv");
+  const ReadOutcome merged = ParseAndShow(c.bytes, mine, ReadPurpose::kImport, "/d/t.csv");
   EXPECT_EQ(merged, c.outcome);
   EXPECT_EQ(mine.Serie.Secciones.Count(), merged == ReadOutcome::kOk ? 1 + c.names.size() : 1u);
 }
@@ -266,7 +276,7 @@ TEST(CsvFile, ARadiusIsReadOrSharp) {
   const std::string bytes =
       "Nombre,Tipo,a (cm),b (cm),c (cm),d (cm),e (cm)\r\n"
       "IPE 200,5,10,20,0.85,0.56,1.2\r\nI,5,10,20,0.85,0.56,\r\n";
-  ASSERT_EQ(ParseCsvFile(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseAndShow(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 2u);
   const TSeccion& filleted = doc.Serie.Secciones[0];
   const TSeccion& sharp = doc.Serie.Secciones[1];
@@ -283,7 +293,7 @@ TEST(CsvFile, ColumnsInAnyOrderAndUnitConvertAndMissingTermsAreComputed) {
   const std::string bytes =
       "p (kg/m),Tipo,b (mm),Nombre,a (mm),c (mm),d (mm),A (cm\u00B2),Otra columna\r\n"
       "99,Secci\u00F3n I,55,IPE 100,100,4.1,5.7,10.3,x\r\n";
-  ASSERT_EQ(ParseCsvFile(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseAndShow(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
   ASSERT_EQ(doc.Serie.Secciones.Count(), 1u);
   const TSeccion& s = doc.Serie.Secciones[0];
   TSeccion computed = Typed("IPE 100", kSeccionI, {10, 5.5, 0.41, 0.57});
@@ -306,7 +316,7 @@ TEST(CsvFile, AMillionColumnsAreReadWithoutHoldingThem) {
   }
   MessageRecorder rec;
   SeriesDocument doc;
-  EXPECT_EQ(ParseCsvFile(header + "\r\n" + row + "\r\n" + row + ",1\r\n", doc, ReadPurpose::kOpen, "t.csv"),
+  EXPECT_EQ(ParseAndShow(header + "\r\n" + row + "\r\n" + row + ",1\r\n", doc, ReadPurpose::kOpen, "t.csv"),
             ReadOutcome::kDamaged);  // the second row has a cell too many
   EXPECT_EQ(doc.Serie.Secciones.Count(), 1u);
 }
@@ -318,7 +328,7 @@ TEST(CsvFile, EveryCutOfAGoodFileReadsOnlyWholeRows) {
   MessageRecorder rec;
   for (size_t cut = 0; cut < bytes.size(); ++cut) {
     SeriesDocument doc;
-    const ReadOutcome outcome = ParseCsvFile(bytes.substr(0, cut), doc, ReadPurpose::kOpen, "t.csv");
+    const ReadOutcome outcome = ParseAndShow(bytes.substr(0, cut), doc, ReadPurpose::kOpen, "t.csv");
     const bool atLineEnd = cut > 0 && (bytes[cut - 1] == '\n' || bytes[cut - 1] == '\r');
     if (outcome == ReadOutcome::kOk) {
       EXPECT_TRUE(atLineEnd || cut <= bytes.find("\r\n")) << cut;
@@ -376,7 +386,7 @@ TEST(CsvFile, NamesRoundTripAndFormulasAreDisarmed) {
     }
     MessageRecorder rec;
     SeriesDocument doc;
-    ASSERT_EQ(ParseCsvFile(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+    ASSERT_EQ(ParseAndShow(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
     ASSERT_EQ(doc.Serie.Secciones.Count(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(doc.Serie.Secciones[i].NombreText(), cases[i].name);
   }
@@ -403,7 +413,7 @@ TEST(CsvFile, WriterAndReaderAgreeOverTheWholeDoubleRange) {
       EXPECT_EQ(bytes.find("inf", bytes.find("\r\n")), std::string::npos);
       MessageRecorder rec;
       SeriesDocument doc;
-      ASSERT_EQ(ParseCsvFile(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk) << bytes;
+      ASSERT_EQ(ParseAndShow(bytes, doc, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk) << bytes;
       ASSERT_EQ(doc.Serie.Secciones.Count(), written.Secciones.Count());
       for (size_t i = 0; i < written.Secciones.Count(); ++i)
         ExpectSameRecord(doc.Serie.Secciones[i], written.Secciones[i]);
@@ -414,12 +424,12 @@ TEST(CsvFile, WriterAndReaderAgreeOverTheWholeDoubleRange) {
   // as the stored 1e306 m.
   MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_EQ(ParseCsvFile("Nombre,Tipo,a (cm)\r\ng,0,1e308\r\n", doc, ReadPurpose::kOpen, "t.csv"),
+  ASSERT_EQ(ParseAndShow("Nombre,Tipo,a (cm)\r\ng,0,1e308\r\n", doc, ReadPurpose::kOpen, "t.csv"),
             ReadOutcome::kOk);
   const std::string mm = FormatCsvFile(doc.Serie, UnitSystem::kEurocode);
   EXPECT_NE(mm.find("\r\ng,Gen\u00E9rica,1e309,"), std::string::npos);
   SeriesDocument again;
-  ASSERT_EQ(ParseCsvFile(mm, again, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseAndShow(mm, again, ReadPurpose::kOpen, "t.csv"), ReadOutcome::kOk);
   EXPECT_EQ(again.Serie.Secciones[0].a, 1e306);
 }
 
@@ -436,7 +446,9 @@ TEST(CsvFile, TypesATableCannotNameAreRefusedWithAMessage) {
     EXPECT_EQ(FirstSectionCsvCannotHold(doc.Serie), std::optional<size_t>(1));
     test::TempDir dir;
     MessageRecorder rec;
-    EXPECT_FALSE(WriteCsvFile(doc, dir.File("t.csv"), UnitSystem::kClassic));
+    FileReport report;
+    EXPECT_FALSE(WriteCsvFile(doc, dir.File("t.csv"), report, UnitSystem::kClassic));
+    PresentFileReport(report);
     ASSERT_EQ(rec.Messages().size(), 1u);
     EXPECT_EQ(rec.Messages()[0].id, MessageId::kCannotWrite);
     EXPECT_EQ(rec.Messages()[0].argument,

@@ -138,7 +138,7 @@ TEST(SeriesLoss, OneQuestionNamesEveryItem) {
                        LostItem{LostKind::kSeriesType, 0, {}}, LostItem{LostKind::kSeriesFlag, 0, {}},
                        LostItem{LostKind::kSectionTypes, 3, {}}};
   const FileNote question = LossQuestion(all);
-  EXPECT_EQ(question.id, kFormatLoses);
+  EXPECT_EQ(question.id, MessageId::kFormatLoses);
   EXPECT_EQ(question.flags, 36u);
   EXPECT_EQ(question.argument,
             "el material Acero espa\u00F1ol, el tipo de la serie, el c\u00E1lculo autom\u00E1tico y el tipo "

@@ -333,7 +333,7 @@ TEST_F(SeriesWindowTest, SavingAsCsvAsksBeforeLosingTheMaterialAndStaysModified)
   messages.QueueAnswer(kIdNo);
   EXPECT_FALSE(saveAsTable());
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].id, kFormatLoses);
+  EXPECT_EQ(messages.Messages()[0].id, MessageId::kFormatLoses);
   EXPECT_EQ(messages.Messages()[0].flags, 36u);
   EXPECT_EQ(
       messages.Messages()[0].text,
