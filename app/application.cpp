@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/string_ids.h"
 #include "app/application.h"
 
 #include <QDesktopServices>
@@ -20,6 +19,7 @@
 #include "model/unit_system.h"
 #include "platform/recent_files.h"
 #include "platform/settings.h"
+#include "platform/string_ids.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_window.h"
 

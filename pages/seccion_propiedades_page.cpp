@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/string_ids.h"
 #include "pages/seccion_propiedades_page.h"
 
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include "pages/section_drawing_view.h"
 #include "pages/templates.h"
 #include "pages/unit_labels.h"
+#include "platform/string_ids.h"
 #include "report/c_printf.h"
 
 namespace zq {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/string_ids.h"
 #include "pages/seccion_sheet.h"
 
 #include "gui/property_sheet.h"
@@ -9,6 +8,7 @@
 #include "pages/seccion_comprobacion_page.h"
 #include "pages/seccion_general_page.h"
 #include "pages/seccion_propiedades_page.h"
+#include "platform/string_ids.h"
 
 namespace zq {
 

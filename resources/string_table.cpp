@@ -321,7 +321,7 @@ constexpr Entry kStrings[] = {
     // Undo history (15560) and the box's torsional modulus note (15561)
     {15560,
      "No se puede deshacer: el \xFAltimo cambio ocupa m\xE1s memoria de la que se reserva para deshacer."},
-    {15561, "Caj\xF3n con paredes de distinto espesor: Wt se toma sobre la pared m\xE1s gruesa y supera el que resiste la m\xE1s delgada (del lado inseguro); para la tensi\xF3n tangencial, multipl\xEDquelo por el espesor menor y div\xEDdalo por el mayor."},
+    {15561, "Caj\xF3n con paredes de distinto espesor: Wt se toma sobre la pared m\xE1s gruesa y supera el que resiste la m\xE1s delgada (del lado inseguro); para la tensi\xF3n tangencial, multipl\xEDquelo por el espesor menor y div\xED" "dalo por el mayor."},
     // Accessible names and the accuracy notes (15570 to 15599)
     {15570, "Perfiles del cat\xE1logo"},
     {15571, "Secciones de la serie"},

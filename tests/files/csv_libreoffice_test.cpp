@@ -210,7 +210,8 @@ TEST(CsvLibreOffice, SpanishTableInCalcUnderEsEsAndCalcsExportBack) {
   EXPECT_NE(back.find(",55,\"4,1\","), std::string::npos) << back;  // decimal commas quoted
   test::MessageRecorder rec;
   SeriesDocument doc;
-  ASSERT_EQ(ParseCsvFile(back, doc, ReadPurpose::kOpen, "salida.csv"), ReadOutcome::kOk) << back;
+  FileReport report;
+  ASSERT_EQ(ParseCsvFile(back, doc, ReadPurpose::kOpen, "salida.csv", report), ReadOutcome::kOk) << back;
   ASSERT_EQ(doc.Serie.Secciones.Count(), written.Secciones.Count()) << back;
   for (size_t i = 0; i < written.Secciones.Count(); ++i) {
     const TSeccion &r = doc.Serie.Secciones[i], &w = written.Secciones[i];

@@ -164,7 +164,9 @@ TEST_P(DrawingOfEveryType, FillsTheBoxWithLabelsOffTheSection) {
         EXPECT_EQ(legendText, "");
         continue;
       }
-      if (box.Width > 200) EXPECT_GE(std::max((b.right - b.left) / box.Width, (b.bottom - b.top) / box.Height), 0.8);
+      if (box.Width > 200) {
+        EXPECT_GE(std::max((b.right - b.left) / box.Width, (b.bottom - b.top) / box.Height), 0.8);
+      }
       EXPECT_NE(legendText.find("G: centro de gravedad"), std::string::npos) << legendText;
       EXPECT_NE(legendText.find("S: centro de esfuerzos cortantes"), std::string::npos) << legendText;
       const auto markers = [&](ShapeFill fill) {
