@@ -33,9 +33,9 @@
 #include <vector>
 
 #include "app/mdi_client.h"
+#include "design/cross_section_check.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
-#include "design/cross_section_check.h"
 #include "model/material.h"
 #include "pages/seccion_comprobacion_page.h"
 #include "pages/seccion_general_page.h"
@@ -356,7 +356,10 @@ void BM_SectionKeystrokeWithCheck(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(image.constBits());
 }
-BENCHMARK(BM_SectionKeystrokeWithCheck)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SectionKeystrokeWithCheck)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace zq

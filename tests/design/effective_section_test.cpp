@@ -130,7 +130,8 @@ TEST(EffectiveSection, PublishedGirderInBendingStepByStep) {
   const double axis = (area * 406 - removed * 809) / (area - removed);
   const double ours = (9 - axis) / (803 - axis);
   EXPECT_NEAR(ours, -0.9104, 0.0005);
-  EXPECT_NEAR(web->rho, RhoInternal(PlateSlenderness(web->ratio, r.epsilon, KsigmaInternal(ours)), ours), 1e-4);
+  const double lambdaOurs = PlateSlenderness(web->ratio, r.epsilon, KsigmaInternal(ours));
+  EXPECT_NEAR(web->rho, RhoInternal(lambdaOurs, ours), 1e-4);
   EXPECT_NEAR(web->rho, 0.8250, 0.0005);
 }
 
