@@ -20,10 +20,10 @@ inline constexpr int kComprobacionResultsId = 5402;   // the resistances, one pe
 inline constexpr int kComprobacionNotesId = 5403;     // shear buckling, why not computed
 inline constexpr int kComprobacionQuantitiesId = 5404;  // shear areas, Aeff and Weff beside them
 
-class TSeccionComprobacionPage : public PropertyPage {
+class SectionCheckPage : public PropertyPage {
   Q_OBJECT
  public:
-  TSeccionComprobacionPage(const TSeccion& working, const TMaterial& material, design::CheckOptions options,
+  SectionCheckPage(const TSeccion& working, const TMaterial& material, design::CheckOptions options,
                            UnitSystem units, QWidget* parent = nullptr);
 
   void Refresh();
