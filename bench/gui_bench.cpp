@@ -3,8 +3,8 @@
 // sections opens in its window, from OpenSeriesFile to the end of the list's
 // first paint, in at most twice the time of reading the file alone; one
 // screenful of cells (40 rows of 19 columns) formats in under a millisecond;
-// one keystroke in the section sheet updates the terms, the properties and
-// the drawing in at most 5 ms (median). Opening that series holds its records
+// one keystroke in the section sheet updates the terms, the properties, the
+// check and the drawing in at most 5 ms (median). Opening that series holds its records
 // and a bounded piece of the file: the program's peak resident memory stays
 // under the file's size plus the records' (measured on a child process).
 // The undo history of that series, under whole-series recalculations, holds
@@ -33,8 +33,11 @@
 #include <vector>
 
 #include "app/mdi_client.h"
+#include "design/cross_section_check.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
+#include "model/material.h"
+#include "pages/seccion_comprobacion_page.h"
 #include "pages/seccion_general_page.h"
 #include "pages/seccion_propiedades_page.h"
 #include "pages/section_drawing_view.h"
@@ -318,6 +321,45 @@ void BM_SectionKeystroke(benchmark::State& state) {
   benchmark::DoNotOptimize(image.constBits());
 }
 BENCHMARK(BM_SectionKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same keystroke in the whole section sheet as the program builds it,
+// the Comprobación page too: the terms, the properties, the check of the
+// section in S275 (its class table and resistances) and the drawing. Goal:
+// at most 5 ms (median). A welded girder whose web is class 3 and 4, so
+// that the effective section is computed as the user types.
+void BM_SectionKeystrokeWithCheck(benchmark::State& state) {
+  TSeccion working("Viga", "1000x300", kSeccionI, 0.3, 1.0, 0.025, 0.012);
+  TMaterial steel = DefaultMaterial();
+  steel.SetNombre("S275");
+  steel.fk = 275 / design::kNmm2PerTm2;
+  PropertySheet sheet(nullptr, QStringLiteral("Viga 1000x300"));
+  auto* general = new SectionGeneralPage("Viga", kSeccionI, 7.85, 1, false, working, UnitSystem::kEurocode);
+  auto* properties = new SectionPropertiesPage(working, UnitSystem::kEurocode);
+  auto* check = new SectionCheckPage(working, steel, design::CheckOptions{}, UnitSystem::kEurocode);
+  sheet.AddPage(general);
+  sheet.AddPage(properties);
+  sheet.AddPage(check);
+  sheet.show();
+  sheet.Tabs()->setCurrentIndex(2);
+  sheet.Tabs()->setCurrentIndex(1);
+  sheet.Tabs()->setCurrentIndex(0);
+  auto* edit = general->Control<QLineEdit>(5006);  // the depth b
+  auto* view = properties->findChild<SectionDrawingView*>();
+  QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+  int i = 0;
+  for (auto _ : state) {
+    // 950 to 1440 mm: the web's class changes along the way.
+    edit->setText(QString::number(950 + (i++ % 50) * 10));
+    properties->Refresh();
+    check->Refresh();
+    view->render(&image);
+  }
+  benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(BM_SectionKeystrokeWithCheck)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace zq

@@ -25,26 +25,27 @@ enum class PartRule {
 struct PartRow {
   int nameId = 0;
   PartRule rule = PartRule::kInternal;
+  int clase = 1;
+  // The plate of the set behind the row (-1 for the tube and angle rules).
+  int plate = -1;
   double c = 0, t = 0;  // m (a tube: d and t; an angle row: h or (b+h)/2)
   double ratio = 0;     // c/t
   // psi: stress ratio of the elastic distribution (class 3 limit); alpha:
   // compressed fraction of c in the plastic one (class 1 and 2 limits). 1 and
   // 1 under uniform compression.
   double psi = 1, alpha = 1;
-  // Limits of c/t for class 1, 2 and 3; absent where Table 5.2 gives none
-  // (an angle in compression has only the class 3 limit).
-  std::array<std::optional<double>, 3> limit{};
-  int clase = 1;
   // The reduction factor of EN 1993-1-5 4.4 where the effective section was
   // computed for a class 4 part; 1 otherwise.
   double rho = 1;
-  // The plate of the set behind the row (-1 for the tube and angle rules).
-  int plate = -1;
+  // Limits of c/t for class 1, 2 and 3; absent where Table 5.2 gives none
+  // (an angle in compression has only the class 3 limit).
+  std::array<std::optional<double>, 3> limit{};
 };
 
 struct Classification {
   std::optional<int> clase;  // 1 to 4; absent where not classified
-  std::array<PartRow, 6> parts{};  // one row per part name: at most 4
+  // One row per part name: at most 3 (two flanges and a web), 4 kept.
+  std::array<PartRow, 4> parts{};
   int count = 0;
   int governing = -1;  // the row that sets the class
   int reasonId = 0;    // why not classified, or a note (solid sections)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace zq::design {
 namespace {
@@ -52,7 +53,7 @@ void AddAngle(PlateSet& set, double a, double b, double c, double d, double r, d
 // half is found exactly on the piece that holds it.
 template <typename Lo, typename Hi>
 double HalvingAxis(const PlateSet& set, Lo lo, Hi hi) {
-  double edges[2 * 8];
+  double edges[2 * std::tuple_size_v<decltype(set.rects)>];
   int n = 0;
   double total = 0;
   for (int i = 0; i < set.rectCount; ++i) {
@@ -194,9 +195,13 @@ PlateSet PlatesOf(const TSeccion& s) {
   }
   set.depth = b;
   // Dimensions that leave a plate without width or thickness give no set.
+  // (Every path returns set itself, so it is built in the caller's place.)
   for (int i = 0; i < set.count; ++i) {
     const Plate& p = set.plates[i];
-    if (!(p.c > 0) || !(p.t > 0) || !std::isfinite(p.c) || !std::isfinite(p.t)) return PlateSet{};
+    if (!(p.c > 0) || !(p.t > 0) || !std::isfinite(p.c) || !std::isfinite(p.t)) {
+      set = PlateSet{};
+      break;
+    }
   }
   return set;
 }

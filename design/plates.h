@@ -40,9 +40,11 @@ struct Rect {
 };
 
 struct PlateSet {
-  std::array<Plate, 6> plates{};
+  // At most three plates (two flanges and a web) and six rectangles (a
+  // pair of channels).
+  std::array<Plate, 4> plates{};
   int count = 0;
-  std::array<Rect, 8> rects{};
+  std::array<Rect, 6> rects{};
   int rectCount = 0;
   double width = 0, depth = 0;  // the enclosing rectangle
   // The root radius the widths c subtract (0: welded, c from the faces).

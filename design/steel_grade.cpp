@@ -28,7 +28,8 @@ int GradeOf(const TMaterial& m) {
   int n = 0;
   for (char ch : m.NombreText()) {
     if (ch == ' ') continue;
-    name[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    // ASCII only: the name is a grade or not one, whatever the locale.
+    name[n++] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
     if (n == 5) break;
   }
   if (n < 4 || name[0] != 'S') return 0;
@@ -74,8 +75,9 @@ YieldStrength YieldStrengthFor(const TSeccion& s, const TMaterial& m) {
     y.reasonId = Number(StringId::kNoStrengthFk);
     return y;
   }
-  const int grade = GradeOf(m);
-  if (grade == 0 || y.tmax <= 40 * kMm) {
+  // The name is read only where Table 3.1 could reduce fy.
+  const int grade = y.tmax <= 40 * kMm ? 0 : GradeOf(m);
+  if (grade == 0) {
     y.fy = fk;
     return y;
   }

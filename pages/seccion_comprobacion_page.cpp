@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/seccion_comprobacion_page.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -52,10 +54,22 @@ void SectionCheckPage::SetupWindow() {
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setFocusPolicy(Qt::NoFocus);
   table->verticalHeader()->setVisible(false);
-  table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->setTextElideMode(Qt::ElideNone);
+  // Half a point smaller than the page: the twelve columns fit its width.
+  QFont small = table->font();
+  if (small.pointSizeF() > 0) small.setPointSizeF(small.pointSizeF() - 0.5);
+  table->setFont(small);
+  table->horizontalHeader()->setFont(small);
+  table->verticalHeader()->setDefaultSectionSize(QFontMetrics(small).height() + 4);
   layout->addWidget(table);
+  // The two columns of results from the top; a line that does not fit wraps.
+  for (int id : {kComprobacionResultsId, kComprobacionQuantitiesId}) {
+    if (auto* label = Control<QLabel>(id)) {
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setWordWrap(true);
+    }
+  }
   Refresh();
 }
 
@@ -81,6 +95,7 @@ void SectionCheckPage::Refresh() {
   if (auto* label = Control<QLabel>(kComprobacionMaterialId)) label->setText(head);
 
   if (auto* table = findChild<QTableWidget*>(QStringLiteral("ClassTable"))) {
+    table->clearSpans();
     table->setRowCount(0);
     const double lengthFactor = UnitFor(Quantity::kLength, units_).shownPerStored;
     for (int a = 0; a < design::kActionCount; ++a) {
@@ -99,6 +114,7 @@ void SectionCheckPage::Refresh() {
         table->setItem(row, kClase, Cell(k.clase ? QString::number(*k.clase) : QStringLiteral("-")));
         continue;
       }
+      const int firstRow = table->rowCount();
       for (int i = 0; i < k.count; ++i) {
         const design::PartRow& p = k.parts[static_cast<size_t>(i)];
         const int row = addRow();
@@ -118,15 +134,24 @@ void SectionCheckPage::Refresh() {
         table->setItem(row, kClase, Cell(QString::number(p.clase)));
         table->setItem(row, kRho, Cell(p.rho < 1 ? Num(p.rho, 4) : QString()));
       }
+      // The action written once beside its parts.
+      if (k.count > 1) table->setSpan(firstRow, kAccion, k.count, 1);
     }
   }
 
-  QStringList results;
+  // Resistances (forces and moments) on the left, the shear areas and the
+  // effective area and modulus on the right.
+  QStringList results, quantities;
   if (r.fy) {
-    for (const design::ResultLine& line : design::ResultLines(r))
-      results << Text(design::ResultLineText(line, units_, mark_));
+    for (const design::ResultLine& line : design::ResultLines(r)) {
+      const bool resistance =
+          line.kind == design::ResultKind::kForce || line.kind == design::ResultKind::kMoment;
+      (resistance ? results : quantities) << Text(design::ResultLineText(line, units_, mark_));
+    }
   }
   if (auto* label = Control<QLabel>(kComprobacionResultsId)) label->setText(results.join(QLatin1Char('\n')));
+  if (auto* label = Control<QLabel>(kComprobacionQuantitiesId))
+    label->setText(quantities.join(QLatin1Char('\n')));
   QString notes;
   if (r.fy) notes = Text(StringById(StringId::kShearBuckling) + " " + design::ShearBucklingText(r, mark_));
   if (auto* label = Control<QLabel>(kComprobacionNotesId)) label->setText(notes);

@@ -19,6 +19,7 @@ inline constexpr int kComprobacionMaterialId = 5400;  // material, fy and option
 inline constexpr int kComprobacionPartsId = 5401;     // the class table (a table inside it)
 inline constexpr int kComprobacionResultsId = 5402;   // the resistances, one per line
 inline constexpr int kComprobacionNotesId = 5403;     // shear buckling, why not computed
+inline constexpr int kComprobacionQuantitiesId = 5404;  // shear areas, Aeff and Weff beside them
 
 class SectionCheckPage : public PropertyPage {
   Q_OBJECT

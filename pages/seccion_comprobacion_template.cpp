@@ -8,17 +8,19 @@
 namespace zq {
 
 // The material line across the top; the class table (one row per action and
-// part) in its group; the resistances and the shear buckling note below.
+// part) in its group; below it the resistances beside the shear areas and
+// effective properties, and the shear buckling note.
 const DialogTemplate& SeccionComprobacionTemplate() {
   using K = ControlKind;
   static const DialogTemplate t = [] {
-    DialogTemplate d{"SECCIONCOMPROBACION", StringById(design::kCaptionComprobacion).c_str(), 353, 256, {}};
-    d.controls.push_back({kComprobacionMaterialId, K::kStatic, "", 7, 7, 339, 8});
-    d.controls.push_back({-1, K::kGroupBox, StringById(StringId::kCheckClassesGroup).c_str(), 7, 18, 339, 132});
-    d.controls.push_back({kComprobacionPartsId, K::kPicture, "", 12, 29, 329, 116});
-    d.controls.push_back({-1, K::kGroupBox, StringById(StringId::kCheckResistancesGroup).c_str(), 7, 153, 339, 96});
-    d.controls.push_back({kComprobacionResultsId, K::kStatic, "", 12, 164, 329, 70});
-    d.controls.push_back({kComprobacionNotesId, K::kStatic, "", 12, 237, 329, 8});
+    DialogTemplate d{"SECCIONCOMPROBACION", StringById(design::kCaptionComprobacion).c_str(), 353, 210, {}};
+    d.controls.push_back({kComprobacionMaterialId, K::kStatic, "", 7, 5, 339, 8});
+    d.controls.push_back({-1, K::kGroupBox, StringById(StringId::kCheckClassesGroup).c_str(), 7, 15, 339, 110});
+    d.controls.push_back({kComprobacionPartsId, K::kPicture, "", 12, 26, 329, 95});
+    d.controls.push_back({-1, K::kGroupBox, StringById(StringId::kCheckResistancesGroup).c_str(), 7, 128, 339, 75});
+    d.controls.push_back({kComprobacionResultsId, K::kStatic, "", 12, 139, 186, 50});
+    d.controls.push_back({kComprobacionQuantitiesId, K::kStatic, "", 204, 139, 137, 50});
+    d.controls.push_back({kComprobacionNotesId, K::kStatic, "", 12, 191, 329, 8});
     return d;
   }();
   return t;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/section_outline.h"
@@ -105,6 +106,29 @@ std::vector<std::string> Wrapped(const std::string& text, double width, const Fo
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+// The steps (dx, dy) of a grid over width by height, nearest first (ties in
+// the order dx, then dy). Some twenty thousand of them, the same for every
+// drawing of the same box: a page redrawn at each keystroke sorts them once.
+const std::vector<std::pair<double, double>>& NearestFirstOffsets(double width, double height, double stepX,
+                                                                  double stepY) {
+  struct Grid {
+    double width = -1, height = -1, stepX = 0, stepY = 0;
+    std::vector<std::pair<double, double>> offsets;
+  };
+  thread_local Grid grid;
+  if (grid.width == width && grid.height == height && grid.stepX == stepX && grid.stepY == stepY)
+    return grid.offsets;
+  grid.width = -1;  // until the grid is complete
+  grid.offsets.clear();
+  for (double dx = 0; dx <= width; dx += stepX)
+    for (double dy = 0; dy <= height; dy += stepY) grid.offsets.emplace_back(dx, dy);
+  std::stable_sort(grid.offsets.begin(), grid.offsets.end(), [](const auto& a, const auto& b) {
+    return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+  });
+  grid.width = width, grid.height = height, grid.stepX = stepX, grid.stepY = stepY;
+  return grid.offsets;
 }
 
 }  // namespace
@@ -269,12 +293,7 @@ bool DrawSectionToScale(ReportSurface& surface, const TSeccion& s, const Drawing
     // of the section and no other label: the nearest such place, tried
     // outwards from the four corners of the marker.
     const double stepX = std::max(0.25 * cw, box.Width / 200), stepY = std::max(0.25 * th, box.Height / 100);
-    std::vector<std::pair<double, double>> offsets;  // (dx, dy) from the corners, nearest first
-    for (double dx = 0; dx <= box.Width; dx += stepX)
-      for (double dy = 0; dy <= box.Height; dy += stepY) offsets.emplace_back(dx, dy);
-    std::stable_sort(offsets.begin(), offsets.end(), [](const auto& a, const auto& b) {
-      return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-    });
+    const auto& offsets = NearestFirstOffsets(box.Width, box.Height, stepX, stepY);
     for (const auto& [c, name] : {std::pair{g, "G"}, std::pair{sc, "S"}}) {
       const double gap = r * 1.2 + 0.2 * cw, w = TextWidth(name, m);
       const Label first{c.X + gap, c.Y - gap - th, name};

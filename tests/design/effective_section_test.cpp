@@ -85,5 +85,55 @@ TEST(EffectiveSection, BoxAndChannelInCompression) {
   EXPECT_LT(*c.Weff_y, ComputeSectionProperties(u)->Wely_sup);
 }
 
+TEST(EffectiveSection, PublishedGirderInBendingStepByStep) {
+  // "Section modulus analysis - bending about major axis", the Mathcad
+  // worksheet "Class 4 Member Analysis" (author not named) as published on
+  // Scribd (document 264323528), page 1: welded I, flanges 240 x 6, web
+  // 800 x 6, welds a = 3 mm, S275 (epsilon 0.924). The welds stand in here
+  // as a root radius of 3 mm: the widths c are then the worksheet's, c =
+  // 114 and 794 mm (the section has 7.7 mm2 of fillet more than its plates).
+  const TSeccion s = Section(kSeccionI, 240, 812, 6, 6, 3);
+  const CheckResult r = CheckCrossSection(s, Steel("S275", 275));
+  const Classification& ky = r.clase[1];
+  ASSERT_EQ(*ky.clase, 4);
+  ASSERT_TRUE(r.Weff_y);
+  const PartRow* flange = nullptr;
+  const PartRow* web = nullptr;
+  for (int i = 0; i < ky.count; ++i) {
+    if (ky.parts[i].nameId == kNameAlaSuperior) flange = &ky.parts[i];
+    if (ky.parts[i].nameId == kNameAlma) web = &ky.parts[i];
+  }
+  ASSERT_TRUE(flange && web);
+  // Flange, k-sigma 0.43: lambdaP = 1.104, rho = 0.752, beff = 85.698 mm.
+  EXPECT_NEAR(flange->c / kMm, 114, 1e-9);
+  EXPECT_NEAR(PlateSlenderness(flange->ratio, r.epsilon, 0.43), 1.104, 0.0005);
+  EXPECT_NEAR(flange->rho, 0.752, 0.0005);
+  EXPECT_NEAR(flange->rho * 114, 85.698, 0.06);
+  // Web with the worksheet's stress ratio psi = -0.906 (its centroid shift
+  // 19.683 mm): k-sigma = 21.525, lambdaP = 1.086, rho = 0.823, bc =
+  // 416.683 mm and beff = 342.861 mm, be1 = 0.4 beff = 137.144 mm.
+  EXPECT_NEAR(web->c / kMm, 794, 1e-9);
+  const double psi = -(794 / 2.0 - 19.683) / (794 / 2.0 + 19.683);
+  EXPECT_NEAR(psi, -0.906, 0.0005);
+  EXPECT_NEAR(KsigmaInternal(psi), 21.525, 0.001);
+  const double lambdaP = PlateSlenderness(web->ratio, r.epsilon, KsigmaInternal(psi));
+  EXPECT_NEAR(lambdaP, 1.086, 0.0005);
+  EXPECT_NEAR(RhoInternal(lambdaP, psi), 0.823, 0.0005);
+  EXPECT_NEAR(RhoInternal(lambdaP, psi) * 416.683, 342.861, 0.05);
+  // The worksheet keeps 2 beff + tw + a of the flange, one weld where the
+  // flange has two (c = b/2 - tw/2 - a on each side): it removes 357.6 mm2
+  // where the effective width removes 2 (114 - 85.698) 6 = 339.6 mm2. With
+  // that flange the centroid moves 18.625 mm, psi is -0.9104 and the web's
+  // rho 0.8250, which the program finds.
+  const double removed = 2 * (1 - flange->rho) * 114 * 6;
+  const double area = ComputeSectionProperties(s)->A / (kMm * kMm);
+  const double axis = (area * 406 - removed * 809) / (area - removed);
+  const double ours = (9 - axis) / (803 - axis);
+  EXPECT_NEAR(ours, -0.9104, 0.0005);
+  const double lambdaOurs = PlateSlenderness(web->ratio, r.epsilon, KsigmaInternal(ours));
+  EXPECT_NEAR(web->rho, RhoInternal(lambdaOurs, ours), 1e-4);
+  EXPECT_NEAR(web->rho, 0.8250, 0.0005);
+}
+
 }  // namespace
 }  // namespace zq::design

@@ -29,7 +29,7 @@ TSerie SeriesInS275() {
 }
 
 struct Shown {
-  QString material, results, notes;
+  QString material, results, quantities, notes;
   QStringList rows;  // "action|part|class" per row of the class table
 };
 
@@ -39,6 +39,7 @@ Shown ShowCheck(QWidget* sheet) {
   Shown shown;
   shown.material = ControlById<QLabel>(sheet, kComprobacionMaterialId)->text();
   shown.results = ControlById<QLabel>(sheet, kComprobacionResultsId)->text();
+  shown.quantities = ControlById<QLabel>(sheet, kComprobacionQuantitiesId)->text();
   shown.notes = ControlById<QLabel>(sheet, kComprobacionNotesId)->text();
   if (auto* table = sheet->findChild<QTableWidget*>(QStringLiteral("ClassTable")))
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -69,6 +70,11 @@ TEST(SeccionComprobacionPage, FollowsTheSectionTypedWithTheSeriesMaterial) {
   EXPECT_TRUE(first.results.contains(QStringLiteral("Nc,Rd (kN): ")));
   EXPECT_TRUE(first.rows.contains(QString::fromUtf8("Flexi\u00F3n y|Alma *|3"))) << first.rows.join(";").toStdString();
   EXPECT_TRUE(first.notes.contains(QString::fromUtf8("s\u00ED")));
+  // The shear areas and Aeff beside the resistances, not among them.
+  EXPECT_TRUE(first.quantities.contains(QString::fromUtf8("Av,z (6.2.6(3)) (cm\u00B2): ")))
+      << first.quantities.toStdString();
+  EXPECT_TRUE(first.quantities.contains(QStringLiteral("Aeff")));
+  EXPECT_FALSE(first.results.contains(QStringLiteral("Av,")));
   // Web 20: c/t = 47.5, class 1 in bending; Mc,Rd with Wpl.
   EXPECT_TRUE(second.rows.contains(QString::fromUtf8("Flexi\u00F3n y|Alma|1"))) << second.rows.join(";").toStdString();
   EXPECT_FALSE(second.results.contains(QString::fromUtf8("Mc,Rd,y (kN\u00B7m): 2432.65")));

@@ -54,11 +54,12 @@ TEST(PageTemplates, FocusableControlsComeInScreenOrder) {
   }
 }
 
-// The section sheet is as large as its largest page: each of its two pages
-// is that size and uses it down to its bottom edge, so neither shows a band
-// of blank space under its controls.
+// The section sheet is as large as its largest page: each of its pages is
+// that size and uses it down to its bottom edge, so none shows a band of
+// blank space under its controls.
 TEST(PageTemplates, SectionSheetPagesShareOneSizeWithoutBlankSpace) {
-  for (const DialogTemplate* t : {&SeccionGeneralTemplate(), &SeccionPropiedadesTemplate()}) {
+  for (const DialogTemplate* t :
+       {&SeccionGeneralTemplate(), &SeccionPropiedadesTemplate(), &SeccionComprobacionTemplate()}) {
     EXPECT_EQ(t->cx, SeccionGeneralTemplate().cx) << t->name;
     EXPECT_EQ(t->cy, SeccionGeneralTemplate().cy) << t->name;
     int bottom = 0;
