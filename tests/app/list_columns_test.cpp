@@ -107,7 +107,7 @@ TEST_F(AppTest, ChosenColumnsFollowTheListTheSettingTheCopiedTableAndTheCsv) {
   EXPECT_EQ(cell(0, kListColumns), FormatFixed(ShownPropertyValue(props->Wply, Quantity::kModulus, UnitSystem::kEurocode), 3));
   EXPECT_EQ(cell(0, kListColumns + 1), FormatFixed(design::ToKnm(*r.Mc_Rd_y), 2));
   // Class 1: Mpl,Rd = Wpl fy, 514.0 kN·m in the steel makers' tables.
-  EXPECT_NEAR(std::stod(cell(0, kListColumns + 1)), 514.0, 0.2);
+  EXPECT_NEAR(ParseNumber(cell(0, kListColumns + 1)).value_or(0), 514.0, 0.2);
 
   // The choice is in the settings and a new window shows it.
   EXPECT_EQ(test::ReadAll(temp.File("Zenquil.ini")).find("[Columnas]\r\nElegidas=Wply,Mc_Rd_y\r\n") !=

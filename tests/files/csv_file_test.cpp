@@ -21,6 +21,7 @@
 #include "files/decimal_text.h"
 #include "files/series_files.h"
 #include "model/shown_number.h"
+#include "platform/c_numbers.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
@@ -494,7 +495,7 @@ TEST(CsvFile, ChosenCheckColumnsAreWrittenAfterTheOwnAndNeverRead) {
   ASSERT_TRUE(r.N_Rd);
   ASSERT_TRUE(r.clase[1].clase);
   ASSERT_EQ(added.substr(0, 3), "," + std::to_string(*r.clase[1].clase) + ",");
-  EXPECT_DOUBLE_EQ(std::stod(added.substr(3)), *r.N_Rd * kStandardGravity);
+  EXPECT_DOUBLE_EQ(ParseNumber(added.substr(3)).value_or(0), *r.N_Rd * kStandardGravity);
 
   // Opened again: the same sections as the plain table gives.
   SeriesDocument withExtra, without;
