@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMimeData>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -189,6 +191,37 @@ TEST_F(AppTest, ChooserCancelKeepsAndEmptyChoiceRemovesTheColumns) {
   }
   EXPECT_EQ(w->Model()->columnCount(), kListColumns);
   EXPECT_TRUE(LoadChosenColumns().empty());
+}
+
+// A change of the check options on the options sheet reaches the open lists.
+TEST_F(AppTest, ResistancesShownFollowTheCheckOptions) {
+  SaveChosenColumns({ColumnOf("Npl_Rd")});
+  Start();
+  SeriesWindow* w = app->Client()->OpenSeriesFile(WriteSteelSeries(temp, "Acero.zql"));
+  ASSERT_NE(w, nullptr);
+  const TSerie& serie = w->Document().Serie;
+  const auto expected = [&](const design::CheckOptions& o) {
+    return FormatFixed(*design::CheckCrossSection(serie.Secciones[0], serie.Material, o).N_Rd, 2);  // t
+  };
+  const auto cell = [&] {
+    return w->Model()->data(w->Model()->index(0, kListColumns), Qt::DisplayRole).toString().toStdString();
+  };
+  EXPECT_EQ(cell(), expected({}));
+  {
+    test::ModalCloser closer(kIdOk, [](QWidget* sheet) {
+      auto* tabs = sheet->findChild<QTabWidget*>();
+      ASSERT_NE(tabs, nullptr);
+      tabs->setCurrentIndex(tabs->count() - 1);
+      auto* cte = test::ControlById<QRadioButton>(sheet, 2553);
+      ASSERT_NE(cte, nullptr);
+      cte->setChecked(true);
+    });
+    app->Router().Execute(CommandId::kOptions);
+  }
+  design::CheckOptions cte;
+  cte.norma = design::Norma::kCteDbSeA;
+  EXPECT_NE(expected(cte), expected({}));
+  EXPECT_EQ(cell(), expected(cte));
 }
 
 }  // namespace
