@@ -51,9 +51,11 @@ ExtraValue Resistance(const design::CheckResult& r, int index) {
 int Decimals(Quantity quantity, UnitSystem units) {
   switch (quantity) {
     case Quantity::kLength: return units == UnitSystem::kEurocode ? 1 : 2;
-    case Quantity::kAngle:
+    case Quantity::kAngle: return 2;
+    // A tonne-force is about ten kilonewtons: one more decimal keeps the
+    // small sections' figures alike in both systems.
     case Quantity::kForce:
-    case Quantity::kMoment: return 2;
+    case Quantity::kMoment: return units == UnitSystem::kEurocode ? 2 : 3;
     case Quantity::kPlain: return 0;
     default: return 3;
   }

@@ -63,8 +63,9 @@ std::vector<ExtraValue> ExtraValues(const TSeccion& s, const TMaterial& material
                                     const ExtraColumnChoice& choice);
 
 // A cell as the list shows it (plain ASCII): the shown value with fixed
-// decimals like the list's own numbers (lengths 2 in cm, 1 in mm; the
-// others 3, angles, forces and moments 2, a class none), "-" where absent.
+// decimals like the list's own numbers (lengths 2 in cm, 1 in mm; forces
+// and moments 3 in t, 2 in kN; angles 2; the others 3; a class none), "-"
+// where absent.
 std::string ExtraCellText(int column, const ExtraValue& v, UnitSystem units);
 
 // The chosen columns written as their keys joined by "," and read back:

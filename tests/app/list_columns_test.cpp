@@ -201,7 +201,7 @@ TEST_F(AppTest, ResistancesShownFollowTheCheckOptions) {
   ASSERT_NE(w, nullptr);
   const TSerie& serie = w->Document().Serie;
   const auto expected = [&](const design::CheckOptions& o) {
-    return FormatFixed(*design::CheckCrossSection(serie.Secciones[0], serie.Material, o).N_Rd, 2);  // t
+    return FormatFixed(*design::CheckCrossSection(serie.Secciones[0], serie.Material, o).N_Rd, 3);  // t
   };
   const auto cell = [&] {
     return w->Model()->data(w->Model()->index(0, kListColumns), Qt::DisplayRole).toString().toStdString();

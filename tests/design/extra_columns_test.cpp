@@ -122,7 +122,7 @@ TEST(ExtraColumns, CellTextsHaveTheListsDecimals) {
       {"yG", 0.15, UnitSystem::kEurocode, "150.0"},
       {"Wply", 1.869e-3, UnitSystem::kClassic, "1869.000"},
       {"Clase_flexion_z", 3, UnitSystem::kEurocode, "3"},
-      {"Npl_Rd", 2, UnitSystem::kClassic, "2.00"},
+      {"Npl_Rd", 2, UnitSystem::kClassic, "2.000"},
       {"Npl_Rd", 2, UnitSystem::kEurocode, "19.61"},
       {"Mc_Rd_y", -1, UnitSystem::kEurocode, "-9.81"},
   };

@@ -413,7 +413,7 @@ TEST_F(SeriesWindowTest, ChosenColumnsFollowTheMaterialTheOptionsAndTheEdits) {
   const auto expected = [&](double fyNmm2, double gammaM0) {
     return FormatFixed(ComputeSectionProperties(w->Document().Serie.Secciones[0])->A * fyNmm2 * 1000 / gammaM0 /
                            kStandardGravity,
-                       2);  // t
+                       3);  // t
   };
   const double a42 = w->Document().Serie.Material.fk * kStandardGravity / 1000;  // N/mm2
   EXPECT_EQ(cell(), expected(a42, 1.0));
