@@ -219,7 +219,7 @@ TEST_F(AppTest, ResistancesShownFollowTheCheckOptions) {
     app->Router().Execute(CommandId::kOptions);
   }
   design::CheckOptions cte;
-  cte.norma = design::Norma::kCteDbSeA;
+  cte.norma = design::DesignCode::kCteDbSeA;
   EXPECT_NE(expected(cte), expected({}));
   EXPECT_EQ(cell(), expected(cte));
 }

@@ -426,7 +426,7 @@ TEST_F(SeriesWindowTest, ChosenColumnsFollowTheMaterialTheOptionsAndTheEdits) {
   EXPECT_EQ(cell(), expected(355, 1.0));
 
   design::CheckOptions options;
-  options.norma = design::Norma::kCteDbSeA;
+  options.norma = design::DesignCode::kCteDbSeA;
   model->SetCheckOptions(options);
   EXPECT_EQ(cell(), expected(355, 1.05));
 
