@@ -13,6 +13,7 @@
 #include "app/window_geometry.h"
 #include "files/materials_library.h"
 #include "design/check_settings.h"
+#include "design/extra_columns.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
 #include "gui/series_services.h"
@@ -20,6 +21,7 @@
 #include "platform/recent_files.h"
 #include "platform/settings.h"
 #include "platform/string_ids.h"
+#include "seriewin/list_columns_dialog.h"
 #include "seriewin/series_list_model.h"
 #include "seriewin/series_window.h"
 
@@ -48,6 +50,7 @@ ZenquilApp::ZenquilApp(std::string commandLineFile, std::unique_ptr<SeriesServic
         Data().settings.ToolbarVisible = frame_->ToolbarShown();
         s.checked = Data().settings.ToolbarVisible;
       });
+  OnCommand(CommandId::kChooseColumns, [this] { ListColumns(); });
   OnCommand(CommandId::kOptions, [this] { Options(); });
   OnCommand(CommandId::kHelpContents, [this] { HelpContents(); });
   OnCommand(CommandId::kReadMe, [this] { ReadMe(); });
@@ -153,8 +156,11 @@ void ZenquilApp::Options() {
   }
   // Written only when changed, so that a settings file gains the section
   // from this page alone.
-  if (check.gammaM0 != checkBefore.gammaM0 || check.eta != checkBefore.eta || check.norma != checkBefore.norma)
+  if (check.gammaM0 != checkBefore.gammaM0 || check.eta != checkBefore.eta || check.norma != checkBefore.norma) {
     design::SaveCheckOptions(check);
+    // The resistances the lists show follow the new options.
+    for (SeriesWindow* w : client_->SeriesWindows()) w->Model()->SetCheckOptions(check);
+  }
   s.ProgramDir = program;
   s.SeriesDir = series;
   s.MaterialsDir = materials;
@@ -165,6 +171,16 @@ void ZenquilApp::Options() {
   SaveSettings(s);
   ApplyUnits(units);
   ApplyDecimalComma(comma);
+}
+
+void ZenquilApp::ListColumns() {
+  const std::vector<int> before = LoadChosenColumns();
+  std::vector<int> chosen = before;
+  if (!RunListColumnsDialog(frame_, chosen, UnitSystemFromSetting(Data().settings.Units))) return;
+  // Written only when changed, so that a settings file gains the section
+  // from a choice alone.
+  if (chosen != before) SaveChosenColumns(chosen);
+  for (SeriesWindow* w : client_->SeriesWindows()) w->Model()->SetExtraColumns(chosen);
 }
 
 void ZenquilApp::ApplyUnits(long units) {

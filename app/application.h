@@ -53,6 +53,8 @@ class ZenquilApp : public QObject, public CommandTarget {
 
   void ToggleToolbar();
   void Options();
+  // Ver > Columnas...: the chosen columns to the setting and every open list.
+  void ListColumns();
   // Takes a unit system chosen on the options sheet: setting, program, open lists.
   void ApplyUnits(long units);
   // Keeps the decimal separator chosen (0 the point, 1 the comma) and shows

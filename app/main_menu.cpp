@@ -84,6 +84,8 @@ MainMenus BuildMainMenu(QMainWindow* frame, CommandRouter& router) {
   m.toolbars = Popup(bar, m.view, router, "&Barras de herramientas", 2100);
   Item(m.toolbars, router, CommandId::kStandardToolbar, "&Est\xE1ndar", {}, true);
   m.view->addSeparator();
+  // The columns the series lists show after their own.
+  Item(m.view, router, CommandId::kChooseColumns, "&Columnas...");
   Item(m.view, router, CommandId::kOptions, "&Opciones...");
 
   m.sections = Popup(bar, nullptr, router, "&Secciones", 3000);

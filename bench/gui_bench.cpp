@@ -296,6 +296,33 @@ void BM_FormatScreenfulOfCells(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatScreenfulOfCells)->Unit(benchmark::kMicrosecond);
 
+// The same screenful with every column of Ver > Columnas... chosen: worked
+// out afresh (after an edit or a change of material) and drawn again from
+// the rows kept.
+void BM_FormatScreenfulWithChosenColumns(benchmark::State& state) {
+  const bool fresh = state.range(0) != 0;
+  TSerie serie;
+  serie.Material.fk = 275 / (kStandardGravity / 1000);
+  for (int i = 0; i < 1000; ++i) {
+    TSeccion s("HEB", "S" + std::to_string(i), kSeccionI, 0.2 + i * 1e-4, 0.2, 0.015, 0.009);
+    CalcularCentro(s);
+    serie.Secciones.Append(s);
+  }
+  SeriesListModel model(serie, UnitSystem::kEurocode);
+  std::vector<int> all;
+  for (int c = 0; c < kExtraColumnCount; ++c) all.push_back(c);
+  model.SetExtraColumns(all);
+  int first = 0;
+  for (auto _ : state) {
+    if (fresh) model.ExtrasChanged();
+    for (int row = first; row < first + 40; ++row)
+      for (int column = 0; column < model.columnCount(); ++column)
+        benchmark::DoNotOptimize(model.data(model.index(row, column), Qt::DisplayRole));
+    if (fresh) first = (first + 40) % 960;
+  }
+}
+BENCHMARK(BM_FormatScreenfulWithChosenColumns)->Arg(1)->Arg(0)->ArgName("fresh")->Unit(benchmark::kMicrosecond);
+
 // One keystroke in dimension a of an I section with live recalculation: the
 // General page stores it and recalculates the terms, then the Propiedades
 // page computes its values and paints the drawing, as it does when shown.

@@ -41,6 +41,20 @@ std::string TypeText(int32_t tipo) {
 
 constexpr size_t kMaxNamedLines = 20;  // line numbers listed in the message
 
+// The chosen columns a table adds: the classes and resistances. Every
+// property is among the file's own columns already (and yG, zG there are the
+// stored centroid, which a second column of the same name would contradict).
+ExtraColumnChoice DerivedColumns(const ExtraColumnChoice* extra) {
+  ExtraColumnChoice derived;
+  if (!extra) return derived;
+  derived.check = extra->check;
+  for (int column : extra->columns)
+    if (column >= 0 && column < kExtraColumnCount &&
+        ExtraColumns()[static_cast<size_t>(column)].kind != ExtraColumnKind::kProperty)
+      derived.columns.push_back(column);
+  return derived;
+}
+
 // One skipped line and why.
 struct SkippedRow {
   size_t line;
@@ -124,7 +138,8 @@ std::optional<size_t> FirstSectionCsvCannotHold(const TSerie& serie) {
   return std::nullopt;
 }
 
-std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dialect) {
+std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dialect,
+                          const ExtraColumnChoice* extra) {
   const bool semicolon = dialect == CsvDialect::kSemicolon;
   const char separator = semicolon ? ';' : ',';
   const char point = semicolon ? ',' : '.';
@@ -151,6 +166,13 @@ std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dial
     out += separator;
     AppendCsvField(out, HeaderText(properties[i].key, propertyUnitNames[i]), separator);
   }
+  const ExtraColumnChoice derived = DerivedColumns(extra);
+  for (int column : derived.columns) {
+    out += separator;
+    const Quantity q = ExtraColumns()[static_cast<size_t>(column)].quantity;
+    const std::string name = Cp1252ToUtf8(ExtraColumnName(column));
+    AppendCsvField(out, q == Quantity::kPlain ? name : HeaderText(name, UnitFor(q, units).name), separator);
+  }
   out += kEol;
 
   const ShownUnit length = UnitFor(Quantity::kLength, units);
@@ -172,6 +194,14 @@ std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dial
       out += separator;
       const auto value = computed ? PropertyValue(*computed, i) : std::nullopt;
       if (value) out += ShownText(*value, propertyUnits[i], point, kForm);
+    }
+    if (!derived.columns.empty()) {
+      const std::vector<ExtraValue> values = ExtraValues(s, serie.Material, derived);
+      for (size_t i = 0; i < values.size(); ++i) {
+        out += separator;
+        const Quantity q = ExtraColumns()[static_cast<size_t>(derived.columns[i])].quantity;
+        if (values[i].value) out += ShownText(*values[i].value, UnitFor(q, units), point);
+      }
     }
     out += kEol;
   }
@@ -236,7 +266,7 @@ ReadOutcome ReadCsvFile(SeriesDocument& doc, const std::string& fileName, ReadPu
 }
 
 bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, FileReport& report, UnitSystem units,
-                  CsvDialect dialect) {
+                  CsvDialect dialect, const ExtraColumnChoice* extra) {
   if (const auto at = FirstSectionCsvCannotHold(doc.Serie)) {
     const TSeccion& s = doc.Serie.Secciones[*at];
     std::string text = Cp1252ToUtf8(StringById(StringId::kCsvTypeNotKept));
@@ -249,7 +279,7 @@ bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, FileRe
     return false;
   }
   return WriteToFile(fileName, report, [&](std::FILE* f) {
-    const std::string bytes = FormatCsvFile(doc.Serie, units, dialect);
+    const std::string bytes = FormatCsvFile(doc.Serie, units, dialect, extra);
     return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   });
 }

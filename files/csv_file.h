@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "design/extra_columns.h"
 #include "files/csv_dialect.h"
 #include "files/file_report.h"
 #include "files/read_outcome.h"
@@ -30,8 +31,13 @@ inline constexpr size_t kMaxCsvBytes = size_t{1} << 30;
 // takes off. The columns yG and zG hold the stored centroid; the other
 // property columns are computed from the dimensions and are empty where a
 // section has no such value. Every section must be of a type 0..13
-// (FirstSectionCsvCannotHold).
-std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dialect = CsvDialect::kComma);
+// (FirstSectionCsvCannotHold). The classes and resistances among the
+// columns extra names (the list's chosen columns; the properties are there
+// already) follow the file's own, worked out with the series material and
+// empty where there is no figure: derived, for the spreadsheet only, and
+// named so that the reader never takes one of them for a term.
+std::string FormatCsvFile(const TSerie& serie, UnitSystem units, CsvDialect dialect = CsvDialect::kComma,
+                          const ExtraColumnChoice* extra = nullptr);
 
 // The index of the first section whose type is no shape a table can name
 // (a code outside 0..13, which a native file may carry); nothing when every
@@ -73,6 +79,6 @@ ReadOutcome ReadCsvFile(SeriesDocument& doc, const std::string& fileName, ReadPu
 // the writer and the reader in agreement (every row written reads back) and
 // loses nothing: the series stays as it is, in memory and in its own file.
 bool WriteCsvFile(const SeriesDocument& doc, const std::string& fileName, FileReport& report, UnitSystem units,
-                  CsvDialect dialect = CsvDialect::kComma);
+                  CsvDialect dialect = CsvDialect::kComma, const ExtraColumnChoice* extra = nullptr);
 
 }  // namespace zq

@@ -56,14 +56,14 @@ bool MayWrite(const TSerie& serie, const std::string& fileName, const FileQuesti
 }
 
 WriteOutcome Write(SeriesDocument& doc, const std::string& fileName, UnitSystem units,
-                   CsvDialect csvDialect) {
+                   CsvDialect csvDialect, const ExtraColumnChoice* csvExtra) {
   const bool losing = !WhatSavingLoses(doc.Serie, SeriesFormatOf(fileName)).empty();
   bool written = false;
   FileReport report;
   switch (SeriesFormatOf(fileName)) {
     case SeriesFormat::kText: written = WriteTextFile(doc, fileName, report); break;
     case SeriesFormat::kPrf: written = WritePrfFile(doc, fileName, report); break;
-    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, report, units, csvDialect); break;
+    case SeriesFormat::kCsv: written = WriteCsvFile(doc, fileName, report, units, csvDialect, csvExtra); break;
     case SeriesFormat::kMtp:  // MTP is read only: saving under its name writes native
     case SeriesFormat::kNative: written = WriteNativeFile(doc, fileName, report); break;
   }
@@ -135,17 +135,18 @@ ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName) {
 }
 
 WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units, const FileQuestions& questions,
-                        CsvDialect csvDialect) {
+                        CsvDialect csvDialect, const ExtraColumnChoice* csvExtra) {
   if (!MayWrite(doc.Serie, doc.FileName, questions)) return WriteOutcome::kCancelled;
-  return Write(doc, doc.FileName, units, csvDialect);
+  return Write(doc, doc.FileName, units, csvDialect, csvExtra);
 }
 
 WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName, UnitSystem units,
-                          const FileQuestions& questions, CsvDialect csvDialect) {
+                          const FileQuestions& questions, CsvDialect csvDialect,
+                          const ExtraColumnChoice* csvExtra) {
   if (!MayWrite(doc.Serie, fileName, questions)) return WriteOutcome::kCancelled;
   doc.SetFileName(fileName);
   doc.Serie.StampSeriesName(doc.SeriesName());
-  return Write(doc, fileName, units, csvDialect);
+  return Write(doc, fileName, units, csvDialect, csvExtra);
 }
 
 bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSection>* replaced) {

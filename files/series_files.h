@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "design/extra_columns.h"
 #include "files/csv_dialect.h"
 #include "files/file_report.h"
 #include "model/series_document.h"
@@ -84,9 +85,11 @@ ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName);
 // units: the units of a CSV file's numbers (the other formats have their own).
 // When the format cannot hold all of the series, questions.writeLosing is
 // asked first; its No gives kCancelled with nothing written or changed.
-// A table (".csv") is written in csvDialect.
+// A table (".csv") is written in csvDialect, with the check columns of
+// csvExtra after its own (FormatCsvFile).
 WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units = UnitSystem::kClassic,
-                        const FileQuestions& questions = {}, CsvDialect csvDialect = CsvDialect::kComma);
+                        const FileQuestions& questions = {}, CsvDialect csvDialect = CsvDialect::kComma,
+                        const ExtraColumnChoice* csvExtra = nullptr);
 
 // Save As: the document takes the new name (title and caption), its series
 // name is stamped into every section so that the file holds it, and the
@@ -94,7 +97,7 @@ WriteOutcome SaveSeries(SeriesDocument& doc, UnitSystem units = UnitSystem::kCla
 // the document takes the name.
 WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName,
                           UnitSystem units = UnitSystem::kClassic, const FileQuestions& questions = {},
-                          CsvDialect csvDialect = CsvDialect::kComma);
+                          CsvDialect csvDialect = CsvDialect::kComma, const ExtraColumnChoice* csvExtra = nullptr);
 
 // Recomputes every section from its dimensions with the series material (no
 // question asked here: the window asks first); the series is marked modified

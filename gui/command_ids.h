@@ -18,6 +18,7 @@ enum class CommandId : int {
   kPrintSheets = 1301,
   kProperties = 1901,
   kStandardToolbar = 2101,
+  kChooseColumns = 2704,
   kOptions = 2705,
   kAddSection = 3001,
   kAddFromCatalogue = 3010,

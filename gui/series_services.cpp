@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/series_services.h"
 
+#include "design/check_settings.h"
 #include "files/kept_types.h"
 #include "platform/messages.h"
 
 namespace zq {
+
+ExtraColumnChoice SeriesServices::ListColumns() { return {LoadChosenColumns(), design::LoadCheckOptions()}; }
 
 FileQuestions DesktopFileQuestions(SeriesServices* services, QWidget* parent, const SeriesDocument& doc) {
   FileQuestions questions;

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "design/extra_columns.h"
 #include "files/series_files.h"
 #include "model/series_document.h"
 #include "model/unit_system.h"
@@ -26,6 +27,9 @@ class SeriesServices {
   // The decimal separator of the numbers on screen and in reports (the same
   // page's choice); the files and the copied table never take it.
   virtual DecimalMark Mark() = 0;
+  // The columns a new window's list shows after its own, and the check
+  // options their resistances follow: those of the settings file.
+  virtual ExtraColumnChoice ListColumns();
 
   // The section sheet on a working copy of a section; the series changes
   // only on OK (true then). Add starts from the empty section and appends

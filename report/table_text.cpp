@@ -56,11 +56,16 @@ std::string TableHeaderText(int column, UnitSystem units) {
   return Cp1252ToUtf8(ColumnHeaderText(column, units));
 }
 
-CopiedTable FormatCopiedTable(const TSerie& serie, UnitSystem units, std::string_view decimalPoint) {
+CopiedTable FormatCopiedTable(const TSerie& serie, UnitSystem units, std::string_view decimalPoint,
+                              const ExtraColumnChoice* extra) {
   CopiedTable table;
   table.html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
-  std::vector<std::string> cells(kListColumns);
+  const std::vector<int> none;
+  const std::vector<int>& chosen = extra ? extra->columns : none;
+  std::vector<std::string> cells(kListColumns + chosen.size());
   for (int column = 0; column < kListColumns; ++column) cells[column] = TableHeaderText(column, units);
+  for (size_t i = 0; i < chosen.size(); ++i)
+    cells[kListColumns + i] = Cp1252ToUtf8(ExtraColumnHeader(chosen[i], units));
   AppendRow(table, cells, "th");
   for (const TSeccion& s : serie.Secciones) {
     for (int column = 0; column < kListColumns; ++column) {
@@ -73,6 +78,14 @@ CopiedTable FormatCopiedTable(const TSerie& serie, UnitSystem units, std::string
         case ListColumnKind::kValue:
           cells[column] = NumberText(s.*c.value->field, UnitFor(c.value->quantity, units), decimalPoint);
           break;
+      }
+    }
+    if (!chosen.empty()) {
+      const std::vector<ExtraValue> values = ExtraValues(s, serie.Material, *extra);
+      for (size_t i = 0; i < chosen.size(); ++i) {
+        const auto& v = values[i].value;
+        const Quantity q = ExtraColumns()[static_cast<size_t>(chosen[i])].quantity;
+        cells[kListColumns + i] = v ? NumberText(*v, UnitFor(q, units), decimalPoint) : std::string();
       }
     }
     AppendRow(table, cells, "td");

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "design/extra_columns.h"
 #include "model/serie.h"
 #include "model/unit_system.h"
 
@@ -26,7 +27,11 @@ std::string TableHeaderText(int column, UnitSystem units);
 // decimalPoint in place of ".". A control character in a name becomes "?"
 // so that a name can neither split a row nor a cell, and a name a
 // spreadsheet would take for a formula ("=1+1") gets a leading apostrophe
-// in both flavours (SpreadsheetSafeText); numbers are never touched.
-CopiedTable FormatCopiedTable(const TSerie& serie, UnitSystem units, std::string_view decimalPoint);
+// in both flavours (SpreadsheetSafeText); numbers are never touched. The
+// columns the list shows after its own (extra) follow with their headers and
+// units, worked out with the series material; a cell without a value is
+// empty.
+CopiedTable FormatCopiedTable(const TSerie& serie, UnitSystem units, std::string_view decimalPoint,
+                              const ExtraColumnChoice* extra = nullptr);
 
 }  // namespace zq

@@ -36,6 +36,7 @@ constexpr Entry kStrings[] = {
     {1901, "Muestra las propiedades de la serie de secciones activa."},
     {2100, "Muestra u oculta barras de herramientas."},
     {2101, "Muestra u oculta la barra de herramientas Est\xE1ndar."},
+    {2704, "Elige las columnas que la lista de secciones muestra tras las suyas."},
     {2705, "Cambia las opciones de Zenquil."},
     {3000, "Agrega, quita, edita, copia y ordena las secciones."},
     {3001, "Agrega nuevas secciones."},
@@ -261,7 +262,7 @@ constexpr Entry kStrings[] = {
     {15430, "Los valores del cat\xE1logo para SHS son de esquinas vivas: Zenquil cuenta las esquinas redondeadas de EN 10219-2."},
     // An item of 11040: what a PRF file cannot hold
     {15431, "los radios de %s secciones"},
-    // The cross-section check (15450 to 15529): EN 1993-1-1 and EN 1993-1-5
+    // The cross-section check (15450 to 15499): EN 1993-1-1 and EN 1993-1-5
     {15450, "Comprobaci\xF3n"},
     {15451, "Compresi\xF3n"},
     {15452, "Flexi\xF3n y"},
@@ -301,6 +302,12 @@ constexpr Entry kStrings[] = {
     {15493, "&Norma"},
     {15494, "Euroc\xF3" "digo (EN 1993-1-1; gamma M0 el de arriba)"},
     {15495, "CTE DB SE-A (gamma M0 = 1,05)"},
+    // The list columns chooser (15500 to 15529)
+    {15500, "Columnas"},
+    {15501, "&Columnas que la lista muestra tras las suyas:"},
+    {15502, "Clase compresi\xF3n"},
+    {15503, "Clase flexi\xF3n y"},
+    {15504, "Clase flexi\xF3n z"},
     // The spreadsheet table (15530 to 15549): why 11039 skipped a row, and what
     // 11031 says when a table cannot hold a section's type
     {15530, "l\xEDnea %s: %s"},

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QAbstractTableModel>
+#include <unordered_map>
+#include <vector>
 
+#include "design/extra_columns.h"
 #include "model/cell_format.h"
 #include "model/serie.h"
 #include "model/unit_system.h"
 
 // The series as a 20-column table: nothing is stored, every cell is
 // formatted from its section when the view asks for it, in the units the
-// program shows now.
+// program shows now. The columns the user chose (ExtraColumns) follow; their
+// values are worked out for the rows the view shows and kept per row until
+// the sections, the material or the check options change.
 namespace zq {
 
 class SeriesListModel : public QAbstractTableModel {
@@ -37,11 +42,28 @@ class SeriesListModel : public QAbstractTableModel {
   // The rows among [first, last) whose cells are the longest of each column.
   ColumnCandidates WidestCells(int first, int last) const;
 
+  // The chosen columns after the list's own, and the options of the check
+  // their resistances follow; none by default.
+  const ExtraColumnChoice& ExtraChoice() const { return extra_; }
+  void SetExtraColumns(const std::vector<int>& columns);
+  void SetCheckOptions(const design::CheckOptions& options);
+  // The material or anything else the chosen columns depend on changed:
+  // their cells are worked out again.
+  void ExtrasChanged();
+  // The index into ExtraColumns of a model column; -1 for the list's own.
+  int ExtraColumnOf(int column) const;
+
  private:
+  const std::vector<ExtraValue>& ExtraRow(int row) const;
+
   const TSerie& serie_;
   UnitSystem units_;
   DecimalMark mark_;
   int rows_ = 0;  // the rows the view knows of
+  ExtraColumnChoice extra_;
+  // The chosen cells of the rows drawn lately (stored values), bounded so
+  // that scrolling through a long series keeps little.
+  mutable std::unordered_map<int, std::vector<ExtraValue>> extraCache_;
 };
 
 }  // namespace zq

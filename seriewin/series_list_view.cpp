@@ -75,6 +75,7 @@ SeriesListView::SeriesListView(QWidget* parent) : QTableView(parent), frozen_(ne
 void SeriesListView::setModel(QAbstractItemModel* model) {
   disconnect(reset_);
   disconnect(inserted_);
+  disconnect(columnsInserted_);
   QTableView::setModel(model);
   frozen_->setModel(model);
   frozen_->setSelectionModel(selectionModel());
@@ -85,6 +86,14 @@ void SeriesListView::setModel(QAbstractItemModel* model) {
   inserted_ =
       connect(model, &QAbstractItemModel::rowsInserted, this,
               [this](const QModelIndex&, int first, int last) { FitColumns(first, last + 1, false); });
+  // Chosen columns come after the name: the name column shows none of them.
+  columnsInserted_ = connect(model, &QAbstractItemModel::columnsInserted, this,
+                             [this](const QModelIndex&, int first, int last) {
+                               for (int c = first; c <= last; ++c) {
+                                 frozen_->setColumnHidden(c, true);
+                                 FitExtraColumn(c, 0, this->model()->rowCount(), true);
+                               }
+                             });
   FitColumns(0, model->rowCount(), true);
 }
 
@@ -98,12 +107,30 @@ void SeriesListView::FitColumns(int first, int last, bool starting) {
   QHeaderView* header = horizontalHeader();
   for (int c = 0; c < model()->columnCount(); ++c) {
     int width = starting ? std::max(ColumnWidth(c), header->sectionSizeHint(c)) : columnWidth(c);
-    if (c < kListColumns)
-      for (const size_t row : rows[static_cast<size_t>(c)])
-        width = std::max(width,
-                         itemDelegate()->sizeHint(option, model()->index(static_cast<int>(row), c)).width());
+    if (c >= kListColumns) {
+      FitExtraColumn(c, first, last, starting);
+      continue;
+    }
+    for (const size_t row : rows[static_cast<size_t>(c)])
+      width = std::max(width, itemDelegate()->sizeHint(option, model()->index(static_cast<int>(row), c)).width());
     if (width != columnWidth(c)) header->resizeSection(c, width);
   }
+}
+
+void SeriesListView::FitExtraColumn(int column, int first, int last, bool starting) {
+  // A chosen column's cells are worked out section by section: only the
+  // first rows of the range are measured, never a whole long series.
+  constexpr int kMeasuredRows = 64;
+  constexpr int kDefaultWidth = 75;  // as the terms' columns
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  QHeaderView* header = horizontalHeader();
+  int width = starting ? std::max(kDefaultWidth, header->sectionSizeHint(column))
+                       : columnWidth(column);
+  const int end = std::min(last, first + kMeasuredRows);
+  for (int row = std::max(first, 0); row < end; ++row)
+    width = std::max(width, itemDelegate()->sizeHint(option, model()->index(row, column)).width());
+  if (width != columnWidth(column)) header->resizeSection(column, width);
 }
 
 void SeriesListView::PlaceFrozenColumn() {

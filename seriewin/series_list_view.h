@@ -41,10 +41,12 @@ class SeriesListView : public QTableView {
   // Widens the columns to the longest cells of rows [first, last); from
   // the defaults and the headers when starting, else only growing.
   void FitColumns(int first, int last, bool starting);
+  // The same for a chosen column, measuring a few rows of the range.
+  void FitExtraColumn(int column, int first, int last, bool starting);
   void PlaceFrozenColumn();
 
   QTableView* frozen_;
-  QMetaObject::Connection reset_, inserted_;
+  QMetaObject::Connection reset_, inserted_, columnsInserted_;
 };
 
 }  // namespace zq

@@ -32,6 +32,11 @@ SeriesWindow::SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget
   list_ = new SeriesListView(this);
   model_ = new SeriesListModel(doc_.Serie, ShownUnits(), this,
                                services_ ? services_->Mark() : DecimalMark::kPoint);
+  if (services_) {
+    const ExtraColumnChoice choice = services_->ListColumns();
+    model_->SetCheckOptions(choice.check);
+    model_->SetExtraColumns(choice.columns);
+  }
   list_->setModel(model_);
   setWidget(list_);
   undo_ = new SeriesUndo(doc_.Serie, this);
@@ -141,7 +146,8 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
 bool SeriesWindow::Save() {
   if (doc_.Serie.SinTitulo) return SaveAs();
   const WriteOutcome outcome = SaveSeries(doc_, ShownUnits(), DesktopFileQuestions(services_, this, doc_),
-                                              CsvDialectOfLocale(QLocale().name().toStdString()));
+                                              CsvDialectOfLocale(QLocale().name().toStdString()),
+                                              &model_->ExtraChoice());
   if (outcome == WriteOutcome::kCancelled) return false;
   if (outcome == WriteOutcome::kOk) undo_->MarkSaved();
   emit SeriesChanged();
@@ -157,7 +163,7 @@ bool SeriesWindow::SaveAs() {
   // A table in the dialect the user's spreadsheet reads.
   const WriteOutcome outcome =
       SaveSeriesAs(doc_, record.FileName, ShownUnits(), DesktopFileQuestions(services_, this, doc_),
-                   CsvDialectOfLocale(QLocale().name().toStdString()));
+                   CsvDialectOfLocale(QLocale().name().toStdString()), &model_->ExtraChoice());
   if (outcome == WriteOutcome::kCancelled) return false;
   const bool saved = outcome == WriteOutcome::kOk;
   UpdateTitle();
@@ -181,6 +187,7 @@ void SeriesWindow::Properties() {
   const SeriesMark before = undo_->Mark();
   if (!services_ || !services_->Properties(this, doc_.Serie, doc_.SeriesName())) return;
   undo_->PushChange(CommandId::kProperties, before);
+  model_->ExtrasChanged();  // the material the check columns follow
   emit SeriesChanged();
 }
 
@@ -242,7 +249,8 @@ void SeriesWindow::CopyTable() {
   // The user's decimal separator, unlike everywhere else: the table is for a
   // spreadsheet in that locale, which reads "0,41" as a number and "0.41" as text.
   const CopiedTable table =
-      FormatCopiedTable(doc_.Serie, ShownUnits(), QLocale::system().decimalPoint().toStdString());
+      FormatCopiedTable(doc_.Serie, ShownUnits(), QLocale::system().decimalPoint().toStdString(),
+                        &model_->ExtraChoice());
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(table.text));
   data->setHtml(QString::fromStdString(table.html));

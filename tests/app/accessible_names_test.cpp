@@ -31,6 +31,7 @@
 #include "pages/templates.h"
 #include "platform/messages.h"
 #include "print/rango_template.h"
+#include "seriewin/list_columns_dialog.h"
 #include "seriewin/series_list_view.h"
 #include "tests/app/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
@@ -89,6 +90,7 @@ const DialogTemplate* const kTemplates[] = {
     &kOpciUnidades,
     &OpciMaterialTemplate(),
     &kAcercaDe,
+    &ListColumnsTemplate(),
 };
 
 TEST(AccessibleNames, EveryTemplateNamesEveryControlTheKeyboardReaches) {
@@ -116,6 +118,7 @@ TEST(AccessibleNames, AFieldIsNamedByItsLabelWithoutMnemonicOrColon) {
       {&CatalogueTemplate(), kCatalogueSearchId, "Buscar"},
       {&RangoTemplate(), kRangoEditFirst, QStringLiteral("Del elemento n\u00famero")},
       {&kOpciArchivos, 2504, "Secciones"},
+      {&ListColumnsTemplate(), kColumnsListId, "Columnas que la lista muestra tras las suyas"},
   };
   for (const Case& c : cases) {
     QWidget host;

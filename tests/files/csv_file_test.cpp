@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "design/cross_section_check.h"
+#include "design/extra_columns.h"
 #include "files/decimal_text.h"
 #include "files/series_files.h"
 #include "model/shown_number.h"
+#include "platform/c_numbers.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
@@ -474,6 +477,56 @@ TEST(CsvFile, SemicolonDialectAsSpreadsheetsInSpainReadIt) {
                  {"en_GB.UTF-8", CsvDialect::kComma},     {"C", CsvDialect::kComma},
                  {"", CsvDialect::kComma},                {"POSIX", CsvDialect::kComma}};
   for (const auto& l : locales) EXPECT_EQ(CsvDialectOfLocale(l.locale), l.dialect) << l.locale;
+}
+
+// The list's chosen classes and resistances follow the table's own columns
+// when the desktop program saves it (the chosen properties are there
+// already); the reader never takes them for terms, whatever they hold.
+TEST(CsvFile, ChosenCheckColumnsAreWrittenAfterTheOwnAndNeverRead) {
+  TSerie serie = Mixed();
+  serie.Material = TMaterial("S275", 1, 21000000, 8076920, 0.3, 7.85, 0.000012, 275 / (kStandardGravity / 1000));
+  ExtraColumnChoice extra;
+  for (int c = 0; c < kExtraColumnCount; ++c)
+    if (ExtraColumns()[c].key == std::string_view("Wply") || ExtraColumns()[c].key == std::string_view("yG") ||
+        ExtraColumns()[c].key == std::string_view("Clase_flexion_y") ||
+        ExtraColumns()[c].key == std::string_view("Npl_Rd"))
+      extra.columns.push_back(c);
+  const std::string plain = FormatCsvFile(serie, UnitSystem::kEurocode, CsvDialect::kComma);
+  const std::string bytes = FormatCsvFile(serie, UnitSystem::kEurocode, CsvDialect::kComma, &extra);
+  const std::string header = bytes.substr(0, bytes.find("\r\n"));
+  EXPECT_EQ(header, plain.substr(0, plain.find("\r\n")) + ",Clase flexi\u00F3n y,\"Npl,Rd/Nc,Rd (kN)\"");
+  // IPE 100: its own cells, then its class in bending y and Npl,Rd in kN.
+  const auto rowOf = [](const std::string& table) {
+    const size_t at = table.find("\r\nIPE 100,") + 2;
+    return table.substr(at, table.find("\r\n", at) - at);
+  };
+  const std::string row = rowOf(bytes), own = rowOf(plain);
+  ASSERT_EQ(row.substr(0, own.size()), own);
+  const std::string added = row.substr(own.size());
+  const design::CheckResult r = design::CheckCrossSection(serie.Secciones[0], serie.Material);
+  ASSERT_TRUE(r.N_Rd);
+  ASSERT_TRUE(r.clase[1].clase);
+  ASSERT_EQ(added.substr(0, 3), "," + std::to_string(*r.clase[1].clase) + ",");
+  EXPECT_DOUBLE_EQ(ParseNumber(added.substr(3)).value_or(0), *r.N_Rd * kStandardGravity);
+
+  // Opened again: the same sections as the plain table gives.
+  SeriesDocument withExtra, without;
+  ASSERT_EQ(ParseCsvFile(bytes, withExtra, ReadPurpose::kOpen, "x.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseCsvFile(plain, without, ReadPurpose::kOpen, "p.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(withExtra.Serie.Secciones.Count(), without.Serie.Secciones.Count());
+  for (size_t i = 0; i < without.Serie.Secciones.Count(); ++i)
+    EXPECT_TRUE(SameRecord(withExtra.Serie.Secciones[i], without.Serie.Secciones[i])) << i;
+
+  // Whatever a spreadsheet left in them, they are passed by.
+  MessageRecorder rec;
+  SeriesDocument edited;
+  ASSERT_EQ(ParseCsvFile("Nombre,Tipo,a (cm),b (cm),\"Npl,Rd/Nc,Rd (kN)\",Clase compresi\u00F3n,\"Av,z (cm2)\"\r\n"
+                         "R,Rectangular,10,20,mucho,x,#N/A\r\n",
+                         edited, ReadPurpose::kOpen, "e.csv"),
+            ReadOutcome::kOk);
+  ASSERT_EQ(edited.Serie.Secciones.Count(), 1u);
+  EXPECT_DOUBLE_EQ(edited.Serie.Secciones[0].a, 0.1);
+  EXPECT_TRUE(rec.Messages().empty());
 }
 
 // Numbers are the shortest decimal of the stored value with the point moved

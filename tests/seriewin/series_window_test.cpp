@@ -18,11 +18,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "design/cross_section_check.h"
+#include "design/extra_columns.h"
 #include "files/kept_types.h"
 #include "files/series_files.h"
 #include "gui/app_state.h"
 #include "gui/qt_text.h"
+#include "model/section_properties.h"
 #include "model/term_origin.h"
+#include "platform/c_numbers.h"
 #include "pages/seccion_sheet.h"
 #include "platform/messages.h"
 #include "report/table_text.h"
@@ -430,6 +434,56 @@ TEST_F(SeriesWindowTest, SavingMixedTypesAsTextAsksFirst) {
   EXPECT_EQ(messages.Messages().size(), 3u);
   EXPECT_TRUE(std::filesystem::exists(temp.File("Mixta.zql")));
   EXPECT_FALSE(serie.Modificada);
+}
+
+// The chosen columns are worked out again when what they follow changes:
+// the material (Propiedades), the check options, an edit and an undo.
+TEST_F(SeriesWindowTest, ChosenColumnsFollowTheMaterialTheOptionsAndTheEdits) {
+  int npl = -1;
+  for (int c = 0; c < kExtraColumnCount; ++c)
+    if (ExtraColumns()[static_cast<size_t>(c)].key == std::string_view("Npl_Rd")) npl = c;
+  SaveChosenColumns({npl});
+  TSeccion girder("X", "V1", kSeccionI, 0.3, 0.3, 0.019, 0.011);
+  CalcularCentro(girder);
+  SeriesWindow* w = Open("V.zql", {girder});
+  SeriesListModel* model = w->Model();
+  ASSERT_EQ(model->columnCount(), kListColumns + 1);
+  const auto cell = [&] { return model->data(model->index(0, kListColumns), Qt::DisplayRole).toString().toStdString(); };
+  const auto expected = [&](double fyNmm2, double gammaM0) {
+    return FormatFixed(ComputeSectionProperties(w->Document().Serie.Secciones[0])->A * fyNmm2 * 1000 / gammaM0 /
+                           kStandardGravity,
+                       3);  // t
+  };
+  const double a42 = w->Document().Serie.Material.fk * kStandardGravity / 1000;  // N/mm2
+  EXPECT_EQ(cell(), expected(a42, 1.0));
+
+  services.properties = [](QWidget*, TSerie& serie, const std::string&) {
+    serie.Material.fk = 355 / (kStandardGravity / 1000);
+    return true;
+  };
+  w->Properties();
+  EXPECT_EQ(cell(), expected(355, 1.0));
+
+  design::CheckOptions options;
+  options.norma = design::DesignCode::kCteDbSeA;
+  model->SetCheckOptions(options);
+  EXPECT_EQ(cell(), expected(355, 1.05));
+
+  services.editSection = [](QWidget*, TSerie& serie, const std::string&) {
+    serie.Secciones[0].c = 0.025;
+    return true;
+  };
+  w->Edit();
+  EXPECT_EQ(cell(), expected(355, 1.05));
+  EXPECT_TRUE(w->DoCommand(kUndo));
+  EXPECT_EQ(w->Document().Serie.Secciones[0].c, 0.019);
+  EXPECT_EQ(cell(), expected(355, 1.05));
+  // A material without fk: no figure, and the tooltip says why.
+  w->Document().Serie.Material.fk = 0;
+  model->ExtrasChanged();
+  EXPECT_EQ(cell(), "-");
+  EXPECT_EQ(model->data(model->index(0, kListColumns), Qt::ToolTipRole).toString(),
+            FromCp1252(StringById(15468)));
 }
 
 }  // namespace
