@@ -63,7 +63,7 @@ SeriesLoss WhatSavingLoses(const TSerie& serie, SeriesFormat format) {
   size_t radiiLost = 0;
   switch (format) {
     case SeriesFormat::kPrf:
-      // A record holds four dimensions: the radii do not fit.
+      // A record holds four dimensions: the radii and flange slopes do not fit.
       for (const TSeccion& s : serie.Secciones) radiiLost += HasRadii(s);
       materialKept = PrfKeepsMaterial(serie);
       typeKept = PrfReadBackType(serie.Tipo) == serie.Tipo;

@@ -34,7 +34,7 @@ enum class LostKind {
   kSeriesType,    // the series' own type
   kSeriesFlag,    // the automatic calculation flag
   kSectionTypes,  // count: sections that come back with another type
-  kRadii,         // count: sections whose radii come back as 0 (sharp corners)
+  kRadii,         // count: sections whose radii or flange slopes come back as 0
 };
 struct LostItem {
   LostKind kind{};

@@ -155,6 +155,7 @@ TEST_P(RandomOfEveryType, ZeroRadiiGiveTheSharpFormulasBitForBit) {
     if (i % 2) {
       // A radius of -0 is 0 too.
       if (FirstRadiusDimension(s.Tipo) == 4) s.e = -0.0;
+      if (s.Tipo == kSeccionI || s.Tipo == kSeccionU) s.f = -0.0;  // a slope of -0 too
     }
     ASSERT_FALSE(HasRadii(s));
     TSeccion computed = s;
@@ -347,16 +348,19 @@ INSTANTIATE_TEST_SUITE_P(
 // Each radius has its name and each failed condition its text.
 TEST(FilletedSections, NamesAndTexts) {
   EXPECT_EQ(RadiusNameId(kSeccionI, 4), 15420);
-  EXPECT_EQ(RadiusNameId(kSeccionI, 5), 0);
+  EXPECT_EQ(RadiusNameId(kSeccionI, 5), 15432);  // the flange slope
+  EXPECT_EQ(RadiusNameId(kSeccionU, 5), 15432);
+  EXPECT_EQ(RadiusNameId(kSeccionT, 5), 0);
   EXPECT_EQ(RadiusNameId(kSeccionL, 5), 15421);
   EXPECT_EQ(RadiusNameId(kCajon, 4), 15422);
   EXPECT_EQ(RadiusNameId(kCajon, 5), 15423);
   EXPECT_EQ(RadiusNameId(kDobleL, 4), 0);  // the gap
   EXPECT_EQ(RadiusNameId(kDobleL, 5), 15420);
   EXPECT_EQ(RadiusNameId(kTubular, 4), 0);
-  for (int id = 15420; id <= 15423; ++id) EXPECT_FALSE(StringById(id).empty());
+  for (int id : {15420, 15421, 15422, 15423, 15432}) EXPECT_FALSE(StringById(id).empty());
   EXPECT_EQ(CondicionRadioStringId(CondicionRadio::kCumple), 0);
-  for (auto c : {CondicionRadio::kRadioNoNegativo, CondicionRadio::kRadioCabe, CondicionRadio::kEsquinaInterior})
+  for (auto c : {CondicionRadio::kRadioNoNegativo, CondicionRadio::kRadioCabe, CondicionRadio::kEsquinaInterior,
+                 CondicionRadio::kPendienteAla})
     EXPECT_FALSE(StringById(CondicionRadioStringId(c)).empty());
 }
 
