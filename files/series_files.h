@@ -34,7 +34,8 @@ enum class LostKind {
   kSeriesType,    // the series' own type
   kSeriesFlag,    // the automatic calculation flag
   kSectionTypes,  // count: sections that come back with another type
-  kRadii,         // count: sections whose radii or flange slopes come back as 0
+  kRadii,         // count: sections whose radii come back as 0 (sharp corners)
+  kSlopes,        // count: sections whose flange slopes come back as 0 (parallel flanges)
 };
 struct LostItem {
   LostKind kind{};
