@@ -183,10 +183,10 @@ Torsion BoxTorsion(double a, double b, double c, double d, double ro, double ri)
 }
 
 // The region of a section whose type conditions hold and whose radii fit.
-Region BuildRegion(const TSeccion& s) {
+// Built in place: a region is over a kilobyte, not worth a copy.
+void BuildRegion(const TSeccion& s, Region& g) {
   const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
   const SectionRadii r = RadiiOf(s);
-  Region g;
   switch (s.Tipo) {
     case kSeccionI: {
       const double y0 = a / 2 - d / 2, y1 = a / 2 + d / 2;
@@ -237,7 +237,6 @@ Region BuildRegion(const TSeccion& s) {
       break;
     default: break;
   }
-  return g;
 }
 
 // The conditions of the type without radii: the dimensions positive, a
@@ -410,13 +409,15 @@ namespace {
 struct Geometry {
   Region g;
   double A = 0, yG = 0, zG = 0;
+  // The first moments, where the centroid took them (0 on an axis of
+  // symmetry).
+  double My = 0, Mz = 0;
 };
 
 bool MakeGeometry(const TSeccion& s, Geometry& r) {
   if (!Computable(s)) return false;
-  r.g = BuildRegion(s);
+  BuildRegion(s, r.g);
   if (r.g.Overfull()) return false;
-  r.A = r.g.Area();
   // The symmetric shapes have their centroid on the axis exactly.
   bool acrossY = false, acrossZ = false;
   switch (s.Tipo) {
@@ -446,8 +447,13 @@ bool MakeGeometry(const TSeccion& s, Geometry& r) {
       break;
     default: break;
   }
-  if (!acrossY) r.yG = r.g.MomentY() / r.A;
-  if (!acrossZ) r.zG = r.g.MomentZ() / r.A;
+  if (acrossY && acrossZ) {
+    r.A = r.g.Area();
+  } else {
+    r.g.AreaAndMoments(r.A, r.My, r.Mz);
+  }
+  if (!acrossY) r.yG = r.My / r.A;
+  if (!acrossZ) r.zG = r.Mz / r.A;
   return r.A > 0 && std::isfinite(r.A) && std::isfinite(r.yG) && std::isfinite(r.zG);
 }
 
@@ -623,8 +629,7 @@ std::optional<RadiusTerms> FilletedTerms(const TSeccion& s) {
   t.A = geometry->A;
   t.Avy = sharp.Avy;
   t.Avz = sharp.Avz;
-  t.Iy = g.Izz(geometry->zG);
-  t.Iz = g.Iyy(geometry->yG);
+  g.SecondMoments(geometry->yG, geometry->zG, t.Iz, t.Iy);
   t.Wy = t.Iy / std::max(geometry->zG, height - geometry->zG);
   t.Wz = t.Iz / std::max(geometry->yG, width - geometry->yG);
   if (const auto torsion = TorsionOf(s, t.A)) {
@@ -694,8 +699,7 @@ std::optional<SectionProperties> FilletedProperties(const TSeccion& s) {
   p.A = geometry->A;
   p.yG = geometry->yG;
   p.zG = geometry->zG;
-  p.Iy = g->Izz(p.zG);
-  p.Iz = g->Iyy(p.yG);
+  g->SecondMoments(p.yG, p.zG, p.Iz, p.Iy);
   p.Iyz = s.Tipo == kSeccionL ? g->Iyz(p.yG, p.zG) : 0;
   p.Wely_sup = p.Iy / (height - p.zG);
   p.Wely_inf = p.Iy / p.zG;
@@ -706,8 +710,9 @@ std::optional<SectionProperties> FilletedProperties(const TSeccion& s) {
                        s.Tipo == kDobleUTipoI || s.Tipo == kDobleUTipoII || s.Tipo == kDobleL;
   const bool level = s.Tipo == kSeccionI || s.Tipo == kCajon || s.Tipo == kSeccionU ||
                      s.Tipo == kDobleUTipoI || s.Tipo == kDobleUTipoII;
-  p.Wply = level ? g->AbsoluteMomentZ(p.zG, p.A, p.A * p.zG) : g->PlasticModulusZ(0, height, p.zG);
-  p.Wplz = upright ? g->AbsoluteMomentY(p.yG, p.A, p.A * p.yG) : g->PlasticModulusY(0, width, p.yG);
+  // Off an axis of symmetry the centroid took the first moment.
+  p.Wply = level ? g->AbsoluteMomentZ(p.zG, p.A, p.A * p.zG) : g->PlasticModulusZ(0, height, p.zG, p.A, geometry->Mz);
+  p.Wplz = upright ? g->AbsoluteMomentY(p.yG, p.A, p.A * p.yG) : g->PlasticModulusY(0, width, p.yG, p.A, geometry->My);
   if (s.Tipo == kSeccionL) {
     SetPrincipalAxesFromProduct(p);
   } else if (p.Iy >= p.Iz) {

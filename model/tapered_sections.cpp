@@ -240,10 +240,6 @@ bool Finite(double x) { return std::isfinite(x); }
 
 }  // namespace
 
-double FlangeSlope(const TSeccion& s) { return s.Tipo == kSeccionI || s.Tipo == kSeccionU ? s.f : 0; }
-
-bool IsTapered(const TSeccion& s) { return FlangeSlope(s) != 0; }
-
 double TaperToeRadius(int32_t tipo, double r) { return tipo == kSeccionI ? 0.6 * r : r / 2; }
 
 bool TaperFits(const TSeccion& s) {

@@ -30,10 +30,10 @@ inline constexpr double kMaxFlangeSlope = 0.25;
 inline constexpr double kDeepChannel = 0.3;
 
 // The slope of the section's flanges: f for I and U, 0 for other types.
-double FlangeSlope(const TSeccion& s);
+inline double FlangeSlope(const TSeccion& s) { return s.Tipo == kSeccionI || s.Tipo == kSeccionU ? s.f : 0; }
 // True when the section is an I or U with a slope other than 0 (NaN
 // counts): its shape is then the tapered one.
-bool IsTapered(const TSeccion& s);
+inline bool IsTapered(const TSeccion& s) { return FlangeSlope(s) != 0; }
 // The flange's thickness at its tip and at the web's face.
 double TipThickness(const TSeccion& s);
 double RootThickness(const TSeccion& s);

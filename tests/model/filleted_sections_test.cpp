@@ -95,6 +95,36 @@ TEST_P(WithRadii, PrincipalAxesAndRadiiOfGyration) {
   EXPECT_DOUBLE_EQ(p->iv, std::sqrt(p->Iv / p->A));
 }
 
+// The one-pass sums give each quantity to the same bits as its own
+// function: the properties may take either.
+TEST_P(WithRadii, OnePassSumsAreTheSeparateOnesBitForBit) {
+  const auto g = FilletedRegion(GetParam());
+  ASSERT_TRUE(g.has_value());
+  double a, my, mz, iyy, izz;
+  g->AreaAndMoments(a, my, mz);
+  EXPECT_EQ(a, g->Area());
+  EXPECT_EQ(my, g->MomentY());
+  EXPECT_EQ(mz, g->MomentZ());
+  const double y0 = my / a, z0 = mz / a;
+  g->SecondMoments(y0, z0, iyy, izz);
+  EXPECT_EQ(iyy, g->Iyy(y0));
+  EXPECT_EQ(izz, g->Izz(z0));
+  const double height = GetParam().b, width = 3 * GetParam().a + GetParam().e;  // beyond the region
+  EXPECT_EQ(g->PlasticModulusZ(0, height, z0, a, mz), g->PlasticModulusZ(0, height, z0));
+  EXPECT_EQ(g->PlasticModulusY(0, width, y0, a, my), g->PlasticModulusY(0, width, y0));
+  double ba, bm, w, ba2, bm2;
+  g->BelowZAndWidth(z0, ba, bm, w);
+  g->BelowZ(z0, ba2, bm2);
+  EXPECT_EQ(ba, ba2);
+  EXPECT_EQ(bm, bm2);
+  EXPECT_EQ(w, g->WidthAtZ(z0));
+  g->LeftOfYAndWidth(y0, ba, bm, w);
+  g->LeftOfY(y0, ba2, bm2);
+  EXPECT_EQ(ba, ba2);
+  EXPECT_EQ(bm, bm2);
+  EXPECT_EQ(w, g->WidthAtY(y0));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryTypeWithRadii, WithRadii, ::testing::ValuesIn(kWithRadii));
 
 // ---- Random sections of every type ----
