@@ -61,10 +61,10 @@ QPixmap Logo() {
 
 }  // namespace
 
-AcercaDeDialog::AcercaDeDialog(QWidget* owner, std::string version, std::string suffix)
+AboutDialog::AboutDialog(QWidget* owner, std::string version, std::string suffix)
     : TemplateDialog(owner, kAcercaDe), version_(std::move(version)), suffix_(std::move(suffix)) {}
 
-void AcercaDeDialog::SetupWindow() {
+void AboutDialog::SetupWindow() {
   if (auto* logo = Control<QLabel>(24)) {
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(Logo());

@@ -9,10 +9,10 @@ namespace zq {
 
 extern const DialogTemplate kAcercaDe;
 
-class AcercaDeDialog : public TemplateDialog {
+class AboutDialog : public TemplateDialog {
   Q_OBJECT
  public:
-  AcercaDeDialog(QWidget* owner, std::string version, std::string suffix);
+  AboutDialog(QWidget* owner, std::string version, std::string suffix);
 
  protected:
   void SetupWindow() override;

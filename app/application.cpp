@@ -133,17 +133,17 @@ void ZenquilApp::Options() {
   bool standard = frame_->ToolbarShown();
   long units = UnitSystemFromSetting(s.Units) == UnitSystem::kEurocode ? 1 : 0;
   PropertySheet sheet(frame_, StringText(12004));
-  sheet.AddPage(new OpciArchivosPage(&program, &series, &materials));
-  sheet.AddPage(new OpciBarrasHerramientasPage(&standard));
-  sheet.AddPage(new OpciUnidadesPage(&units));
+  sheet.AddPage(new FilesOptionsPage(&program, &series, &materials));
+  sheet.AddPage(new ToolbarsOptionsPage(&standard));
+  sheet.AddPage(new UnitsOptionsPage(&units));
   std::string material = s.DefaultMaterial;
   std::vector<std::string> names;
   const RecordList<TMaterial> library = ReadMaterialsLibraryQuietly(DefaultMaterialsLibraryFile(s.MaterialsDir));
   for (size_t i = 0; i < library.Count(); ++i) names.emplace_back(library[i].NombreText());
-  sheet.AddPage(new OpciMaterialPage(&material, std::move(names)));
+  sheet.AddPage(new MaterialOptionsPage(&material, std::move(names)));
   const design::CheckOptions checkBefore = design::LoadCheckOptions();
   design::CheckOptions check = checkBefore;
-  sheet.AddPage(new OpciComprobacionPage(&check));
+  sheet.AddPage(new CheckOptionsPage(&check));
   if (!sheet.Run()) return;
   if (material != s.DefaultMaterial) {
     s.DefaultMaterial = material;
@@ -200,7 +200,7 @@ void ZenquilApp::WebPage(bool product) {
 }
 
 void ZenquilApp::About() {
-  AcercaDeDialog dialog(frame_, AppInfo().Version, AppInfo().VersionSuffix);
+  AboutDialog dialog(frame_, AppInfo().Version, AppInfo().VersionSuffix);
   dialog.Run();
 }
 

@@ -105,61 +105,61 @@ std::optional<double> TypedNumber(const QString& text) {
 }
 }  // namespace
 
-OpciComprobacionPage::OpciComprobacionPage(design::CheckOptions* options)
+CheckOptionsPage::CheckOptionsPage(design::CheckOptions* options)
     : PropertyPage(OpciComprobacionTemplate()), options_(options) {}
 
-void OpciComprobacionPage::SetupWindow() {
+void CheckOptionsPage::SetupWindow() {
   Control<QLineEdit>(2550)->setText(QString::fromStdString(FormatG(options_->gammaM0)));
   Control<QLineEdit>(2551)->setText(QString::fromStdString(FormatG(options_->eta)));
-  Control<QRadioButton>(options_->norma == design::Norma::kCteDbSeA ? 2553 : 2552)->setChecked(true);
+  Control<QRadioButton>(options_->norma == design::DesignCode::kCteDbSeA ? 2553 : 2552)->setChecked(true);
 }
 
-void OpciComprobacionPage::CleanupWindow() {
+void CheckOptionsPage::CleanupWindow() {
   const std::pair<int, double*> edits[] = {{2550, &options_->gammaM0}, {2551, &options_->eta}};
   for (const auto& [id, field] : edits) {
     const auto v = TypedNumber(Control<QLineEdit>(id)->text());
     if (v && *v > 0 && *v <= 10) *field = *v;
   }
-  options_->norma = Control<QRadioButton>(2553)->isChecked() ? design::Norma::kCteDbSeA : design::Norma::kEurocodigo;
+  options_->norma = Control<QRadioButton>(2553)->isChecked() ? design::DesignCode::kCteDbSeA : design::DesignCode::kEurocode;
 }
 
-OpciArchivosPage::OpciArchivosPage(std::string* program, std::string* series, std::string* materials)
+FilesOptionsPage::FilesOptionsPage(std::string* program, std::string* series, std::string* materials)
     : PropertyPage(kOpciArchivos), dirs_{program, series, materials} {}
 
-void OpciArchivosPage::SetupWindow() {
+void FilesOptionsPage::SetupWindow() {
   for (int i = 0; i < 3; ++i) Control<QLineEdit>(kDirEdits[i])->setText(FileNameToQt(*dirs_[i]));
 }
 
-void OpciArchivosPage::CleanupWindow() {
+void FilesOptionsPage::CleanupWindow() {
   for (int i = 0; i < 3; ++i)
     *dirs_[i] = CutUtf8(FileNameFromQt(Control<QLineEdit>(kDirEdits[i])->text()), 511);
 }
 
-OpciBarrasHerramientasPage::OpciBarrasHerramientasPage(bool* standard)
+ToolbarsOptionsPage::ToolbarsOptionsPage(bool* standard)
     : PropertyPage(kOpciBarrasHerramientas), standard_(standard) {}
 
-void OpciBarrasHerramientasPage::SetupWindow() { Control<QCheckBox>(2520)->setChecked(*standard_); }
+void ToolbarsOptionsPage::SetupWindow() { Control<QCheckBox>(2520)->setChecked(*standard_); }
 
-void OpciBarrasHerramientasPage::CleanupWindow() { *standard_ = Control<QCheckBox>(2520)->isChecked(); }
+void ToolbarsOptionsPage::CleanupWindow() { *standard_ = Control<QCheckBox>(2520)->isChecked(); }
 
-OpciUnidadesPage::OpciUnidadesPage(long* units) : PropertyPage(kOpciUnidades), units_(units) {}
+UnitsOptionsPage::UnitsOptionsPage(long* units) : PropertyPage(kOpciUnidades), units_(units) {}
 
-void OpciUnidadesPage::SetupWindow() {
+void UnitsOptionsPage::SetupWindow() {
   const bool eurocode = UnitSystemFromSetting(*units_) == UnitSystem::kEurocode;
   Control<QRadioButton>(eurocode ? 2531 : 2530)->setChecked(true);
 }
 
-void OpciUnidadesPage::CleanupWindow() {
+void UnitsOptionsPage::CleanupWindow() {
   *units_ = Control<QRadioButton>(2531)->isChecked() ? 1 : 0;
 }
 
-OpciMaterialPage::OpciMaterialPage(std::string* name, std::vector<std::string> libraryNames)
+MaterialOptionsPage::MaterialOptionsPage(std::string* name, std::vector<std::string> libraryNames)
     : PropertyPage(OpciMaterialTemplate()), name_(name), names_(std::move(libraryNames)) {
   if (!name_->empty() && std::find(names_.begin(), names_.end(), *name_) == names_.end())
     names_.push_back(*name_);
 }
 
-void OpciMaterialPage::SetupWindow() {
+void MaterialOptionsPage::SetupWindow() {
   auto* combo = Control<QComboBox>(kMaterialCombo);
   combo->addItem(StringText(15580));
   for (const std::string& n : names_) combo->addItem(FromCp1252(n));
@@ -167,7 +167,7 @@ void OpciMaterialPage::SetupWindow() {
   combo->setCurrentIndex(name_->empty() || at == names_.end() ? 0 : 1 + static_cast<int>(at - names_.begin()));
 }
 
-void OpciMaterialPage::CleanupWindow() {
+void MaterialOptionsPage::CleanupWindow() {
   const int i = Control<QComboBox>(kMaterialCombo)->currentIndex();
   *name_ = i >= 1 && i <= static_cast<int>(names_.size()) ? names_[static_cast<size_t>(i - 1)] : std::string();
 }

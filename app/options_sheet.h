@@ -17,10 +17,10 @@ const DialogTemplate& OpciComprobacionTemplate();
 
 // "Archivos": the program, series and materials directories (edits 2500,
 // 2504, 2505). Reads back at most 511 bytes each.
-class OpciArchivosPage : public PropertyPage {
+class FilesOptionsPage : public PropertyPage {
   Q_OBJECT
  public:
-  OpciArchivosPage(std::string* program, std::string* series, std::string* materials);
+  FilesOptionsPage(std::string* program, std::string* series, std::string* materials);
 
  protected:
   void SetupWindow() override;
@@ -31,10 +31,10 @@ class OpciArchivosPage : public PropertyPage {
 };
 
 // "Barras de herramientas": the standard toolbar's check box 2520.
-class OpciBarrasHerramientasPage : public PropertyPage {
+class ToolbarsOptionsPage : public PropertyPage {
   Q_OBJECT
  public:
-  explicit OpciBarrasHerramientasPage(bool* standard);
+  explicit ToolbarsOptionsPage(bool* standard);
 
  protected:
   void SetupWindow() override;
@@ -46,10 +46,10 @@ class OpciBarrasHerramientasPage : public PropertyPage {
 
 // "Unidades": the unit system the program shows, radio buttons 2530
 // (classic units, value 0) and 2531 (Eurocode units, value 1).
-class OpciUnidadesPage : public PropertyPage {
+class UnitsOptionsPage : public PropertyPage {
   Q_OBJECT
  public:
-  explicit OpciUnidadesPage(long* units);
+  explicit UnitsOptionsPage(long* units);
 
  protected:
   void SetupWindow() override;
@@ -64,10 +64,10 @@ extern const DialogTemplate& OpciMaterialTemplate();
 // "Material": the material of a new series, combo box 2540: first the
 // unset choice (A42), then the names of the materials library. A name set
 // before but missing from the library is kept as a choice of its own.
-class OpciMaterialPage : public PropertyPage {
+class MaterialOptionsPage : public PropertyPage {
   Q_OBJECT
  public:
-  OpciMaterialPage(std::string* name, std::vector<std::string> libraryNames);
+  MaterialOptionsPage(std::string* name, std::vector<std::string> libraryNames);
 
  protected:
   void SetupWindow() override;
@@ -81,10 +81,10 @@ class OpciMaterialPage : public PropertyPage {
 // "Comprobación": gammaM0 and eta (edits 2550, 2551) and the standard,
 // radio buttons 2552 (Eurocódigo) and 2553 (CTE DB SE-A). A value that is
 // not a number above 0 and up to 10 keeps the one before.
-class OpciComprobacionPage : public PropertyPage {
+class CheckOptionsPage : public PropertyPage {
   Q_OBJECT
  public:
-  explicit OpciComprobacionPage(design::CheckOptions* options);
+  explicit CheckOptionsPage(design::CheckOptions* options);
 
  protected:
   void SetupWindow() override;

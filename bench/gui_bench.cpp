@@ -173,7 +173,7 @@ int RecalculateUnderUndo(int steps, size_t budget) {
   for (int i = 0; i < steps; ++i) {
     const SeriesMark before = history.Mark();
     serie.Material.Pe += 0.01;
-    std::vector<ReplacedSeccion> replaced;
+    std::vector<ReplacedSection> replaced;
     serie.Recalculate(&replaced);
     history.PushReplaced(CommandId::kRecalculate, before, std::move(replaced));
   }
@@ -299,8 +299,8 @@ BENCHMARK(BM_FormatScreenfulOfCells)->Unit(benchmark::kMicrosecond);
 void BM_SectionKeystroke(benchmark::State& state) {
   TSeccion working("HEB", "200", kSeccionI, 0.2, 0.2, 0.015, 0.009);
   PropertySheet sheet(nullptr, QStringLiteral("HEB 200"));
-  auto* general = new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, false, working, UnitSystem::kClassic);
-  auto* properties = new TSeccionPropiedadesPage(working, UnitSystem::kClassic);
+  auto* general = new SectionGeneralPage("HEB", kSeccionI, 7.85, 1, false, working, UnitSystem::kClassic);
+  auto* properties = new SectionPropertiesPage(working, UnitSystem::kClassic);
   sheet.AddPage(general);
   sheet.AddPage(properties);
   sheet.show();

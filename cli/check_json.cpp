@@ -102,7 +102,7 @@ std::optional<design::CheckOptions> CheckOptionsArgument(const Arguments& parsed
       *error = "--cte sets gammaM0 = 1.05: give --gamma-m0 or --cte, not both";
       return std::nullopt;
     }
-    o.norma = design::Norma::kCteDbSeA;
+    o.norma = design::DesignCode::kCteDbSeA;
   }
   return o;
 }

@@ -31,7 +31,7 @@ CheckOptions LoadCheckOptions() {
   const CheckOptions defaults;
   o.gammaM0 = ReadNumber(kKeyGammaM0, defaults.gammaM0);
   o.eta = ReadNumber(kKeyEta, defaults.eta);
-  o.norma = ReadProfileInt(kSettingsFile, kSectionCheck, kKeyNorma, 0) == 1 ? Norma::kCteDbSeA : Norma::kEurocodigo;
+  o.norma = ReadProfileInt(kSettingsFile, kSectionCheck, kKeyNorma, 0) == 1 ? DesignCode::kCteDbSeA : DesignCode::kEurocode;
   if (!(o.gammaM0 > 0 && o.gammaM0 <= 10)) o.gammaM0 = defaults.gammaM0;
   if (!(o.eta > 0 && o.eta <= 10)) o.eta = defaults.eta;
   return o;
@@ -40,7 +40,7 @@ CheckOptions LoadCheckOptions() {
 void SaveCheckOptions(const CheckOptions& o) {
   WriteProfileString(kSettingsFile, kSectionCheck, kKeyGammaM0, FormatG(o.gammaM0));
   WriteProfileString(kSettingsFile, kSectionCheck, kKeyEta, FormatG(o.eta));
-  WriteProfileString(kSettingsFile, kSectionCheck, kKeyNorma, o.norma == Norma::kCteDbSeA ? "1" : "0");
+  WriteProfileString(kSettingsFile, kSectionCheck, kKeyNorma, o.norma == DesignCode::kCteDbSeA ? "1" : "0");
 }
 
 }  // namespace zq::design

@@ -103,7 +103,7 @@ ShearAreas ShearAreasOf(const TSeccion& s, const SectionProperties& props, doubl
 }  // namespace
 
 double GammaM0(const CheckOptions& options) {
-  return options.norma == Norma::kCteDbSeA ? 1.05 : options.gammaM0;
+  return options.norma == DesignCode::kCteDbSeA ? 1.05 : options.gammaM0;
 }
 
 CheckResult CheckCrossSection(const TSeccion& s, const SectionProperties& props, const TMaterial& m,

@@ -15,12 +15,12 @@
 // t*m, areas in m2, moduli in m3.
 namespace zq::design {
 
-enum class Norma { kEurocodigo = 0, kCteDbSeA = 1 };
+enum class DesignCode { kEurocode = 0, kCteDbSeA = 1 };
 
 struct CheckOptions {
   double gammaM0 = 1.00;  // EN 1993-1-1 6.1(1), recommended value
   double eta = 1.2;       // EN 1993-1-5 5.1(2), steels up to S460
-  Norma norma = Norma::kEurocodigo;
+  DesignCode norma = DesignCode::kEurocode;
 };
 
 // The partial factor in use: the option's, or 1.05 of CTE DB SE-A 2.3.3.

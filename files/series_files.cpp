@@ -113,7 +113,7 @@ ReadOutcome OpenSeries(SeriesDocument& doc, const std::string& fileName, const F
       break;
     case ReadOutcome::kFailed: return outcome;
   }
-  doc.Serie.EstamparSerie(doc.SeriesName());
+  doc.Serie.StampSeriesName(doc.SeriesName());
   return outcome;
 }
 
@@ -130,7 +130,7 @@ ReadOutcome ImportSeries(SeriesDocument& doc, const std::string& fileName) {
   }
   if (outcome != ReadOutcome::kOk) return outcome;
   doc.Serie.Modificada = true;
-  doc.Serie.EstamparSerie(doc.SeriesName());
+  doc.Serie.StampSeriesName(doc.SeriesName());
   return outcome;
 }
 
@@ -144,11 +144,11 @@ WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName, Unit
                           const FileQuestions& questions, CsvDialect csvDialect) {
   if (!MayWrite(doc.Serie, fileName, questions)) return WriteOutcome::kCancelled;
   doc.SetFileName(fileName);
-  doc.Serie.EstamparSerie(doc.SeriesName());
+  doc.Serie.StampSeriesName(doc.SeriesName());
   return Write(doc, fileName, units, csvDialect);
 }
 
-bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSeccion>* replaced) {
+bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSection>* replaced) {
   return doc.Serie.Recalculate(replaced);
 }
 

@@ -101,7 +101,7 @@ WriteOutcome SaveSeriesAs(SeriesDocument& doc, const std::string& fileName,
 // question asked here: the window asks first); the series is marked modified
 // when a stored value changed. The records it replaced go to replaced (for
 // undo); true when anything changed.
-bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSeccion>* replaced = nullptr);
+bool RecalculateSeries(SeriesDocument& doc, std::vector<ReplacedSection>* replaced = nullptr);
 
 // The name Save As proposes (no directory): the series name with the default
 // extension, or, for a caption that is not a file name (an MTP title), the

@@ -110,12 +110,12 @@ Terminos TeeOrAngleTerms(const TSeccion& s, Union (*joint)(double, double)) {
 
 // One channel (web d x w on the left, flanges a x c), with the horizontal
 // centroid distance y from the outer face of the web.
-struct Canal {
+struct ChannelTerms {
   double A, Iy, Iz, It, Wt, Wy;
 };
-Canal Channel(double a, double b, double c, double d, double y) {
+ChannelTerms Channel(double a, double b, double c, double d, double y) {
   const double w = b - 2 * c, L = w / 2;
-  Canal r;
+  ChannelTerms r;
   r.A = w * d + 2 * a * c;
   r.Iy = a * Cube(b) / 12 - (a - d) * Cube(w) / 12;
   r.Iz = ChannelIz(a, b, c, d, y);
@@ -133,7 +133,7 @@ Terminos DobleU(const TSeccion& s, bool tipoI) {
   const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e, w = b - 2 * c;
   const double A1 = w * d + 2 * a * c;
   const double y1 = (w * Sq(d) / 2 + Sq(a) * c) / A1;
-  const Canal k = Channel(a, b, c, d, y1);
+  const ChannelTerms k = Channel(a, b, c, d, y1);
   const double dist = tipoI ? e / 2 + y1 : e / 2 + a - y1;
   Terminos r;
   r.A = 2 * A1;
@@ -283,7 +283,7 @@ Terminos Tubular(const TSeccion& s) {
 
 Terminos SeccionU(const TSeccion& s) {
   const double a = s.a, b = s.b, c = s.c, d = s.d, w = b - 2 * c;
-  const Canal k = Channel(a, b, c, d, s.yG);
+  const ChannelTerms k = Channel(a, b, c, d, s.yG);
   Terminos r;
   r.A = k.A;
   r.Avy = w * d;

@@ -13,7 +13,7 @@ namespace {
 // An edit of a field with the factors of its quantity in a system: shown =
 // stored x 100 and stored = typed x 0.01 for a classic length, not a division
 // by one factor, so stored values are exactly what those products give.
-SeccionEdit Edit(int id, double TSeccion::*field, UnitSystem system) {
+SectionEdit Edit(int id, double TSeccion::*field, UnitSystem system) {
   const ShownUnit u = UnitFor(FindShownField(field)->quantity, system);
   return {id, field, u.shownPerStored, u.storedPerShown};
 }
@@ -30,7 +30,7 @@ MaterialValue Value(int id, double TMaterial::*field, UnitSystem system) {
 
 }  // namespace
 
-SeccionEdits SeccionEditsIn(UnitSystem u) {
+SectionEdits SectionEditsIn(UnitSystem u) {
   return {{{
               Edit(5005, &TSeccion::a, u),
               Edit(5006, &TSeccion::b, u),

@@ -19,7 +19,7 @@
 namespace zq {
 
 // One number edit of the section page.
-struct SeccionEdit {
+struct SectionEdit {
   int id;
   double TSeccion::*field;
   double show;  // shown = stored x show
@@ -29,11 +29,11 @@ struct SeccionEdit {
 // The number edits of the section page in a unit system: the dimensions
 // 5005..5012 (a..h) in order, and the terms 5013..5022 in the order they are
 // filled: A, Avy, Avz, It, Iy, Iz, Wt, Wy, Wz, p.
-struct SeccionEdits {
-  std::array<SeccionEdit, 8> dimensions;
-  std::array<SeccionEdit, 10> terms;
+struct SectionEdits {
+  std::array<SectionEdit, 8> dimensions;
+  std::array<SectionEdit, 10> terms;
 };
-SeccionEdits SeccionEditsIn(UnitSystem system);
+SectionEdits SectionEditsIn(UnitSystem system);
 
 // One number edit of the material page.
 struct MaterialEdit {

@@ -14,7 +14,7 @@
 
 namespace zq {
 
-void TSerie::EstamparSerie(std::string_view nombreSerie) {
+void TSerie::StampSeriesName(std::string_view nombreSerie) {
   for (auto& s : Secciones) s.SetSerie(nombreSerie);
 }
 
@@ -144,7 +144,7 @@ bool TSerie::Sort(std::vector<uint32_t>* changedOrder) {
   return true;
 }
 
-bool TSerie::Recalculate(std::vector<ReplacedSeccion>* replaced) {
+bool TSerie::Recalculate(std::vector<ReplacedSection>* replaced) {
   // The centroid is brought up to date first: sections read from exchange
   // files, or edited with live recalculation off, hold a stale one.
   bool changed = false;

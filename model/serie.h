@@ -14,7 +14,7 @@
 namespace zq {
 
 // A record as it was before an operation replaced it, and where.
-struct ReplacedSeccion {
+struct ReplacedSection {
   size_t position;
   TSeccion before;
 };
@@ -29,7 +29,7 @@ struct TSerie {
   bool Modificada = true;  // changes not saved
 
   // Writes the series name (Windows-1252, cut to 20) into every section.
-  void EstamparSerie(std::string_view nombreSerie);
+  void StampSeriesName(std::string_view nombreSerie);
   // Appends a copy, selects it and marks the series modified.
   void Append(const TSeccion& s);
   // Overwrites the section at a position and marks the series modified.
@@ -44,7 +44,7 @@ struct TSerie {
   // Centroid then terms of every section of types 1..13 with the material's
   // Pe. True when any stored value changed, which marks the series modified;
   // replaced then receives each changed record as it was.
-  bool Recalculate(std::vector<ReplacedSeccion>* replaced = nullptr);
+  bool Recalculate(std::vector<ReplacedSection>* replaced = nullptr);
   // The values confirmed in the properties sheet.
   void ApplyProperties(int32_t tipo, bool calculoAutomatico, const TMaterial& material);
 

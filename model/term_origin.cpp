@@ -61,13 +61,13 @@ bool TermsFollowDimensions(const TSeccion& s, double pe) {
   return true;
 }
 
-OrigenTerminos TermOrigin(const TSeccion& s, double pe) {
-  if (!HasFormulas(s.Tipo)) return OrigenTerminos::kIntroducidos;
-  return TermsFollowDimensions(s, pe) ? OrigenTerminos::kCalculados : OrigenTerminos::kIntroducidos;
+TermSource TermOrigin(const TSeccion& s, double pe) {
+  if (!HasFormulas(s.Tipo)) return TermSource::kTyped;
+  return TermsFollowDimensions(s, pe) ? TermSource::kComputed : TermSource::kTyped;
 }
 
-const char* TermOriginKey(OrigenTerminos origin) {
-  return origin == OrigenTerminos::kCalculados ? "calculados" : "introducidos";
+const char* TermOriginKey(TermSource origin) {
+  return origin == TermSource::kComputed ? "calculados" : "introducidos";
 }
 
 }  // namespace zq

@@ -7,7 +7,7 @@
 // without recalculation).
 namespace zq {
 
-enum class OrigenTerminos { kCalculados, kIntroducidos };
+enum class TermSource { kComputed, kTyped };
 
 // The texts that say a section's terms do not follow its dimensions: the
 // list's tooltip and the reports' footnote.
@@ -27,13 +27,13 @@ inline constexpr int kStaleTermsFootnoteId = 15593;
 // allocation.
 bool TermsFollowDimensions(const TSeccion& s, double pe);
 
-// Genérica and codes outside 1..13 give kIntroducidos, since their terms
-// are typed; types 1..13 give kCalculados when their terms follow.
-OrigenTerminos TermOrigin(const TSeccion& s, double pe);
+// Genérica and codes outside 1..13 give kTyped, since their terms
+// are typed; types 1..13 give kComputed when their terms follow.
+TermSource TermOrigin(const TSeccion& s, double pe);
 
 // The text of an origin for files and the command line: "calculados" or
 // "introducidos".
-const char* TermOriginKey(OrigenTerminos origin);
+const char* TermOriginKey(TermSource origin);
 
 // Whether the terms of a section of type 1..13 are to be marked: they do
 // not follow its dimensions.

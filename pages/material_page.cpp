@@ -19,20 +19,20 @@
 
 namespace zq {
 
-TMaterialPage::TMaterialPage(TMaterial& working, UnitSystem units, QWidget* parent)
+MaterialPage::MaterialPage(TMaterial& working, UnitSystem units, QWidget* parent)
     : PropertyPage(MaterialTemplate(), parent), working_(working), units_(units),
       table_(MaterialEditsIn(units)) {}
 
-void TMaterialPage::SetupWindow() {
+void MaterialPage::SetupWindow() {
   RelabelUnits(this, units_);
   auto* combo = Control<QComboBox>(5103);
   for (int t = 0; t < kMaterialTypeCount; ++t) combo->addItem(FromCp1252(MaterialTypeName(t)));
   ShowMaterial();
-  connect(combo, &QComboBox::currentIndexChanged, this, &TMaterialPage::TypeChanged);
-  connect(Control<QPushButton>(108), &QPushButton::clicked, this, &TMaterialPage::PickFromLibrary);
+  connect(combo, &QComboBox::currentIndexChanged, this, &MaterialPage::TypeChanged);
+  connect(Control<QPushButton>(108), &QPushButton::clicked, this, &MaterialPage::PickFromLibrary);
 }
 
-void TMaterialPage::ShowPicture(bool show) {
+void MaterialPage::ShowPicture(bool show) {
   if (working_.Tipo < 0 || working_.Tipo >= kMaterialTypeCount) return;
   auto* picture = Control<QLabel>(kMaterialPictureFirstId + working_.Tipo);
   if (show && picture->pixmap().isNull())
@@ -40,7 +40,7 @@ void TMaterialPage::ShowPicture(bool show) {
   picture->setVisible(show);
 }
 
-void TMaterialPage::ShowMaterial() {
+void MaterialPage::ShowMaterial() {
   for (int t = 0; t < kMaterialTypeCount; ++t) Control<QLabel>(kMaterialPictureFirstId + t)->hide();
   ShowPicture(true);
   auto* combo = Control<QComboBox>(5103);
@@ -57,7 +57,7 @@ void TMaterialPage::ShowMaterial() {
   if (QWidget* first = FirstFocus()) first->setFocus();
 }
 
-void TMaterialPage::TypeChanged() {
+void MaterialPage::TypeChanged() {
   const int index = Control<QComboBox>(5103)->currentIndex();
   if (index < 0) return;
   ShowPicture(false);
@@ -65,7 +65,7 @@ void TMaterialPage::TypeChanged() {
   ShowPicture(true);
 }
 
-void TMaterialPage::PickFromLibrary() {
+void MaterialPage::PickFromLibrary() {
   FileDialogRecord& record = SharedAppData().MaterialsFileData;
   record.FileName.clear();
   if (!RunOpenFileDialog(this, record)) return;
@@ -77,13 +77,13 @@ void TMaterialPage::PickFromLibrary() {
   if (!read) return;
   const std::string title = CutExtension(FileTitle(fileName));
   int selected = 0;
-  TSerieMaterialesDlg dialog(this, selected, title, library, units_);
+  SeriesMaterialsDialog dialog(this, selected, title, library, units_);
   if (!dialog.Run()) return;
   working_ = library.At(static_cast<size_t>(selected));
   ShowMaterial();
 }
 
-void TMaterialPage::CleanupWindow() {
+void MaterialPage::CleanupWindow() {
   working_.SetNombre(ToCp1252(Control<QLineEdit>(5102)->text()));
   // With no entry selected (an unknown code) the type stays as it was.
   const int index = Control<QComboBox>(5103)->currentIndex();

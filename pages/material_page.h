@@ -13,11 +13,11 @@
 // the user changed one of them.
 namespace zq {
 
-class TMaterialPage : public PropertyPage {
+class MaterialPage : public PropertyPage {
   Q_OBJECT
  public:
   // units: those its edits, labels and library dialog show.
-  TMaterialPage(TMaterial& working, UnitSystem units, QWidget* parent = nullptr);
+  MaterialPage(TMaterial& working, UnitSystem units, QWidget* parent = nullptr);
 
   // Puts the working material into the controls.
   void ShowMaterial();

@@ -31,12 +31,12 @@ QString Text(const std::string& cp1252) { return FromCp1252(cp1252); }
 
 }  // namespace
 
-TSeccionComprobacionPage::TSeccionComprobacionPage(const TSeccion& working, const TMaterial& material,
+SectionCheckPage::SectionCheckPage(const TSeccion& working, const TMaterial& material,
                                                    design::CheckOptions options, UnitSystem units, QWidget* parent)
     : PropertyPage(SeccionComprobacionTemplate(), parent), working_(working), material_(material),
       options_(options), units_(units) {}
 
-void TSeccionComprobacionPage::SetupWindow() {
+void SectionCheckPage::SetupWindow() {
   auto* frame = Control<QLabel>(kComprobacionPartsId);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -60,12 +60,12 @@ void TSeccionComprobacionPage::SetupWindow() {
   Refresh();
 }
 
-void TSeccionComprobacionPage::showEvent(QShowEvent* event) {
+void SectionCheckPage::showEvent(QShowEvent* event) {
   PropertyPage::showEvent(event);
   Refresh();
 }
 
-void TSeccionComprobacionPage::Refresh() {
+void SectionCheckPage::Refresh() {
   if (!Created()) return;
   const design::CheckResult r = design::CheckCrossSection(working_, material_, options_);
   const std::string materialName(material_.NombreText());

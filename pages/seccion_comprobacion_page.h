@@ -19,10 +19,10 @@ inline constexpr int kComprobacionPartsId = 5401;     // the class table (a tabl
 inline constexpr int kComprobacionResultsId = 5402;   // the resistances, one per line
 inline constexpr int kComprobacionNotesId = 5403;     // shear buckling, why not computed
 
-class TSeccionComprobacionPage : public PropertyPage {
+class SectionCheckPage : public PropertyPage {
   Q_OBJECT
  public:
-  TSeccionComprobacionPage(const TSeccion& working, const TMaterial& material, design::CheckOptions options,
+  SectionCheckPage(const TSeccion& working, const TMaterial& material, design::CheckOptions options,
                            UnitSystem units, QWidget* parent = nullptr);
 
   void Refresh();

@@ -20,14 +20,14 @@
 
 namespace zq {
 
-TSeccionGeneralPage::TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count,
+SectionGeneralPage::SectionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count,
                                          bool recalculationOff, TSeccion& working, UnitSystem units,
                                          QWidget* parent, CatalogueSource catalogue)
     : PropertyPage(SeccionGeneralTemplate(), parent), serieName_(std::move(serieName)), tipo_(tipo), pe_(pe),
       count_(count), recalculationOff_(recalculationOff), working_(working), units_(units),
-      table_(SeccionEditsIn(units)), catalogue_(std::move(catalogue)) {}
+      table_(SectionEditsIn(units)), catalogue_(std::move(catalogue)) {}
 
-void TSeccionGeneralPage::SetupWindow() {
+void SectionGeneralPage::SetupWindow() {
   RelabelUnits(this, units_);
   for (int i = 0; i < 8; ++i) {
     auto* edit = Control<QLineEdit>(table_.dimensions[i].id);
@@ -37,7 +37,7 @@ void TSeccionGeneralPage::SetupWindow() {
       DimensionChanged(i);
     });
   }
-  for (const SeccionEdit& term : table_.terms)
+  for (const SectionEdit& term : table_.terms)
     connect(Control<QLineEdit>(term.id), &QLineEdit::textChanged, this, [this] { ShowTermOrigin(); });
 
   // From here on the section carries the series name and type.
@@ -60,7 +60,7 @@ void TSeccionGeneralPage::SetupWindow() {
   SetEditText(Control<QLineEdit>(5002), FromCp1252(nombre.empty() ? ProposedSectionName(count_) : nombre));
 
   for (int i = 0; i < 8; ++i) {
-    const SeccionEdit& dim = table_.dimensions[i];
+    const SectionEdit& dim = table_.dimensions[i];
     const double stored = working_.*dim.field;
     PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
   }
@@ -80,15 +80,15 @@ void TSeccionGeneralPage::SetupWindow() {
   ShowTermOrigin();
 }
 
-TSeccion TSeccionGeneralPage::Shown() const {
+TSeccion SectionGeneralPage::Shown() const {
   TSeccion s = working_;
-  for (const SeccionEdit& term : table_.terms) {
+  for (const SectionEdit& term : table_.terms) {
     s.*term.field = edits_.Read(Control<QLineEdit>(term.id), term.read);
   }
   return s;
 }
 
-void TSeccionGeneralPage::ComputeTerms() {
+void SectionGeneralPage::ComputeTerms() {
   CalcularCentro(working_);
   CalcularTerminos(working_, pe_);
   ShowTerms();
@@ -96,7 +96,7 @@ void TSeccionGeneralPage::ComputeTerms() {
   ShowTermOrigin();
 }
 
-void TSeccionGeneralPage::ShowTermOrigin() {
+void SectionGeneralPage::ShowTermOrigin() {
   auto* line = Control<QLabel>(kStaleTermsLineId);
   if (!line) return;
   const bool marked = TermsMarked(Shown(), pe_);
@@ -104,7 +104,7 @@ void TSeccionGeneralPage::ShowTermOrigin() {
   if (marked) line->setToolTip(FromCp1252(StringById(15592)));
 }
 
-bool TSeccionGeneralPage::CanAccept() {
+bool SectionGeneralPage::CanAccept() {
   if (!dimensionTyped_ || !TermsMarked(Shown(), pe_)) return true;
   const std::string name = ToCp1252(Control<QLineEdit>(5002)->text());
   switch (MessageById(MessageId::kTermsNotRecomputed, name, kMbYesNoCancel | kMbIconQuestion)) {
@@ -114,7 +114,7 @@ bool TSeccionGeneralPage::CanAccept() {
   }
 }
 
-void TSeccionGeneralPage::ChooseFromCatalogue() {
+void SectionGeneralPage::ChooseFromCatalogue() {
   const std::vector<CatalogueProfile>& catalogue = catalogue_();
   if (catalogue.empty()) return;  // the reader has said why
   CatalogueDialog dialog(this, catalogue, FamiliesForType(tipo_), false, pe_, units_);
@@ -123,22 +123,22 @@ void TSeccionGeneralPage::ChooseFromCatalogue() {
   if (!made || made->Tipo != working_.Tipo) return;
   SetEditText(Control<QLineEdit>(5002), FromCp1252(made->NombreText()));
   for (int i = 0; i < 8; ++i) {
-    const SeccionEdit& dim = table_.dimensions[i];
+    const SectionEdit& dim = table_.dimensions[i];
     const double stored = (*made).*dim.field;
     PlaceDimension(i, QString::fromStdString(ShownText(stored, dim.show)), stored);
   }
   ComputeTerms();
 }
 
-void TSeccionGeneralPage::PlaceDimension(int index, const QString& text, double stored) {
+void SectionGeneralPage::PlaceDimension(int index, const QString& text, double stored) {
   placing_ = true;
   edits_.Place(Control<QLineEdit>(table_.dimensions[index].id), text, stored);
   placing_ = false;
   DimensionChanged(index);
 }
 
-void TSeccionGeneralPage::DimensionChanged(int index) {
-  const SeccionEdit& dim = table_.dimensions[index];
+void SectionGeneralPage::DimensionChanged(int index) {
+  const SectionEdit& dim = table_.dimensions[index];
   // An untouched dimension keeps its exact value, also in the recalculation.
   working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);
   ShowAccuracyNote(Control<QLabel>(kAccuracyNoteId), working_);
@@ -152,7 +152,7 @@ void TSeccionGeneralPage::DimensionChanged(int index) {
   ShowTermOrigin();
 }
 
-void TSeccionGeneralPage::EnableDimensions() {
+void SectionGeneralPage::EnableDimensions() {
   for (int i = 0; i < 8; ++i) {
     const bool used = DimensionUsed(working_.Tipo, i);
     if (!used) PlaceDimension(i, QStringLiteral("0"), 0);
@@ -164,19 +164,19 @@ void TSeccionGeneralPage::EnableDimensions() {
   }
 }
 
-void TSeccionGeneralPage::ShowTerms() {
-  for (const SeccionEdit& term : table_.terms) {
+void SectionGeneralPage::ShowTerms() {
+  for (const SectionEdit& term : table_.terms) {
     edits_.Show(Control<QLineEdit>(term.id), working_.*term.field, term.show);
   }
 }
 
-void TSeccionGeneralPage::CleanupWindow() {
+void SectionGeneralPage::CleanupWindow() {
   working_.SetNombre(ToCp1252(Control<QLineEdit>(5002)->text()));
   // What the user did not change stays exactly as stored, not as shown.
-  for (const SeccionEdit& dim : table_.dimensions) {
+  for (const SectionEdit& dim : table_.dimensions) {
     working_.*dim.field = edits_.Read(Control<QLineEdit>(dim.id), dim.read);
   }
-  for (const SeccionEdit& term : table_.terms) {
+  for (const SectionEdit& term : table_.terms) {
     working_.*term.field = edits_.Read(Control<QLineEdit>(term.id), term.read);
   }
 }

@@ -29,7 +29,7 @@ inline constexpr int kStaleTermsLineId = 5025;
 inline constexpr int kStaleTermsTextId = 15590;
 inline constexpr int kComputeTermsTextId = 15591;
 
-class TSeccionGeneralPage : public PropertyPage {
+class SectionGeneralPage : public PropertyPage {
   Q_OBJECT
  public:
   // serieName is Windows-1252; pe in t/m3; count is the number of sections
@@ -37,7 +37,7 @@ class TSeccionGeneralPage : public PropertyPage {
   // units: those its edits, labels and the catalogue show. catalogue gives
   // the profile catalogue to the "Catálogo..." button, which is greyed
   // without one or for a type the catalogue has no profiles of.
-  TSeccionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count, bool recalculationOff,
+  SectionGeneralPage(std::string serieName, int32_t tipo, double pe, size_t count, bool recalculationOff,
                       TSeccion& working, UnitSystem units, QWidget* parent = nullptr,
                       CatalogueSource catalogue = {});
 
@@ -77,7 +77,7 @@ class TSeccionGeneralPage : public PropertyPage {
   TSeccion& working_;
   const UnitSystem units_;  // the units of its edits and labels
   // Its number edits with the factors of units_, the only ones it uses.
-  const SeccionEdits table_;
+  const SectionEdits table_;
   CatalogueSource catalogue_;
   bool placing_ = false;  // a text placed by the page, handled explicitly
   bool dimensionTyped_ = false;  // a dimension changed while terms stayed

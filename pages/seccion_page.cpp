@@ -13,11 +13,11 @@
 
 namespace zq {
 
-TSeccionPage::TSeccionPage(std::string serieName, int32_t& tipo, bool& calculoAutomatico, QWidget* parent)
+SeriesSectionPage::SeriesSectionPage(std::string serieName, int32_t& tipo, bool& calculoAutomatico, QWidget* parent)
     : PropertyPage(SeccionTemplate(), parent), serieName_(std::move(serieName)), tipo_(tipo),
       calculoAutomatico_(calculoAutomatico) {}
 
-void TSeccionPage::SetupWindow() {
+void SeriesSectionPage::SetupWindow() {
   Control<QLabel>(5001)->setText(FromCp1252(serieName_));
   auto* check = Control<QCheckBox>(5050);
   check->setChecked(calculoAutomatico_);
@@ -32,17 +32,17 @@ void TSeccionPage::SetupWindow() {
   for (int t = 0; t < kShapeTypeCount; ++t) combo->addItem(FromCp1252(ShapeTypeName(t)));
   // A code the system does not know selects no entry.
   combo->setCurrentIndex(tipo_ >= 0 && tipo_ < kShapeTypeCount ? tipo_ : -1);
-  connect(combo, &QComboBox::currentIndexChanged, this, &TSeccionPage::TypeChanged);
+  connect(combo, &QComboBox::currentIndexChanged, this, &SeriesSectionPage::TypeChanged);
 }
 
-void TSeccionPage::ShowPicture(bool show) {
+void SeriesSectionPage::ShowPicture(bool show) {
   if (tipo_ < 0 || tipo_ >= kShapeTypeCount) return;
   auto* picture = Control<QLabel>(kShapePictureFirstId + tipo_);
   if (show && picture->pixmap().isNull()) picture->setPixmap(ShapePicture(tipo_, devicePixelRatioF()));
   picture->setVisible(show);
 }
 
-void TSeccionPage::TypeChanged() {
+void SeriesSectionPage::TypeChanged() {
   const int index = Control<QComboBox>(5004)->currentIndex();
   if (index < 0) return;
   ShowPicture(false);
@@ -50,7 +50,7 @@ void TSeccionPage::TypeChanged() {
   ShowPicture(true);
 }
 
-void TSeccionPage::CleanupWindow() {
+void SeriesSectionPage::CleanupWindow() {
   calculoAutomatico_ = Control<QCheckBox>(5050)->isChecked();
   // With no entry selected (an unknown code) the type stays as it was.
   const int index = Control<QComboBox>(5004)->currentIndex();

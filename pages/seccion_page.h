@@ -10,11 +10,11 @@
 // working values owned by the caller.
 namespace zq {
 
-class TSeccionPage : public PropertyPage {
+class SeriesSectionPage : public PropertyPage {
   Q_OBJECT
  public:
   // serieName is Windows-1252.
-  TSeccionPage(std::string serieName, int32_t& tipo, bool& calculoAutomatico, QWidget* parent = nullptr);
+  SeriesSectionPage(std::string serieName, int32_t& tipo, bool& calculoAutomatico, QWidget* parent = nullptr);
 
  protected:
   void SetupWindow() override;

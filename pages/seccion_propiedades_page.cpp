@@ -14,12 +14,12 @@
 
 namespace zq {
 
-TSeccionPropiedadesPage::TSeccionPropiedadesPage(const TSeccion& working, UnitSystem units, QWidget* parent,
+SectionPropertiesPage::SectionPropertiesPage(const TSeccion& working, UnitSystem units, QWidget* parent,
                                                  CatalogueSource catalogue)
     : PropertyPage(SeccionPropiedadesTemplate(), parent), working_(working), catalogue_(std::move(catalogue)),
       units_(units) {}
 
-void TSeccionPropiedadesPage::SetupWindow() {
+void SectionPropertiesPage::SetupWindow() {
   RelabelUnits(this, units_);
   // The drawing fills the picture control of the template.
   auto* frame = Control<QLabel>(kPropiedadesDrawingId);
@@ -40,12 +40,12 @@ void TSeccionPropiedadesPage::SetupWindow() {
   Refresh();
 }
 
-void TSeccionPropiedadesPage::showEvent(QShowEvent* event) {
+void SectionPropertiesPage::showEvent(QShowEvent* event) {
   PropertyPage::showEvent(event);
   Refresh();
 }
 
-void TSeccionPropiedadesPage::Refresh() {
+void SectionPropertiesPage::Refresh() {
   if (!Created()) return;
   // Values that do not exist for this section stay empty.
   const auto properties = ComputeSectionProperties(working_);
@@ -62,7 +62,7 @@ void TSeccionPropiedadesPage::Refresh() {
   ShowComparison();
 }
 
-void TSeccionPropiedadesPage::ShowComparison() {
+void SectionPropertiesPage::ShowComparison() {
   auto* comparison = findChild<CatalogueComparisonView*>(QStringLiteral("CatalogueComparison"));
   if (!comparison) return;
   const CatalogueProfile* profile = catalogue_ ? ProfileOfSeccion(catalogue_(), working_) : nullptr;

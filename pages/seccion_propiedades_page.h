@@ -22,12 +22,12 @@ inline constexpr int kFirstPropertyValueId = 5301;
 inline constexpr int kPropiedadesComparisonId = 5320;  // the comparison (a table inside it)
 inline constexpr int kPropiedadesReasonId = 5321;
 
-class TSeccionPropiedadesPage : public PropertyPage {
+class SectionPropertiesPage : public PropertyPage {
   Q_OBJECT
  public:
   // units: those its values, labels and drawing show; catalogue gives the
   // profile catalogue (none: no comparison).
-  TSeccionPropiedadesPage(const TSeccion& working, UnitSystem units, QWidget* parent = nullptr,
+  SectionPropertiesPage(const TSeccion& working, UnitSystem units, QWidget* parent = nullptr,
                           CatalogueSource catalogue = {});
 
   // Shows the working section's values and drawing now.

@@ -11,7 +11,7 @@
 
 namespace zq {
 
-bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
+bool RunSectionSheet(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
                    bool replace, size_t position, UnitSystem units) {
   if ((fromExisting || replace) && position >= serie.Secciones.Count()) return false;
   TSeccion working = fromExisting ? serie.Secciones[position] : TSeccion();
@@ -32,12 +32,12 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
   const int32_t tipo = ownType ? working.Tipo : serie.Tipo;
 
   PropertySheet sheet(parent, caption);
-  sheet.AddPage(new TSeccionGeneralPage(serieName, tipo, serie.Material.Pe, serie.Secciones.Count(),
+  sheet.AddPage(new SectionGeneralPage(serieName, tipo, serie.Material.Pe, serie.Secciones.Count(),
                                         recalculationOff, working, units, nullptr, ProgramCatalogue));
   // Reads the same working section, as the General page leaves it.
-  sheet.AddPage(new TSeccionPropiedadesPage(working, units, nullptr, ProgramCatalogue));
+  sheet.AddPage(new SectionPropertiesPage(working, units, nullptr, ProgramCatalogue));
   // The EN 1993-1-1 check with the series material and the options' values.
-  sheet.AddPage(new TSeccionComprobacionPage(working, serie.Material, design::LoadCheckOptions(), units));
+  sheet.AddPage(new SectionCheckPage(working, serie.Material, design::LoadCheckOptions(), units));
   if (!sheet.Run()) return false;
 
   if (replace)
@@ -48,17 +48,17 @@ bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName,
 }
 
 bool AddSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
-  return EditarSeccion(parent, serie, serieName, false, false, 0, units);
+  return RunSectionSheet(parent, serie, serieName, false, false, 0, units);
 }
 
 bool CopySection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion), units);
+  return RunSectionSheet(parent, serie, serieName, true, false, static_cast<size_t>(serie.Seleccion), units);
 }
 
 bool EditSection(QWidget* parent, TSerie& serie, const std::string& serieName, UnitSystem units) {
   if (!serie.HasSelection()) return false;
-  return EditarSeccion(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion), units);
+  return RunSectionSheet(parent, serie, serieName, true, true, static_cast<size_t>(serie.Seleccion), units);
 }
 
 }  // namespace zq

@@ -18,7 +18,7 @@ namespace zq {
 // series name (Windows-1252). A new section takes the series' type; an
 // edited one (replace) keeps its own. True when the sheet ended with OK and
 // the series changed (Modificada set). units: those the pages show.
-bool EditarSeccion(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
+bool RunSectionSheet(QWidget* parent, TSerie& serie, const std::string& serieName, bool fromExisting,
                    bool replace, size_t position, UnitSystem units);
 
 // The three commands. Copy and Edit act on the selected section and do

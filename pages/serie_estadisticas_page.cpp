@@ -7,10 +7,10 @@
 
 namespace zq {
 
-TSerieEstadisticasPage::TSerieEstadisticasPage(size_t sectionCount, QWidget* parent)
+SeriesStatisticsPage::SeriesStatisticsPage(size_t sectionCount, QWidget* parent)
     : PropertyPage(SerieEstadisticasTemplate(), parent), sectionCount_(sectionCount) {}
 
-void TSerieEstadisticasPage::SetupWindow() {
+void SeriesStatisticsPage::SetupWindow() {
   Control<QLabel>(1210)->setText(QString::number(static_cast<qulonglong>(sectionCount_)));
 }
 

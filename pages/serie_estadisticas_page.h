@@ -8,10 +8,10 @@
 // sections of the series.
 namespace zq {
 
-class TSerieEstadisticasPage : public PropertyPage {
+class SeriesStatisticsPage : public PropertyPage {
   Q_OBJECT
  public:
-  explicit TSerieEstadisticasPage(size_t sectionCount, QWidget* parent = nullptr);
+  explicit SeriesStatisticsPage(size_t sectionCount, QWidget* parent = nullptr);
 
  protected:
   void SetupWindow() override;

@@ -13,27 +13,27 @@
 
 namespace zq {
 
-TSerieMaterialesDlg::TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title,
+SeriesMaterialsDialog::SeriesMaterialsDialog(QWidget* parent, int& selected, std::string title,
                                          const RecordList<TMaterial>& list, UnitSystem units)
     : TemplateDialog(parent, SerieMaterialesTemplate()), selected_(selected), title_(std::move(title)),
       list_(list), units_(units) {}
 
-void TSerieMaterialesDlg::SetupWindow() {
+void SeriesMaterialsDialog::SetupWindow() {
   RelabelUnits(this, units_);
   setWindowTitle(FromUtf8(FormatMessageText(15180, title_)));
   ShowSelectedMaterial();
   auto* combo = Control<QComboBox>(5100);
   for (const TMaterial& m : list_) combo->addItem(FromCp1252(LibraryEntryText(m)));
   combo->setCurrentIndex(selected_ >= 0 && static_cast<size_t>(selected_) < list_.Count() ? selected_ : -1);
-  connect(combo, &QComboBox::currentIndexChanged, this, &TSerieMaterialesDlg::SelectionChanged);
+  connect(combo, &QComboBox::currentIndexChanged, this, &SeriesMaterialsDialog::SelectionChanged);
 }
 
-void TSerieMaterialesDlg::SelectionChanged() {
+void SeriesMaterialsDialog::SelectionChanged() {
   selected_ = Control<QComboBox>(5100)->currentIndex();
   ShowSelectedMaterial();
 }
 
-void TSerieMaterialesDlg::ShowSelectedMaterial() {
+void SeriesMaterialsDialog::ShowSelectedMaterial() {
   // A position beyond the list (an empty library) reads as the empty material.
   const TMaterial& m = list_.At(selected_ < 0 ? list_.Count() : static_cast<size_t>(selected_));
   for (const MaterialValue& v : LibraryValuesIn(units_)) {

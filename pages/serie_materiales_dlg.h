@@ -12,13 +12,13 @@
 // read-only with fixed decimals.
 namespace zq {
 
-class TSerieMaterialesDlg : public TemplateDialog {
+class SeriesMaterialsDialog : public TemplateDialog {
   Q_OBJECT
  public:
   // selected is read at opening and follows every selection; title is the
   // library's file title without its extension (UTF-8); units those its
   // values and labels show.
-  TSerieMaterialesDlg(QWidget* parent, int& selected, std::string title, const RecordList<TMaterial>& list,
+  SeriesMaterialsDialog(QWidget* parent, int& selected, std::string title, const RecordList<TMaterial>& list,
                       UnitSystem units);
 
  protected:

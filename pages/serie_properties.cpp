@@ -15,9 +15,9 @@ bool RunSerieProperties(QWidget* parent, TSerie& serie, const std::string& serie
   TMaterial material = serie.Material;
 
   PropertySheet sheet(parent, FromCp1252(serieName));
-  sheet.AddPage(new TSeccionPage(serieName, tipo, calculoAutomatico));
-  sheet.AddPage(new TMaterialPage(material, units));
-  sheet.AddPage(new TSerieEstadisticasPage(serie.Secciones.Count()));
+  sheet.AddPage(new SeriesSectionPage(serieName, tipo, calculoAutomatico));
+  sheet.AddPage(new MaterialPage(material, units));
+  sheet.AddPage(new SeriesStatisticsPage(serie.Secciones.Count()));
   if (!sheet.Run()) return false;
   serie.ApplyProperties(tipo, calculoAutomatico, material);
   return true;

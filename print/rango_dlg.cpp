@@ -14,7 +14,7 @@
 
 namespace zq {
 
-TZenquilRangoDlg::TZenquilRangoDlg(QWidget* parent, uint32_t& first, uint32_t& last, uint32_t& maximum,
+RangeDialog::RangeDialog(QWidget* parent, uint32_t& first, uint32_t& last, uint32_t& maximum,
                                    std::string caption, std::string labelFirst, std::string labelLast,
                                    bool lockLast)
     : TemplateDialog(parent, RangoTemplate()), first_(first), last_(last), maximum_(maximum),
@@ -23,7 +23,7 @@ TZenquilRangoDlg::TZenquilRangoDlg(QWidget* parent, uint32_t& first, uint32_t& l
   setWindowTitle(FromCp1252(caption_));
 }
 
-void TZenquilRangoDlg::SetupWindow() {
+void RangeDialog::SetupWindow() {
   setWindowTitle(FromCp1252(caption_));
   Control<QLabel>(kRangoLabelFirst)->setText(FromCp1252(labelFirst_));
   Control<QLabel>(kRangoLabelLast)->setText(FromCp1252(labelLast_));
@@ -36,7 +36,7 @@ void TZenquilRangoDlg::SetupWindow() {
   }
 }
 
-void TZenquilRangoDlg::accept() {
+void RangeDialog::accept() {
   // The caller's variables are written before the test, as typed minus 1.
   first_ = static_cast<uint32_t>(ReadRangeNumber(ToCp1252(Control<QLineEdit>(kRangoEditFirst)->text()))) - 1u;
   last_ = static_cast<uint32_t>(ReadRangeNumber(ToCp1252(Control<QLineEdit>(kRangoEditLast)->text()))) - 1u;
@@ -56,7 +56,7 @@ bool AskPrintRange(QWidget* window, size_t count, int32_t kind, ReportJob& job) 
     first = 0;
     last = static_cast<uint32_t>(count) - 1u;
     maximum = static_cast<uint32_t>(count) - 1u;
-    TZenquilRangoDlg dialog(window, first, last, maximum, caption, StringById(15057), StringById(15058),
+    RangeDialog dialog(window, first, last, maximum, caption, StringById(15057), StringById(15058),
                             false);
     if (!dialog.Run()) return false;
     job.ReportCursor = static_cast<int32_t>(first);

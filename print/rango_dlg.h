@@ -12,12 +12,12 @@ class QWidget;
 // the user and from 0 in the caller's variables.
 namespace zq {
 
-class TZenquilRangoDlg : public TemplateDialog {
+class RangeDialog : public TemplateDialog {
   Q_OBJECT
  public:
   // first, last and maximum are the caller's indexes from 0; the caption and
   // labels are Windows-1252; lockLast disables the field of the last element.
-  TZenquilRangoDlg(QWidget* parent, uint32_t& first, uint32_t& last, uint32_t& maximum, std::string caption,
+  RangeDialog(QWidget* parent, uint32_t& first, uint32_t& last, uint32_t& maximum, std::string caption,
                    std::string labelFirst, std::string labelLast, bool lockLast);
 
   // Reads both edits into the caller's variables, then closes when the range

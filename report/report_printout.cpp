@@ -18,19 +18,19 @@ std::string ReportFileTitle(const SeriesDocument& doc) {
   return SeriesNameOf(doc.Caption.empty() ? doc.FileName : doc.Caption);
 }
 
-TApxPrintout::TApxPrintout(const ReportPageArea& area, const ReportContent& content, ReportJob& job,
+ReportPrintout::ReportPrintout(const ReportPageArea& area, const ReportContent& content, ReportJob& job,
                            ReportClock clock)
     : area_(area), content_(content), job_(job), clock_(std::move(clock)) {}
 
-void TApxPrintout::BeginPrinting() {
+void ReportPrintout::BeginPrinting() {
   pages_ = {};
   pages_.FirstPage = 1;
   pages_.LastPage = 1;
 }
 
-bool TApxPrintout::HasPage(int n) const { return pages_.FirstPage <= n && n <= pages_.LastPage; }
+bool ReportPrintout::HasPage(int n) const { return pages_.FirstPage <= n && n <= pages_.LastPage; }
 
-ReportFrame TApxPrintout::PrintPage(int n, ReportSurface& surface) {
+ReportFrame ReportPrintout::PrintPage(int n, ReportSurface& surface) {
   const ReportPageRange saved = pages_;
   pages_.FromPage = n;
   pages_.ToPage = n;
@@ -45,7 +45,7 @@ ReportFrame TApxPrintout::PrintPage(int n, ReportSurface& surface) {
 
 ReportLayout LayoutReport(const ReportPageArea& area, const ReportContent& content, ReportJob& job,
                           const FontMetrics& metrics, ReportClock clock) {
-  TApxPrintout printout(area, content, job, std::move(clock));
+  ReportPrintout printout(area, content, job, std::move(clock));
   RecordingSurface surface(metrics);
   ReportLayout layout;
   printout.BeginPrinting();

@@ -24,9 +24,9 @@ ReportDate UtcToday();
 std::string ReportFileTitle(const SeriesDocument& doc);
 
 // Drives PaintReport page by page for one print job.
-class TApxPrintout {
+class ReportPrintout {
  public:
-  TApxPrintout(const ReportPageArea& area, const ReportContent& content, ReportJob& job,
+  ReportPrintout(const ReportPageArea& area, const ReportContent& content, ReportJob& job,
                ReportClock clock = UtcToday);
 
   // The document starts as page 1 of 1, so that page 1 is always asked for.

@@ -65,13 +65,13 @@ using Step = UndoStep;
 class ChangeStep : public Step {
  public:
   ChangeStep(TSerie& serie, CommandId command, const SeriesMark& before,
-             std::vector<ReplacedSeccion> replaced)
+             std::vector<ReplacedSection> replaced)
       : Step(serie, command, before), tipo_(before.tipo), calculoAutomatico_(before.calculoAutomatico),
         material_(before.material), replaced_(std::move(replaced)), base_(before.count) {}
 
   // Undone, the step also holds the records it appended.
   size_t Bytes() const override {
-    return sizeof(*this) + replaced_.capacity() * sizeof(ReplacedSeccion) +
+    return sizeof(*this) + replaced_.capacity() * sizeof(ReplacedSection) +
            (CountAfter() - base_) * sizeof(TSeccion);
   }
 
@@ -94,13 +94,13 @@ class ChangeStep : public Step {
     std::swap(serie_.Tipo, tipo_);
     std::swap(serie_.CalculoAutomatico, calculoAutomatico_);
     std::swap(serie_.Material, material_);
-    for (ReplacedSeccion& r : replaced_) std::swap(serie_.Secciones[r.position], r.before);
+    for (ReplacedSection& r : replaced_) std::swap(serie_.Secciones[r.position], r.before);
   }
 
   int32_t tipo_;
   bool calculoAutomatico_;
   TMaterial material_;
-  std::vector<ReplacedSeccion> replaced_;
+  std::vector<ReplacedSection> replaced_;
   size_t base_;                    // sections before the appended ones
   RecordList<TSeccion> appended_;  // held while undone
 };
@@ -235,7 +235,7 @@ void SeriesUndo::PushChange(CommandId command, const SeriesMark& before) {
     Forget();  // these operations only append: the mark is not of this series
     return;
   }
-  std::vector<ReplacedSeccion> replaced;
+  std::vector<ReplacedSection> replaced;
   if (before.hasAll) {
     for (size_t i = 0; i < before.count && i < before.all.Count(); ++i)
       if (!SameRecord(before.all[i], list[i])) replaced.push_back({i, before.all[i]});
@@ -247,7 +247,7 @@ void SeriesUndo::PushChange(CommandId command, const SeriesMark& before) {
 }
 
 void SeriesUndo::PushReplaced(CommandId command, const SeriesMark& before,
-                              std::vector<ReplacedSeccion> replaced) {
+                              std::vector<ReplacedSection> replaced) {
   if (serie_.Secciones.Count() < before.count) {
     Forget();
     return;

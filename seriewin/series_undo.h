@@ -76,7 +76,7 @@ class SeriesUndo : public QObject {
   // appended at the end, the properties changed.
   void PushChange(CommandId command, const SeriesMark& before);
   // After an operation that reported the records it replaced (Recalculate).
-  void PushReplaced(CommandId command, const SeriesMark& before, std::vector<ReplacedSeccion> replaced);
+  void PushReplaced(CommandId command, const SeriesMark& before, std::vector<ReplacedSection> replaced);
   // After Remove of the selected section.
   void PushRemove(const SeriesMark& before);
   // After Sort with the order it applied (TSerie::Sort).

@@ -36,8 +36,8 @@ SeriesWindow::SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget
   undo_ = new SeriesUndo(doc_.Serie, this);
   // An undo or redo may bring back records stamped before a Save As.
   connect(undo_, &SeriesUndo::Restored, this, [this] {
-    doc_.Serie.EstamparSerie(doc_.SeriesName());
-    RellenarLista(true);
+    doc_.Serie.StampSeriesName(doc_.SeriesName());
+    FillList(true);
   });
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) {
@@ -48,8 +48,8 @@ SeriesWindow::SeriesWindow(SeriesDocument doc, SeriesServices* services, QWidget
   });
   RegisterCommands();
   UpdateTitle();
-  doc_.Serie.EstamparSerie(doc_.SeriesName());
-  RellenarLista(true);
+  doc_.Serie.StampSeriesName(doc_.SeriesName());
+  FillList(true);
 }
 
 SeriesWindow::~SeriesWindow() = default;
@@ -97,7 +97,7 @@ void SeriesWindow::UpdateTitle() {
   setWindowTitle(title);
 }
 
-void SeriesWindow::RellenarLista(bool full) {
+void SeriesWindow::FillList(bool full) {
   {
     WaitCursor wait;
     if (full)
@@ -161,7 +161,7 @@ bool SeriesWindow::SaveAs() {
   const bool saved = outcome == WriteOutcome::kOk;
   UpdateTitle();
   if (saved) undo_->MarkSaved();
-  RellenarLista(true);
+  FillList(true);
   return saved;
 }
 
@@ -173,7 +173,7 @@ void SeriesWindow::Import() {
   if (ImportSeries(doc_, record.FileName) != ReadOutcome::kOk) return;
   UpdateTitle();  // an MTP table gives the window its title
   undo_->PushChange(CommandId::kImport, before);
-  RellenarLista(true);
+  FillList(true);
 }
 
 void SeriesWindow::Properties() {
@@ -188,7 +188,7 @@ void SeriesWindow::Add() {
   if (!services_ || !services_->AddSection(this, doc_.Serie, doc_.SeriesName())) return;
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
   undo_->PushChange(CommandId::kAddSection, before);
-  RellenarLista(false);
+  FillList(false);
 }
 
 void SeriesWindow::AddFromCatalogue() {
@@ -197,7 +197,7 @@ void SeriesWindow::AddFromCatalogue() {
   // Several sections at once: one step, the last one selected.
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
   undo_->PushChange(CommandId::kAddFromCatalogue, before);
-  RellenarLista(true);
+  FillList(true);
 }
 
 void SeriesWindow::Copy() {
@@ -205,36 +205,36 @@ void SeriesWindow::Copy() {
   if (!services_ || !services_->CopySection(this, doc_.Serie, doc_.SeriesName())) return;
   doc_.Serie.Seleccion = static_cast<int32_t>(doc_.Serie.Secciones.Count()) - 1;
   undo_->PushChange(CommandId::kCopySection, before);
-  RellenarLista(false);
+  FillList(false);
 }
 
 void SeriesWindow::Edit() {
   const SeriesMark before = undo_->Mark();
   if (!services_ || !services_->EditSection(this, doc_.Serie, doc_.SeriesName())) return;
   undo_->PushChange(CommandId::kEditSection, before);
-  RellenarLista(true);
+  FillList(true);
 }
 
 void SeriesWindow::Remove() {
   const SeriesMark before = undo_->Mark();
   doc_.Serie.RemoveSelected();
   undo_->PushRemove(before);
-  RellenarLista(true);
+  FillList(true);
 }
 
 void SeriesWindow::Sort() {
   const SeriesMark before = undo_->Mark();
   std::vector<uint32_t> order;
   if (doc_.Serie.Sort(&order)) undo_->PushSort(before, std::move(order));
-  RellenarLista(true);
+  FillList(true);
 }
 
 void SeriesWindow::Recalculate() {
   if (MessageById(MessageId::kRecalculateAll, {}, kFlagsYesNoQuestion) != kIdYes) return;
   const SeriesMark before = undo_->Mark();
-  std::vector<ReplacedSeccion> replaced;
+  std::vector<ReplacedSection> replaced;
   if (RecalculateSeries(doc_, &replaced)) undo_->PushReplaced(CommandId::kRecalculate, before, std::move(replaced));
-  RellenarLista(true);
+  FillList(true);
 }
 
 void SeriesWindow::CopyTable() {

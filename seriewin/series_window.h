@@ -36,7 +36,7 @@ class SeriesWindow : public QMdiSubWindow, public CommandTarget {
   void CloseAnswered();
 
   // Refills the rows: all of them, or only the last section's.
-  void RellenarLista(bool full);
+  void FillList(bool full);
   // The caption as the window title.
   void UpdateTitle();
 

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     zq::SeriesDocument& doc = series[name];
     const std::string file = std::string(argv[2]) + "/" + name + ".zql";
     doc.SetFileName(file);
-    doc.Serie.EstamparSerie(doc.SeriesName());
+    doc.Serie.StampSeriesName(doc.SeriesName());
     doc.Serie.Seleccion = 0;
     if (zq::SaveSeries(doc) != zq::WriteOutcome::kOk) status = 1;
   }

@@ -134,8 +134,8 @@ TEST(AccessibleNames, TheSectionSheetFollowsTheUnitsAndNamesItsDrawing) {
     TSeccion working("HEB", "200", kSeccionI, 0.2, 0.2, 0.015, 0.009);
     PropertySheet sheet(nullptr, QStringLiteral("HEB 200"));
     const UnitSystem system = eurocode ? UnitSystem::kEurocode : UnitSystem::kClassic;
-    sheet.AddPage(new TSeccionGeneralPage("HEB", kSeccionI, 7.85, 1, true, working, system));
-    sheet.AddPage(new TSeccionPropiedadesPage(working, system));
+    sheet.AddPage(new SectionGeneralPage("HEB", kSeccionI, 7.85, 1, true, working, system));
+    sheet.AddPage(new SectionPropertiesPage(working, system));
     sheet.show();
     sheet.Tabs()->setCurrentIndex(1);
     sheet.Tabs()->setCurrentIndex(0);
@@ -208,7 +208,7 @@ TEST(AccessibleNames, TheSeriesSheetAndTheAboutBoxAreNamed) {
   });
   RunSerieProperties(nullptr, serie, "HEB", UnitSystem::kClassic);
 
-  AcercaDeDialog about(nullptr, "1.0", "");
+  AboutDialog about(nullptr, "1.0", "");
   about.show();
   ExpectWellNamed(&about, "ACERCADE");
 }

@@ -22,7 +22,7 @@ class CliReport : public ::testing::Test {
   void Write(int n) {
     SeriesDocument doc;
     doc.Serie = NumberedSeries(n);
-    doc.Serie.EstamparSerie("Otra");  // the file name's series name wins on open
+    doc.Serie.StampSeriesName("Otra");  // the file name's series name wins on open
     ASSERT_TRUE(WriteNativeFile(doc, file_, test::Shown()));
   }
 

@@ -127,7 +127,7 @@ TEST(CrossSectionCheck, WeldedGirderIsClass3InBendingAndNeedsShearBuckling) {
 TEST(CrossSectionCheck, CteSetsGammaM0AndBadOptionsComputeNothing) {
   const TSeccion s = Section(kSeccionI, 300, 1000, 25, 12);
   CheckOptions cte;
-  cte.norma = Norma::kCteDbSeA;
+  cte.norma = DesignCode::kCteDbSeA;
   const CheckResult a = CheckCrossSection(s, Steel("S275", 275));
   const CheckResult b = CheckCrossSection(s, Steel("S275", 275), cte);
   EXPECT_DOUBLE_EQ(b.gammaM0, 1.05);

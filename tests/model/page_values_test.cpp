@@ -25,7 +25,7 @@ class DimensionRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(DimensionRead, ReadsTheLeadingNumberTimesTheFactor) {
   const ReadCase& c = GetParam();
-  const double got = ReadText(c.text, SeccionEditsIn(UnitSystem::kClassic).dimensions[0].read);
+  const double got = ReadText(c.text, SectionEditsIn(UnitSystem::kClassic).dimensions[0].read);
   if (std::isinf(c.stored))
     EXPECT_TRUE(std::isinf(got) && got > 0) << c.text;
   else
@@ -64,9 +64,9 @@ TEST(ShownText, SixDigitsRoundTripThroughTheEdit) {
 }
 
 // Every number edit of the pages with its factors in a unit system.
-std::vector<SeccionEdit> EditsIn(UnitSystem system) {
-  const SeccionEdits page = SeccionEditsIn(system);
-  std::vector<SeccionEdit> edits(page.dimensions.begin(), page.dimensions.end());
+std::vector<SectionEdit> EditsIn(UnitSystem system) {
+  const SectionEdits page = SectionEditsIn(system);
+  std::vector<SectionEdit> edits(page.dimensions.begin(), page.dimensions.end());
   edits.insert(edits.end(), page.terms.begin(), page.terms.end());
   return edits;
 }
@@ -95,7 +95,7 @@ void ExpectStoredValuesComeBack(const Edit& e, UnitSystem system) {
 // last place of itself, in both systems, for every edit.
 TEST(UnitSystemEdits, StoredValuesComeBackWithinOneUlp) {
   for (const UnitSystem system : kBothSystems) {
-    for (const SeccionEdit& e : EditsIn(system)) ExpectStoredValuesComeBack(e, system);
+    for (const SectionEdit& e : EditsIn(system)) ExpectStoredValuesComeBack(e, system);
     for (const MaterialEdit& e : MaterialEditsIn(system)) ExpectStoredValuesComeBack(e, system);
   }
 }
@@ -116,18 +116,18 @@ void ExpectShownTextsComeBack(const Edit& e, UnitSystem system) {
 // A text shown or typed reads back to a value that shows the same text.
 TEST(UnitSystemEdits, ShownTextsTypedBackShowTheSameText) {
   for (const UnitSystem system : kBothSystems) {
-    for (const SeccionEdit& e : EditsIn(system)) ExpectShownTextsComeBack(e, system);
+    for (const SectionEdit& e : EditsIn(system)) ExpectShownTextsComeBack(e, system);
     for (const MaterialEdit& e : MaterialEditsIn(system)) ExpectShownTextsComeBack(e, system);
   }
 }
 
 TEST(UnitSystemEdits, ClassicIsTheEditsOwnFactorsAndEurocodeItsUnits) {
   // The classic factors the program has always used: stored x 100, typed x 0.01.
-  for (const SeccionEdit& e : SeccionEditsIn(UnitSystem::kClassic).dimensions) {
+  for (const SectionEdit& e : SectionEditsIn(UnitSystem::kClassic).dimensions) {
     EXPECT_EQ(e.show, 100);
     EXPECT_EQ(e.read, 0.01);
   }
-  const SeccionEdits eurocode = SeccionEditsIn(UnitSystem::kEurocode);
+  const SectionEdits eurocode = SectionEditsIn(UnitSystem::kEurocode);
   const auto material = MaterialEditsIn(UnitSystem::kEurocode);
   // 300 mm, 117 kg/m, the classic steel's 2 100 000 kp/cm2 as N/mm2 and its
   // 7850 kp/m3 as kN/m3; areas stay cm2.

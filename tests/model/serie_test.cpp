@@ -49,9 +49,9 @@ struct RemoveCase {
   const char* expectedFirst;
 };
 
-class SerieRemove : public ::testing::TestWithParam<RemoveCase> {};
+class SeriesRemove : public ::testing::TestWithParam<RemoveCase> {};
 
-TEST_P(SerieRemove, KeepsTheSelectionInsideTheList) {
+TEST_P(SeriesRemove, KeepsTheSelectionInsideTheList) {
   const auto& c = GetParam();
   TSerie s = WithNames({"a", "b", "c"});
   while (static_cast<int>(s.Secciones.Count()) > c.count) s.Secciones.RemoveAt(s.Secciones.Count() - 1);
@@ -66,7 +66,7 @@ TEST_P(SerieRemove, KeepsTheSelectionInsideTheList) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SerieRemove,
+INSTANTIATE_TEST_SUITE_P(Cases, SeriesRemove,
                          ::testing::Values(RemoveCase{3, 2, 1, "a"}, RemoveCase{3, 0, 0, "b"},
                                            RemoveCase{1, 0, -1, nullptr}));
 
@@ -159,7 +159,7 @@ TEST(Serie, SortPutsNumbersInTheirOrderAndBreaksRunTiesByTheWholeName) {
 
 TEST(Serie, StampCutsTheSeriesNameAndLeavesNamesAlone) {
   TSerie s = WithNames({"200"});
-  s.EstamparSerie(SeriesNameOf("/datos/Perfiles europeos largos.v2.zql"));
+  s.StampSeriesName(SeriesNameOf("/datos/Perfiles europeos largos.v2.zql"));
   EXPECT_EQ(s.Secciones[0].SerieText(), "Perfiles europeos la");
   EXPECT_EQ(s.Secciones[0].NombreText(), "200");
   EXPECT_EQ(SeriesNameOf("C:\\Datos\\HEB.zql"), "HEB");
@@ -182,7 +182,7 @@ TEST(Serie, RecalculateBringsTheCentroidUpToDateAndFollowsPe) {
   s.Modificada = false;
   const TSerie before = s;
 
-  std::vector<ReplacedSeccion> replaced;
+  std::vector<ReplacedSection> replaced;
   EXPECT_TRUE(s.Recalculate(&replaced));
 
   EXPECT_NEAR(s.Secciones[0].Iz, 6.54590909e-06, 5e-15);
@@ -196,13 +196,13 @@ TEST(Serie, RecalculateBringsTheCentroidUpToDateAndFollowsPe) {
   EXPECT_TRUE(s.Modificada);
   // Each changed record is reported as it was; the others are not.
   ASSERT_FALSE(replaced.empty());
-  for (const ReplacedSeccion& r : replaced) {
+  for (const ReplacedSection& r : replaced) {
     EXPECT_TRUE(SameRecord(r.before, before.Secciones[r.position])) << r.position;
     EXPECT_FALSE(SameRecord(r.before, s.Secciones[r.position])) << r.position;
   }
   for (size_t i = 0; i < s.Secciones.Count(); ++i) {
     const bool listed = std::any_of(replaced.begin(), replaced.end(),
-                                    [i](const ReplacedSeccion& r) { return r.position == i; });
+                                    [i](const ReplacedSection& r) { return r.position == i; });
     EXPECT_EQ(listed, !SameRecord(s.Secciones[i], before.Secciones[i])) << i;
   }
 

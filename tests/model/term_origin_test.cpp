@@ -58,7 +58,7 @@ TEST(TermOrigin, ComputedTermsFollowAlsoAfterTheFilesSixDigits) {
   for (const Shape& k : kShapes) {
     const TSeccion fresh = Computed(k.tipo, k.a, k.b, k.c, k.d, k.e);
     EXPECT_TRUE(TermsFollowDimensions(fresh, kPe)) << k.tipo;
-    EXPECT_EQ(TermOrigin(fresh, kPe), OrigenTerminos::kCalculados) << k.tipo;
+    EXPECT_EQ(TermOrigin(fresh, kPe), TermSource::kComputed) << k.tipo;
     // As a text file keeps it: every dimension and term to six digits, and no
     // centroid.
     TSeccion kept = fresh;
@@ -76,7 +76,7 @@ TEST(TermOrigin, TermsLeftBehindByADimensionAreEntered) {
     s.a *= 1.01;  // changed without recalculation
     EXPECT_FALSE(TermsFollowDimensions(s, kPe)) << k.tipo;
     EXPECT_TRUE(TermsMarked(s, kPe)) << k.tipo;
-    EXPECT_EQ(TermOrigin(s, kPe), OrigenTerminos::kIntroducidos) << k.tipo;
+    EXPECT_EQ(TermOrigin(s, kPe), TermSource::kTyped) << k.tipo;
   }
   // The welded girder whose web went from 12 to 21 mm.
   TSeccion girder = Computed(kSeccionI, 0.4, 0.9, 0.02, 0.012);
@@ -111,10 +111,10 @@ TEST(TermOrigin, GenericAndUnknownTypesAreEnteredButNeverMarked) {
   for (const int32_t tipo : {int32_t{kGenerica}, int32_t{14}, int32_t{-1}}) {
     const TSeccion s("S", "1", tipo, 0.1, 0.2, 0, 0, 0, 0, 0, 0, 0.5);
     EXPECT_FALSE(TermsMarked(s, kPe)) << tipo;
-    EXPECT_EQ(TermOrigin(s, kPe), OrigenTerminos::kIntroducidos) << tipo;
+    EXPECT_EQ(TermOrigin(s, kPe), TermSource::kTyped) << tipo;
   }
-  EXPECT_STREQ(TermOriginKey(OrigenTerminos::kCalculados), "calculados");
-  EXPECT_STREQ(TermOriginKey(OrigenTerminos::kIntroducidos), "introducidos");
+  EXPECT_STREQ(TermOriginKey(TermSource::kComputed), "calculados");
+  EXPECT_STREQ(TermOriginKey(TermSource::kTyped), "introducidos");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using test::TypeInto;
 // Runs the section page on the working section, in a series of its own type.
 void RunPage(TSeccion& working, const std::function<void(QWidget*)>& user) {
   PropertySheet sheet(nullptr, QStringLiteral("Nueva Secci\u00f3n"));
-  sheet.AddPage(new TSeccionGeneralPage("S", working.Tipo, 7.85, 1, true, working, test::ChosenUnits()));
+  sheet.AddPage(new SectionGeneralPage("S", working.Tipo, 7.85, 1, true, working, test::ChosenUnits()));
   ModalCloser closer(kIdCancel, user);
   sheet.Run();
 }

@@ -233,10 +233,10 @@ TEST(CatalogueDialog, PickingFromTheSectionPageFillsItAndComputesOnce) {
       for (int i = 0; i < 4; ++i) dims.push_back(ControlById<QLineEdit>(sheet, 5005 + i)->text());
       labelled = test::HasLabel(sheet, c.units == UnitSystem::kEurocode ? QStringLiteral("a (mm):")
                                                                          : QStringLiteral("a (cm):"));
-      for (const SeccionEdit& t : SeccionEditsIn(c.units).terms) terms.push_back(ControlById<QLineEdit>(sheet, t.id)->text());
+      for (const SectionEdit& t : SectionEditsIn(c.units).terms) terms.push_back(ControlById<QLineEdit>(sheet, t.id)->text());
     });
     PropertySheet sheet(nullptr, QStringLiteral("Secci\u00f3n"));
-    sheet.AddPage(new TSeccionGeneralPage("X", c.tipo, 7.85, 4, c.recalculationOff, working, c.units, nullptr,
+    sheet.AddPage(new SectionGeneralPage("X", c.tipo, 7.85, 4, c.recalculationOff, working, c.units, nullptr,
                                           []() -> const std::vector<CatalogueProfile>& { return Catalogue(); }));
     ASSERT_TRUE(sheet.Run());
 
@@ -245,7 +245,7 @@ TEST(CatalogueDialog, PickingFromTheSectionPageFillsItAndComputesOnce) {
     EXPECT_TRUE(labelled);
     TSeccion expected = *ComputedSeccionOfProfile(*FindProfile(Catalogue(), c.name), 7.85);
     expected.SetSerie("X");
-    const auto termEdits = SeccionEditsIn(c.units).terms;
+    const auto termEdits = SectionEditsIn(c.units).terms;
     for (size_t i = 0; i < termEdits.size(); ++i)
       EXPECT_EQ(terms[i], QString::fromStdString(ShownText(expected.*termEdits[i].field, termEdits[i].show))) << i;
     // The stored section is the catalogue's exactly, not what the edits round.
@@ -269,7 +269,7 @@ TEST(CatalogueDialog, ButtonIsGreyedWithoutProfilesForTheType) {
       enabled = ControlById<QPushButton>(sheet, kCatalogueButtonId)->isEnabled();
     });
     PropertySheet sheet(nullptr, QStringLiteral("Secci\u00f3n"));
-    sheet.AddPage(new TSeccionGeneralPage("X", c.tipo, 7.85, 0, false, working, UnitSystem::kClassic, nullptr,
+    sheet.AddPage(new SectionGeneralPage("X", c.tipo, 7.85, 0, false, working, UnitSystem::kClassic, nullptr,
                                           c.withSource ? CatalogueSource(source) : CatalogueSource()));
     sheet.Run();
     EXPECT_EQ(enabled, c.enabled) << c.tipo;
@@ -304,8 +304,8 @@ TEST(CatalogueDialog, PropertiesPageComparesWhileTheSectionIsTheProfile) {
   });
   const auto source = []() -> const std::vector<CatalogueProfile>& { return Catalogue(); };
   PropertySheet sheet(nullptr, QStringLiteral("Secci\u00f3n"));
-  sheet.AddPage(new TSeccionGeneralPage("U", kSeccionU, 7.85, 0, true, working, UnitSystem::kClassic, nullptr, source));
-  sheet.AddPage(new TSeccionPropiedadesPage(working, UnitSystem::kClassic, nullptr, source));
+  sheet.AddPage(new SectionGeneralPage("U", kSeccionU, 7.85, 0, true, working, UnitSystem::kClassic, nullptr, source));
+  sheet.AddPage(new SectionPropertiesPage(working, UnitSystem::kClassic, nullptr, source));
   sheet.Run();
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[0].columns, 11);

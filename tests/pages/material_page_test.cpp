@@ -52,7 +52,7 @@ const TMaterial kHa25("HA-25", 2, 27264000.4, 11360000, 0.2, 2.5, 0.00001, 25000
 // Runs a sheet with the material page alone.
 bool RunPage(TMaterial& working, int answer, const std::function<void(QWidget*)>& user) {
   PropertySheet sheet(nullptr, QStringLiteral("Serie"));
-  sheet.AddPage(new TMaterialPage(working, test::ChosenUnits()));
+  sheet.AddPage(new MaterialPage(working, test::ChosenUnits()));
   ModalCloser closer(answer, user);
   return sheet.Run();
 }
@@ -255,7 +255,7 @@ TEST(MaterialPage, EurocodeUnitsAreShownAndRead) {
   RecordList<TMaterial> library;
   library.Append(kS275);
   int selected = 0;
-  TSerieMaterialesDlg dialog(nullptr, selected, "Materiales", library, test::ChosenUnits());
+  SeriesMaterialsDialog dialog(nullptr, selected, "Materiales", library, test::ChosenUnits());
   ModalCloser closer(kIdOk, [](QWidget* w) {
     EXPECT_TRUE(test::HasLabel(w, QStringLiteral("fk (N/mm\u00b2):")));
     EXPECT_EQ(ControlById<QLabel>(w, 5104)->text(), "210000.0");

@@ -38,7 +38,7 @@ struct PageRun {
   bool Run(TSeccion& working, int answer, const std::function<void(QWidget*)>& user) {
     PropertySheet sheet(nullptr, QStringLiteral("Nueva Secci\u00f3n"));
     sheet.AddPage(
-        new TSeccionGeneralPage(serie, tipo, pe, count, recalculationOff, working, test::ChosenUnits()));
+        new SectionGeneralPage(serie, tipo, pe, count, recalculationOff, working, test::ChosenUnits()));
     ModalCloser closer(answer, user);
     return sheet.Run();
   }
@@ -48,7 +48,7 @@ QString Text(QWidget* w, int id) { return ControlById<QLineEdit>(w, id)->text();
 
 // What the page shows for a term of a section.
 QString Term(const TSeccion& s, int index) {
-  const SeccionEdit t = SeccionEditsIn(UnitSystem::kClassic).terms[index];
+  const SectionEdit t = SectionEditsIn(UnitSystem::kClassic).terms[index];
   return QString::fromStdString(ShownText(s.*t.field, t.show));
 }
 
@@ -74,7 +74,7 @@ TEST(SeccionGeneralPage, LiveRecalculationStoresAndComputesAtEveryKeystroke) {
     CalcularCentro(expected);
     CalcularTerminos(expected, 7.85);
     for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(Text(w, SeccionEditsIn(UnitSystem::kClassic).terms[i].id), Term(expected, i)) << i;
+      EXPECT_EQ(Text(w, SectionEditsIn(UnitSystem::kClassic).terms[i].id), Term(expected, i)) << i;
     EXPECT_NE(Text(w, 5013), "0");
     // A term typed after the last dimension change is what closing stores...
     TypeInto(ControlById<QLineEdit>(w, 5013), "99");
@@ -163,10 +163,10 @@ TEST(SeccionGeneralPage, ClosingUnchangedKeepsEveryValueBitForBit) {
 
 // Typing into one edit changes that field alone, read as typed.
 TEST(SeccionGeneralPage, ATypedEditChangesItsOwnFieldOnly) {
-  const SeccionEdits page = SeccionEditsIn(UnitSystem::kClassic);
-  std::vector<SeccionEdit> edits(page.dimensions.begin(), page.dimensions.end());
+  const SectionEdits page = SectionEditsIn(UnitSystem::kClassic);
+  std::vector<SectionEdit> edits(page.dimensions.begin(), page.dimensions.end());
   edits.insert(edits.end(), page.terms.begin(), page.terms.end());
-  for (const SeccionEdit& edit : edits) {
+  for (const SectionEdit& edit : edits) {
     SCOPED_TRACE(edit.id);
     const TSeccion before = ManyDigits();
     TSeccion working = before;
@@ -271,13 +271,13 @@ TEST_P(DimensionsPerType, UnusedOnesAreZeroedAndDisabled) {
       if (i >= c.used) {
         EXPECT_EQ(edit->text(), "0") << "dimension " << i;
         // Already stored while the sheet is open.
-        EXPECT_EQ(working.*SeccionEditsIn(UnitSystem::kClassic).dimensions[i].field, 0) << "dimension " << i;
+        EXPECT_EQ(working.*SectionEditsIn(UnitSystem::kClassic).dimensions[i].field, 0) << "dimension " << i;
       }
     }
   });
   const double original[8] = {0.1, 0.2, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08};
   for (int i = 0; i < 8; ++i)
-    EXPECT_DOUBLE_EQ(working.*SeccionEditsIn(UnitSystem::kClassic).dimensions[i].field,
+    EXPECT_DOUBLE_EQ(working.*SectionEditsIn(UnitSystem::kClassic).dimensions[i].field,
                      i < c.used ? original[i] : 0)
         << i;
   EXPECT_EQ(working.Tipo, c.tipo);

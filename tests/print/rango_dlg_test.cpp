@@ -42,7 +42,7 @@ TEST_P(RangoDlgOk, AcceptsPossibleRangesAndRefusesTheRestStayingOpen) {
   const RangeCase& c = GetParam();
   test::MessageRecorder messages;
   uint32_t first = 0, last = 4, maximum = 4;
-  TZenquilRangoDlg dialog(nullptr, first, last, maximum, "Imprimir", "Del", "Al", false);
+  RangeDialog dialog(nullptr, first, last, maximum, "Imprimir", "Del", "Al", false);
   dialog.show();
   Type(&dialog, kRangoEditFirst, QString::fromUtf8(c.first));
   Type(&dialog, kRangoEditLast, QString::fromUtf8(c.last));
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RangoDlgOk,
 
 TEST(RangoDlg, TwelveFollowedByLettersCountsAsTwelve) {
   uint32_t first = 0, last = 19, maximum = 19;
-  TZenquilRangoDlg dialog(nullptr, first, last, maximum, "Imprimir", "Del", "Al", false);
+  RangeDialog dialog(nullptr, first, last, maximum, "Imprimir", "Del", "Al", false);
   dialog.show();
   Type(&dialog, kRangoEditFirst, "12abc");
   test::ControlById<QAbstractButton>(&dialog, 1)->click();
@@ -88,7 +88,7 @@ TEST(RangoDlg, TwelveFollowedByLettersCountsAsTwelve) {
 
 TEST(RangoDlg, CancelWritesNothing) {
   uint32_t first = 1, last = 2, maximum = 4;
-  TZenquilRangoDlg dialog(nullptr, first, last, maximum, "Imprimir", "Del", "Al", false);
+  RangeDialog dialog(nullptr, first, last, maximum, "Imprimir", "Del", "Al", false);
   dialog.show();
   Type(&dialog, kRangoEditFirst, "4");
   test::ControlById<QAbstractButton>(&dialog, 2)->click();
@@ -99,7 +99,7 @@ TEST(RangoDlg, CancelWritesNothing) {
 
 TEST(RangoDlg, TheLockedLastFieldIsDisabled) {
   uint32_t first = 0, last = 0, maximum = 0;
-  TZenquilRangoDlg dialog(nullptr, first, last, maximum, "Imprimir", "Del", "Al", true);
+  RangeDialog dialog(nullptr, first, last, maximum, "Imprimir", "Del", "Al", true);
   dialog.show();
   EXPECT_FALSE(test::ControlById(&dialog, kRangoLabelLast)->isEnabled());
   EXPECT_FALSE(test::ControlById(&dialog, kRangoEditLast)->isEnabled());
