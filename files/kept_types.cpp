@@ -60,11 +60,15 @@ size_t SectionsLosingType(const TSerie& serie, SeriesFormat format) {
 
 SeriesLoss WhatSavingLoses(const TSerie& serie, SeriesFormat format) {
   bool materialKept = true, typeKept = true, flagKept = true;
-  size_t radiiLost = 0;
+  size_t radiiLost = 0, slopesLost = 0;
   switch (format) {
     case SeriesFormat::kPrf:
-      // A record holds four dimensions: the radii do not fit.
-      for (const TSeccion& s : serie.Secciones) radiiLost += HasRadii(s);
+      // A record holds four dimensions: the radii and flange slopes do not fit.
+      for (const TSeccion& s : serie.Secciones) {
+        const SectionRadii r = RadiiOf(s);
+        radiiLost += r.root != 0 || r.toe != 0 || r.outer != 0 || r.inner != 0;
+        slopesLost += r.slope != 0;
+      }
       materialKept = PrfKeepsMaterial(serie);
       typeKept = PrfReadBackType(serie.Tipo) == serie.Tipo;
       flagKept = !serie.CalculoAutomatico;  // read as 0
@@ -89,6 +93,7 @@ SeriesLoss WhatSavingLoses(const TSerie& serie, SeriesFormat format) {
   if (const size_t sections = SectionsLosingType(serie, format))
     loss.push_back(LostItem{LostKind::kSectionTypes, sections, {}});
   if (radiiLost) loss.push_back(LostItem{LostKind::kRadii, radiiLost, {}});
+  if (slopesLost) loss.push_back(LostItem{LostKind::kSlopes, slopesLost, {}});
   return loss;
 }
 
@@ -106,6 +111,7 @@ std::string LossText(const SeriesLoss& loss) {
       case LostKind::kSeriesFlag: text += Cp1252ToUtf8(StringById(StringId::kLostAutomaticCalculation)); break;
       case LostKind::kSectionTypes: text += FormatMessageText(Number(StringId::kLostSectionTypes), std::to_string(item.count)); break;
       case LostKind::kRadii: text += FormatMessageText(Number(StringId::kLostRadii), std::to_string(item.count)); break;
+      case LostKind::kSlopes: text += FormatMessageText(Number(StringId::kLostSlopes), std::to_string(item.count)); break;
     }
   }
   return text;

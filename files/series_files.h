@@ -36,6 +36,7 @@ enum class LostKind {
   kSeriesFlag,    // the automatic calculation flag
   kSectionTypes,  // count: sections that come back with another type
   kRadii,         // count: sections whose radii come back as 0 (sharp corners)
+  kSlopes,        // count: sections whose flange slopes come back as 0 (parallel flanges)
 };
 struct LostItem {
   LostKind kind{};

@@ -474,6 +474,7 @@ int CondicionFormaStringId(CondicionForma c) {
     case CondicionForma::kRadioNoNegativo: return 15424;
     case CondicionForma::kRadioCabe: return 15425;
     case CondicionForma::kEsquinaInterior: return 15426;
+    case CondicionForma::kPendienteAla: return 15433;
   }
   return 0;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/catalogue_comparison.h"
 
+#include "model/tapered_sections.h"
+
 #include "model/filleted_sections.h"
 #include "model/section_properties.h"
 
@@ -55,7 +57,10 @@ int ComparisonReasonId(std::string_view family) {
 
 int ComparisonReasonId(std::string_view family, const TSeccion& computed) {
   if (!HasRadii(computed)) return ComparisonReasonId(family);
-  if (family == "IPN" || family == "UPN") return 15428;  // tapered flanges
+  if (family == "IPN" || family == "UPN") {
+    // The taper modelled, or parallel flanges of the mean thickness.
+    return IsTapered(computed) ? 15434 : 15428;
+  }
   if (family == "RHS") return 15429;                     // the same rounded corners
   if (family == "SHS") return 15430;                     // the catalogue's sharp corners
   if (family == "CHS") return 15341;

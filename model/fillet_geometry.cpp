@@ -104,6 +104,40 @@ double Region::MomentZ() const {
   return m;
 }
 
+void Region::AreaAndMoments(double& area, double& momentY, double& momentZ) const {
+  // Each sum takes the terms of its own function in the same order.
+  double a = 0, my = 0, mz = 0;
+  for (const auto& [r, s] : Rects()) {
+    a += s * (r.y1 - r.y0) * (r.z1 - r.z0);
+    my += s * (r.y1 - r.y0) * (r.z1 - r.z0) * (r.y0 + r.y1) / 2;
+    mz += s * (r.y1 - r.y0) * (r.z1 - r.z0) * (r.z0 + r.z1) / 2;
+  }
+  for (const auto& [q, s] : Discs()) {
+    a += s * QuarterArea(q.r);
+    my += s * (q.yc * QuarterArea(q.r) + q.sy * q.r * q.r * q.r / 3);
+    mz += s * (q.zc * QuarterArea(q.r) + q.sz * q.r * q.r * q.r / 3);
+  }
+  area = a;
+  momentY = my;
+  momentZ = mz;
+}
+
+void Region::SecondMoments(double y0, double z0, double& iyy, double& izz) const {
+  double iy = 0, iz = 0;
+  for (const auto& [r, s] : Rects()) {
+    const double w = r.y1 - r.y0, offY = (r.y0 + r.y1) / 2 - y0;
+    iy += s * w * (r.z1 - r.z0) * (w * w / 12 + offY * offY);
+    const double h = r.z1 - r.z0, offZ = (r.z0 + r.z1) / 2 - z0;
+    iz += s * h * (r.y1 - r.y0) * (h * h / 12 + offZ * offZ);
+  }
+  for (const auto& [q, s] : Discs()) {
+    iy += s * QuarterSecond(q.yc, q.sy, q.r, y0);
+    iz += s * QuarterSecond(q.zc, q.sz, q.r, z0);
+  }
+  iyy = iy;
+  izz = iz;
+}
+
 double Region::Iyy(double y0) const {
   double i = 0;
   for (const auto& [r, s] : Rects()) {
@@ -184,24 +218,32 @@ double AbsoluteMoment(double area, double moment, double below, double belowMome
 
 // The line that halves the area: Newton's method on the area below it,
 // whose derivative is the width along the line, kept inside a bracket that
-// bisection narrows when a step would leave it.
-template <class Below, class Width>
-double HalvingLine(double area, double lo, double hi, double start, Below below, Width width) {
+// bisection narrows when a step would leave it. belowAndWidth gives the
+// area, first moment and width at a line in one pass; known says whether
+// the last one it gave (below, moment) was at the line returned.
+template <class BelowAndWidth>
+double HalvingLine(double area, double lo, double hi, double start, BelowAndWidth belowAndWidth, double& below,
+                   double& moment, bool& known) {
   const double half = area / 2;
   double t = start > lo && start < hi ? start : lo + (hi - lo) / 2;
+  known = false;
   for (int i = 0; i < 200; ++i) {
-    double a, m;
-    below(t, a, m);
+    double a, m, w;
+    belowAndWidth(t, a, m, w);
     const double f = a - half;
     // The modulus is stationary in the line: an error in the area of 1e-12
     // moves it by far less than its last bit.
-    if (std::fabs(f) <= 1e-12 * area) break;
+    if (std::fabs(f) <= 1e-12 * area) {
+      below = a;
+      moment = m;
+      known = true;
+      break;
+    }
     if (f < 0) {
       lo = t;
     } else {
       hi = t;
     }
-    const double w = width(t);
     const double next = w > 0 ? t - f / w : lo + (hi - lo) / 2;
     t = next > lo && next < hi ? next : lo + (hi - lo) / 2;
     if (!(t > lo && t < hi)) break;
@@ -249,18 +291,67 @@ double Region::AbsoluteMomentY(double t, double area, double moment) const {
   return AbsoluteMoment(area, moment, a, m, t);
 }
 
+void Region::BelowZAndWidth(double t, double& area, double& moment, double& width) const {
+  // Each sum takes the terms of BelowZ and WidthAtZ in their order.
+  area = moment = width = 0;
+  double a, m;
+  for (const auto& [r, s] : Rects()) {
+    BandBelow(r.z0, r.z1, r.y1 - r.y0, t, a, m);
+    area += s * a;
+    moment += s * m;
+    width += s * BandWidth(r.z0, r.z1, r.y1 - r.y0, t);
+  }
+  for (const auto& [q, s] : Discs()) {
+    QuarterBelow(q.zc, q.sz, q.r, t, a, m);
+    area += s * a;
+    moment += s * m;
+    width += s * QuarterWidth(q.zc, q.sz, q.r, t);
+  }
+}
+
+void Region::LeftOfYAndWidth(double t, double& area, double& moment, double& width) const {
+  area = moment = width = 0;
+  double a, m;
+  for (const auto& [r, s] : Rects()) {
+    BandBelow(r.y0, r.y1, r.z1 - r.z0, t, a, m);
+    area += s * a;
+    moment += s * m;
+    width += s * BandWidth(r.y0, r.y1, r.z1 - r.z0, t);
+  }
+  for (const auto& [q, s] : Discs()) {
+    QuarterBelow(q.yc, q.sy, q.r, t, a, m);
+    area += s * a;
+    moment += s * m;
+    width += s * QuarterWidth(q.yc, q.sy, q.r, t);
+  }
+}
+
 double Region::PlasticModulusZ(double lo, double hi, double start) const {
-  const double t = HalvingLine(
-      Area(), lo, hi, start, [this](double x, double& a, double& m) { BelowZ(x, a, m); },
-      [this](double x) { return WidthAtZ(x); });
-  return AbsoluteMomentZ(t);
+  return PlasticModulusZ(lo, hi, start, Area(), MomentZ());
 }
 
 double Region::PlasticModulusY(double lo, double hi, double start) const {
+  return PlasticModulusY(lo, hi, start, Area(), MomentY());
+}
+
+double Region::PlasticModulusZ(double lo, double hi, double start, double area, double moment) const {
+  double a, m;
+  bool known;
   const double t = HalvingLine(
-      Area(), lo, hi, start, [this](double x, double& a, double& m) { LeftOfY(x, a, m); },
-      [this](double x) { return WidthAtY(x); });
-  return AbsoluteMomentY(t);
+      area, lo, hi, start,
+      [this](double x, double& ba, double& bm, double& w) { BelowZAndWidth(x, ba, bm, w); }, a, m, known);
+  if (!known) BelowZ(t, a, m);
+  return AbsoluteMoment(area, moment, a, m, t);
+}
+
+double Region::PlasticModulusY(double lo, double hi, double start, double area, double moment) const {
+  double a, m;
+  bool known;
+  const double t = HalvingLine(
+      area, lo, hi, start,
+      [this](double x, double& ba, double& bm, double& w) { LeftOfYAndWidth(x, ba, bm, w); }, a, m, known);
+  if (!known) LeftOfY(t, a, m);
+  return AbsoluteMoment(area, moment, a, m, t);
 }
 
 }  // namespace zq::fillet

@@ -49,10 +49,14 @@ class Region {
   // The first moments about the origin: integrals of y dA and z dA.
   double MomentY() const;
   double MomentZ() const;
+  // Area(), MomentY() and MomentZ() in one pass, each to the same bits.
+  void AreaAndMoments(double& area, double& momentY, double& momentZ) const;
   // Integrals of (y - y0)^2, (z - z0)^2 and (y - y0)(z - z0) dA.
   double Iyy(double y0) const;
   double Izz(double z0) const;
   double Iyz(double y0, double z0) const;
+  // Iyy(y0) and Izz(z0) in one pass, each to the same bits.
+  void SecondMoments(double y0, double z0, double& iyy, double& izz) const;
   // The area and the integral of z dA of the part below z = t.
   void BelowZ(double t, double& area, double& moment) const;
   // The area and the integral of y dA of the part left of y = t.
@@ -61,6 +65,9 @@ class Region {
   // The width of the region along the line z = t (y = t).
   double WidthAtZ(double t) const;
   double WidthAtY(double t) const;
+  // BelowZ (LeftOfY) and WidthAtZ (WidthAtY) in one pass.
+  void BelowZAndWidth(double t, double& area, double& moment, double& width) const;
+  void LeftOfYAndWidth(double t, double& area, double& moment, double& width) const;
 
   // The integral of |z - t| dA (|y - t| dA).
   double AbsoluteMomentZ(double t) const;
@@ -73,6 +80,9 @@ class Region {
   // search starts from start (the centroid is a good guess).
   double PlasticModulusZ(double lo, double hi, double start) const;
   double PlasticModulusY(double lo, double hi, double start) const;
+  // The same with Area() and MomentZ() (MomentY()) already known.
+  double PlasticModulusZ(double lo, double hi, double start, double area, double moment) const;
+  double PlasticModulusY(double lo, double hi, double start, double area, double moment) const;
 
  private:
   template <class T>

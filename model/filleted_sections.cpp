@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/tapered_sections.h"
+
 namespace zq {
 namespace {
 
@@ -181,10 +183,10 @@ Torsion BoxTorsion(double a, double b, double c, double d, double ro, double ri)
 }
 
 // The region of a section whose type conditions hold and whose radii fit.
-Region BuildRegion(const TSeccion& s) {
+// Built in place: a region is over a kilobyte, not worth a copy.
+void BuildRegion(const TSeccion& s, Region& g) {
   const double a = s.a, b = s.b, c = s.c, d = s.d, e = s.e;
   const SectionRadii r = RadiiOf(s);
-  Region g;
   switch (s.Tipo) {
     case kSeccionI: {
       const double y0 = a / 2 - d / 2, y1 = a / 2 + d / 2;
@@ -235,7 +237,6 @@ Region BuildRegion(const TSeccion& s) {
       break;
     default: break;
   }
-  return g;
 }
 
 // The conditions of the type without radii: the dimensions positive, a
@@ -284,9 +285,12 @@ bool AllFinite(const RadiusTerms& t) {
 SectionRadii RadiiOf(const TSeccion& s) {
   SectionRadii r;
   switch (s.Tipo) {
-    case kSeccionT:
+    case kSeccionT: r.root = s.e; break;
     case kSeccionI:
-    case kSeccionU: r.root = s.e; break;
+    case kSeccionU:
+      r.root = s.e;
+      r.slope = s.f;
+      break;
     case kSeccionL:
       r.root = s.e;
       r.toe = s.f;
@@ -322,7 +326,9 @@ int FirstRadiusDimension(int32_t tipo) {
 int LastRadiusDimension(int32_t tipo) {
   switch (tipo) {
     case kSeccionL:
-    case kCajon: return 5;
+    case kCajon:
+    case kSeccionI:
+    case kSeccionU: return 5;
     default: return FirstRadiusDimension(tipo);
   }
 }
@@ -332,6 +338,8 @@ int RadiusNameId(int32_t tipo, int index) {
   switch (tipo) {
     case kSeccionL: return index == 4 ? 15420 : 15421;  // root, toes
     case kCajon: return index == 4 ? 15422 : 15423;     // outer, inner
+    case kSeccionI:
+    case kSeccionU: return index == 4 ? 15420 : 15432;  // root, flange slope
     default: return 15420;
   }
 }
@@ -342,13 +350,14 @@ int CondicionRadioStringId(CondicionRadio c) {
     case CondicionRadio::kRadioNoNegativo: return 15424;
     case CondicionRadio::kRadioCabe: return 15425;
     case CondicionRadio::kEsquinaInterior: return 15426;
+    case CondicionRadio::kPendienteAla: return 15433;
   }
   return 0;
 }
 
 bool HasRadii(const TSeccion& s) {
   const SectionRadii r = RadiiOf(s);
-  return r.root != 0 || r.toe != 0 || r.outer != 0 || r.inner != 0;
+  return r.root != 0 || r.toe != 0 || r.outer != 0 || r.inner != 0 || r.slope != 0;
 }
 
 CondicionRadio CheckRadii(const TSeccion& s) {
@@ -356,6 +365,15 @@ CondicionRadio CheckRadii(const TSeccion& s) {
   const SectionRadii r = RadiiOf(s);
   for (double x : {r.root, r.toe, r.outer, r.inner})
     if (!NonNegative(x)) return C::kRadioNoNegativo;
+  if (IsTapered(s)) {
+    // The slope's own range and the tip's thickness, then the radii on the
+    // tapered faces.
+    const double k = r.slope, out = s.Tipo == kSeccionI ? (s.a - s.d) / 2 : s.a - s.d;
+    if (!(k >= 0 && k <= kMaxFlangeSlope) || !(out > 0) || !(TipThickness(s) > 0) ||
+        !(s.b - 2 * RootThickness(s) > 0))
+      return C::kPendienteAla;
+    return TaperFits(s) ? C::kCumple : C::kRadioCabe;
+  }
   const double a = s.a, b = s.b, c = s.c, d = s.d;
   bool fits = true;
   switch (s.Tipo) {
@@ -391,13 +409,15 @@ namespace {
 struct Geometry {
   Region g;
   double A = 0, yG = 0, zG = 0;
+  // The first moments, where the centroid took them (0 on an axis of
+  // symmetry).
+  double My = 0, Mz = 0;
 };
 
 bool MakeGeometry(const TSeccion& s, Geometry& r) {
   if (!Computable(s)) return false;
-  r.g = BuildRegion(s);
+  BuildRegion(s, r.g);
   if (r.g.Overfull()) return false;
-  r.A = r.g.Area();
   // The symmetric shapes have their centroid on the axis exactly.
   bool acrossY = false, acrossZ = false;
   switch (s.Tipo) {
@@ -427,8 +447,13 @@ bool MakeGeometry(const TSeccion& s, Geometry& r) {
       break;
     default: break;
   }
-  if (!acrossY) r.yG = r.g.MomentY() / r.A;
-  if (!acrossZ) r.zG = r.g.MomentZ() / r.A;
+  if (acrossY && acrossZ) {
+    r.A = r.g.Area();
+  } else {
+    r.g.AreaAndMoments(r.A, r.My, r.Mz);
+  }
+  if (!acrossY) r.yG = r.My / r.A;
+  if (!acrossZ) r.zG = r.Mz / r.A;
   return r.A > 0 && std::isfinite(r.A) && std::isfinite(r.yG) && std::isfinite(r.zG);
 }
 
@@ -469,27 +494,128 @@ std::optional<Torsion> TorsionOf(const TSeccion& s, double area) {
   }
 }
 
+// The tapered I or U whose sharp shape holds and whose taper fits.
+std::optional<TaperedGeometry> TaperedOf(const TSeccion& s) {
+  if (!SharpShapeHolds(s) || CheckRadii(s) != CondicionRadio::kCumple) return std::nullopt;
+  return TaperedGeometryOf(s);
+}
+
+// Its torsional modulus from the constant as for parallel flanges, on the
+// joint at the mean flange thickness.
+Torsion TaperedTorsion(const TSeccion& s, double area) {
+  Torsion t;
+  t.It = TaperedTorsionConstant(s);
+  const double D = s.Tipo == kSeccionI ? TeeJoint(s.c, s.d, s.e).D : CornerJoint(s.c, s.d, s.e).D;
+  t.Wt = t.It / StressFactor(D, area);
+  return t;
+}
+
+// The sharp shape's terms, for the shear areas (and the torsion where the
+// radii give no formula).
+TSeccion SharpTerms(const TSeccion& s) {
+  TSeccion sharp = Sharp(s);
+  CalcularCentro(sharp);
+  CalcularTerminos(sharp, 0);
+  return sharp;
+}
+
+std::optional<RadiusTerms> TaperedTerms(const TSeccion& s) {
+  const auto g = TaperedOf(s);
+  if (!g) return std::nullopt;
+  const TSeccion sharp = SharpTerms(s);
+  RadiusTerms t;
+  t.A = g->A;
+  t.Avy = sharp.Avy;
+  t.Avz = sharp.Avz;
+  t.Iy = g->Iy;
+  t.Iz = g->Iz;
+  t.Wy = t.Iy / std::max(g->zG, s.b - g->zG);
+  t.Wz = t.Iz / std::max(g->yG, s.a - g->yG);
+  const Torsion torsion = TaperedTorsion(s, t.A);
+  t.It = torsion.It;
+  t.Wt = torsion.Wt;
+  if (!AllFinite(t)) return std::nullopt;
+  return t;
+}
+
+std::optional<SectionProperties> TaperedProperties(const TSeccion& s) {
+  const auto g = TaperedOf(s);
+  if (!g) return std::nullopt;
+  SectionProperties p;
+  p.A = g->A;
+  p.yG = g->yG;
+  p.zG = g->zG;
+  p.Iy = g->Iy;
+  p.Iz = g->Iz;
+  p.Iyz = 0;
+  p.Wely_sup = p.Iy / (s.b - p.zG);
+  p.Wely_inf = p.Iy / p.zG;
+  p.Welz_izq = p.Iz / p.yG;
+  p.Welz_der = p.Iz / (s.a - p.yG);
+  p.Wply = g->Wply;
+  p.Wplz = g->Wplz;
+  if (p.Iy >= p.Iz) {
+    p.Iu = p.Iy, p.Iv = p.Iz, p.alfa = 0;
+  } else {
+    p.Iu = p.Iz, p.Iv = p.Iy, p.alfa = kHalfPi;
+  }
+  p.iy = std::sqrt(p.Iy / p.A);
+  p.iz = std::sqrt(p.Iz / p.A);
+  p.iu = std::sqrt(p.Iu / p.A);
+  p.iv = std::sqrt(p.Iv / p.A);
+  if (s.Tipo == kSeccionI) {
+    // Doubly symmetric; the tables' warping constant Iz (h - tf)^2 / 4.
+    p.yS = p.yG;
+    p.zS = p.zG;
+    p.Iw = p.Iz * Sq(s.b - s.c) / 4;
+  } else {
+    // The channel on the mid-lines with flanges of the mean thickness.
+    const double h = s.b - s.c, bf = s.a - s.d / 2, tf = s.c, tw = s.d;
+    const double ratio = 6 * bf * tf + h * tw;
+    p.yS = s.d / 2 - 3 * Sq(bf) * tf / ratio;
+    p.zS = p.zG;
+    p.Iw = tf * Cube(bf) * Sq(h) / 12 * (3 * bf * tf + 2 * h * tw) / ratio;
+  }
+  for (double x : {p.A, p.Iy, p.Iz, p.Wply, p.Wplz, p.Iu, p.Iv, p.iy, p.iz, p.iu, p.iv, p.Wely_sup, p.Wely_inf,
+                   p.Welz_izq, p.Welz_der})
+    if (!std::isfinite(x) || !(x > 0)) return std::nullopt;
+  if (!std::isfinite(*p.Iw)) return std::nullopt;
+  return p;
+}
+
 }  // namespace
 
 std::optional<fillet::Region> FilletedRegion(const TSeccion& s) {
+  if (IsTapered(s)) return std::nullopt;  // not rectangles and quarter discs
   auto geometry = GeometryOf(s);
   if (!geometry) return std::nullopt;
   return geometry->g;
 }
 
 std::optional<OutlinePoint> FilletedCentroid(const TSeccion& s) {
+  if (IsTapered(s)) {
+    const auto g = TaperedOf(s);
+    if (!g) return std::nullopt;
+    return OutlinePoint{g->yG, g->zG};
+  }
   const auto geometry = GeometryOf(s);
   if (!geometry) return std::nullopt;
   return OutlinePoint{geometry->yG, geometry->zG};
 }
 
 std::optional<Torsion> FilletedTorsion(const TSeccion& s) {
+  if (IsTapered(s)) {
+    const auto g = TaperedOf(s);
+    if (!g) return std::nullopt;
+    return TaperedTorsion(s, g->A);
+  }
   const auto geometry = GeometryOf(s);
   if (!geometry) return std::nullopt;
   return TorsionOf(s, geometry->A);
 }
 
 std::optional<RadiusTerms> FilletedTerms(const TSeccion& s) {
+  if (IsTapered(s)) return TaperedTerms(s);
   Geometry made;
   if (!MakeGeometry(s, made)) return std::nullopt;
   const Geometry* geometry = &made;
@@ -503,8 +629,7 @@ std::optional<RadiusTerms> FilletedTerms(const TSeccion& s) {
   t.A = geometry->A;
   t.Avy = sharp.Avy;
   t.Avz = sharp.Avz;
-  t.Iy = g.Izz(geometry->zG);
-  t.Iz = g.Iyy(geometry->yG);
+  g.SecondMoments(geometry->yG, geometry->zG, t.Iz, t.Iy);
   t.Wy = t.Iy / std::max(geometry->zG, height - geometry->zG);
   t.Wz = t.Iz / std::max(geometry->yG, width - geometry->yG);
   if (const auto torsion = TorsionOf(s, t.A)) {
@@ -519,6 +644,7 @@ std::optional<RadiusTerms> FilletedTerms(const TSeccion& s) {
 }
 
 std::optional<SectionProperties> FilletedProperties(const TSeccion& s) {
+  if (IsTapered(s)) return TaperedProperties(s);
   Geometry made;
   if (!MakeGeometry(s, made)) return std::nullopt;
   const Geometry* geometry = &made;
@@ -573,8 +699,7 @@ std::optional<SectionProperties> FilletedProperties(const TSeccion& s) {
   p.A = geometry->A;
   p.yG = geometry->yG;
   p.zG = geometry->zG;
-  p.Iy = g->Izz(p.zG);
-  p.Iz = g->Iyy(p.yG);
+  g->SecondMoments(p.yG, p.zG, p.Iz, p.Iy);
   p.Iyz = s.Tipo == kSeccionL ? g->Iyz(p.yG, p.zG) : 0;
   p.Wely_sup = p.Iy / (height - p.zG);
   p.Wely_inf = p.Iy / p.zG;
@@ -585,8 +710,9 @@ std::optional<SectionProperties> FilletedProperties(const TSeccion& s) {
                        s.Tipo == kDobleUTipoI || s.Tipo == kDobleUTipoII || s.Tipo == kDobleL;
   const bool level = s.Tipo == kSeccionI || s.Tipo == kCajon || s.Tipo == kSeccionU ||
                      s.Tipo == kDobleUTipoI || s.Tipo == kDobleUTipoII;
-  p.Wply = level ? g->AbsoluteMomentZ(p.zG, p.A, p.A * p.zG) : g->PlasticModulusZ(0, height, p.zG);
-  p.Wplz = upright ? g->AbsoluteMomentY(p.yG, p.A, p.A * p.yG) : g->PlasticModulusY(0, width, p.yG);
+  // Off an axis of symmetry the centroid took the first moment.
+  p.Wply = level ? g->AbsoluteMomentZ(p.zG, p.A, p.A * p.zG) : g->PlasticModulusZ(0, height, p.zG, p.A, geometry->Mz);
+  p.Wplz = upright ? g->AbsoluteMomentY(p.yG, p.A, p.A * p.yG) : g->PlasticModulusY(0, width, p.yG, p.A, geometry->My);
   if (s.Tipo == kSeccionL) {
     SetPrincipalAxesFromProduct(p);
   } else if (p.Iy >= p.Iz) {
@@ -688,6 +814,11 @@ SectionOutline FilletedOutlineOf(const TSeccion& s, int arcSegments) {
   out.width = Width(s);
   out.height = b;
   auto& rings = out.rings;
+  if (IsTapered(s)) {
+    rings.push_back(TaperedRing(s, n));
+    if (rings.back().points.empty()) return {};
+    return out;
+  }
   switch (s.Tipo) {
     case kSeccionI: {
       const double y0 = a / 2 - d / 2, y1 = a / 2 + d / 2, k = r.root;

@@ -13,19 +13,22 @@
 //   I (5), T (2), U (8): e the root radius;
 //   L (3): e the root radius r1, f the toe radius r2 (EN 10056-1: r1/2);
 //   box (4): e the outer corner radius ro, f the inner ri (EN 10219-2);
-//   double types (11, 12, 13): f the root radius of each part (e the gap).
-// A section whose radii are all 0 is the sharp-cornered shape; these
+//   double types (11, 12, 13): f the root radius of each part (e the gap);
+//   I (5) and U (8): f the slope of tapered flanges (tapered_sections.h),
+//   which departs from the sharp shape as a radius does.
+// A section whose radii and slope are all 0 is the sharp-cornered shape; these
 // functions then answer nothing and the sharp formulas stand unchanged.
 namespace zq {
 
 struct SectionRadii {
   double root = 0, toe = 0, outer = 0, inner = 0;
+  double slope = 0;  // of tapered flanges, rise per run
 };
 
 // The radii a type takes, read from its dimensions (0 where it has none).
 SectionRadii RadiiOf(const TSeccion& s);
-// True when a radius of the section's type is not exactly 0 (NaN counts):
-// then the shape is not the sharp-cornered one.
+// True when a radius of the section's type, or its flange slope, is not
+// exactly 0 (NaN counts): then the shape is not the sharp-cornered one.
 bool HasRadii(const TSeccion& s);
 // True when the type has radius dimensions, and which of a..h they are.
 bool TypeTakesRadii(int32_t tipo);
@@ -44,6 +47,7 @@ enum class CondicionRadio {
   kRadioNoNegativo,  // every radius a number >= 0
   kRadioCabe,        // the fillet fits between the plates, the corner within the walls
   kEsquinaInterior,  // the inner corner of a box stays inside the outer one
+  kPendienteAla,     // a flange slope from 0 to 25 % that leaves the tip a thickness
 };
 // The radius condition the section fails; the shape conditions of its type
 // without radii are taken as met (they are checked first).

@@ -15,6 +15,10 @@ namespace zq {
 // above; the inner radius is the outer one less t.
 double HollowOuterRadius(double t_mm);
 
+// The flange slope of a tapered profile's family (rise per run): 0.14 for
+// IPN, 0.08 for UPN (0.05 deeper than 300 mm); 0 for the others.
+double TaperedFlangeSlope(const CatalogueProfile& profile);
+
 // Writes the profile's radii (metres) into a section of its family's shape
 // type made by SeccionOfProfile; leaves a family without radii (CHS) and a
 // row without a root radius as they are.

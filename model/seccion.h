@@ -110,6 +110,7 @@ enum class CondicionForma {
   kRadioNoNegativo,    // every radius a number >= 0
   kRadioCabe,          // a fillet fits between the plates, a corner within the walls
   kEsquinaInterior,    // the inner corner of a box stays inside the outer one
+  kPendienteAla,       // a flange slope from 0 to 25 % that leaves the tip a thickness
 };
 // Why CalcularTerminos(s, pe) gives a section zero terms: the condition it
 // fails, or kCumple when its terms are computed (or typed, or, for a type

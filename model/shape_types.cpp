@@ -23,13 +23,16 @@ using LM = LegacyMeasures;
 using S = TSeccion;
 
 // What the plate shapes share: flange width a, depth b, flange c, web d,
-// then the root radius e (T, I, U), or e and f (the L's root and toe, the
-// box's outer and inner corner), or the gap e and the root radius f of a
-// pair. A radius of 0 is a sharp corner.
+// then the root radius e (T), the root radius e and the flange slope f (I,
+// U), or e and f (the L's root and toe, the box's outer and inner corner),
+// or the gap e and the root radius f of a pair. A radius of 0 is a sharp
+// corner, a slope of 0 parallel flanges.
 constexpr ShapeDimensions kPlates{kA, kB, kC, kD, kE}, kPlatesTwoRadii{kA, kB, kC, kD, kE, kF},
                           kPair{kA, kB, kC, kD, kE, kF}, kEvery{kA, kB, kC, kD, kE, kF, kG, kH};
 constexpr ShapeRules kPlatesPositive{C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva,
                                      C::kRadioNoNegativo, C::kRadioCabe};
+constexpr ShapeRules kTaperedPositive{C::kAPositiva,       C::kBPositiva,    C::kCPositiva, C::kDPositiva,
+                                      C::kRadioNoNegativo, C::kPendienteAla, C::kRadioCabe};
 constexpr ShapeRules kPairPositive{C::kAPositiva, C::kBPositiva, C::kCPositiva, C::kDPositiva, C::kENoNegativa,
                                    C::kRadioNoNegativo, C::kRadioCabe};
 
@@ -66,8 +69,8 @@ constexpr ShapeType kRows[kShapeTypeCount] = {
       C::kRadioNoNegativo, C::kRadioCabe, C::kEsquinaInterior}, {}, {},
      centroid::Centred, terms::Cajon, properties::Cajon, outline::Cajon,
      LM::kAsStored, kPrfRectangle, kPrfPlates, false, true},
-    {kSeccionI, 15005, kPlates,
-     kPlatesPositive, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
+    {kSeccionI, 15005, kPlatesTwoRadii,
+     kTaperedPositive, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
      centroid::SeccionI, terms::SeccionI, properties::SeccionI, outline::SeccionI,
      LM::kFlangesAndWeb, kPrfI, kPrfPlates, true, false},
     {kCircular, 15006, {kA},
@@ -78,8 +81,8 @@ constexpr ShapeType kRows[kShapeTypeCount] = {
      {C::kAPositiva, C::kBPositiva, C::kDosBMenorQueA}, {}, {},
      centroid::Round, terms::Tubular, properties::Tubular, outline::Tubular,
      LM::kRadiusAndInner, kPrfCircle, kPrfTube, false, true},
-    {kSeccionU, 15008, kPlates,
-     kPlatesPositive, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
+    {kSeccionU, 15008, kPlatesTwoRadii,
+     kTaperedPositive, {C::kBMayorQueDosC}, {C::kDNoMayorQueA},
      centroid::SeccionU, terms::SeccionU, properties::SeccionU, outline::SeccionU,
      LM::kFlangesAndWeb, kPrfU, kPrfPlates, true, false},
     {kEliptica, 15009, {kA, kB},
@@ -128,6 +131,7 @@ bool CheckRadiiRule(const TSeccion& s, CondicionForma rule) {
     case CondicionRadio::kRadioNoNegativo: return rule != C::kRadioNoNegativo;
     case CondicionRadio::kRadioCabe: return rule != C::kRadioCabe;
     case CondicionRadio::kEsquinaInterior: return rule != C::kEsquinaInterior;
+    case CondicionRadio::kPendienteAla: return rule != C::kPendienteAla;
   }
   return true;
 }
@@ -149,6 +153,7 @@ bool Holds(const TSeccion& s, CondicionForma rule) {
     case C::kDNoMayorQueA: return s.d <= s.a;
     case C::kRadioNoNegativo:
     case C::kEsquinaInterior:
+    case C::kPendienteAla:
     case C::kRadioCabe: return CheckRadiiRule(s, rule);
     case C::kTerminosNoFinitos:
     case C::kTipoDesconocido: return false;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "model/seccion.h"
 
@@ -138,11 +139,40 @@ void Fill(QPainter& p, const QPainterPath& path) {
   p.drawPath(path);
 }
 
-QPainterPath Polygon(std::initializer_list<QPointF> points) {
+// A corner of an outline and the radius that rounds it (0: sharp).
+struct Corner {
+  double x, y, r;
+};
+
+// The closed outline through the corners, each rounded one cut r short on
+// both sides and joined by a curve through the corner's pull.
+QPainterPath Rounded(std::initializer_list<Corner> list) {
+  const std::vector<Corner> c(list);
+  const size_t n = c.size();
+  auto toward = [](const Corner& from, const Corner& to, double r) {
+    const double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+    return QPointF(from.x + dx * r / len, from.y + dy * r / len);
+  };
   QPainterPath path;
-  path.addPolygon(QPolygonF(points));
+  for (size_t i = 0; i < n; ++i) {
+    const Corner& k = c[i];
+    const QPointF in = k.r > 0 ? toward(k, c[(i + n - 1) % n], k.r) : QPointF(k.x, k.y);
+    if (i == 0) {
+      path.moveTo(in);
+    } else {
+      path.lineTo(in);
+    }
+    if (k.r > 0) path.quadTo(QPointF(k.x, k.y), toward(k, c[(i + 1) % n], k.r));
+  }
   path.closeSubpath();
   return path;
+}
+
+// A radius or slope named by its letter at label, with a leader to at.
+void Leader(QPainter& p, QPointF at, QPointF label, const QString& letter) {
+  Line(p, label.x(), label.y(), at.x(), at.y());
+  ArrowHead(p, at, at.x() - label.x(), at.y() - label.y());
+  Letter(p, label, letter);
 }
 
 QPainterPath Rect(double x1, double y1, double x2, double y2) {
@@ -157,27 +187,32 @@ QPainterPath Ellipse(double x1, double y1, double x2, double y2) {
   return path;
 }
 
-// A channel whose web is at the left (open to the right) or mirrored.
+// A channel whose web is at the left (open to the right) or mirrored, with
+// root radius r; taper thickens the flanges by that much at the web and
+// thins them at the tips, which then get a toe radius.
 QPainterPath Channel(double x1, double x2, double y1, double y2, double c, double d,
-                     bool webLeft) {
+                     bool webLeft, double r = 0, double taper = 0) {
+  const double toe = taper > 0 ? 2 : 0, k = taper;
   if (webLeft)
-    return Polygon({{x1, y1}, {x2, y1}, {x2, y1 + c}, {x1 + d, y1 + c}, {x1 + d, y2 - c},
-                    {x2, y2 - c}, {x2, y2}, {x1, y2}});
-  return Polygon({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y2 - c}, {x2 - d, y2 - c},
-                  {x2 - d, y1 + c}, {x1, y1 + c}});
+    return Rounded({{x1, y1, 0}, {x2, y1, 0}, {x2, y1 + c - k, toe}, {x1 + d, y1 + c + k, r},
+                    {x1 + d, y2 - c - k, r}, {x2, y2 - c + k, toe}, {x2, y2, 0}, {x1, y2, 0}});
+  return Rounded({{x1, y1, 0}, {x2, y1, 0}, {x2, y2, 0}, {x1, y2, 0}, {x1, y2 - c + k, toe},
+                  {x2 - d, y2 - c - k, r}, {x2 - d, y1 + c + k, r}, {x1, y1 + c - k, toe}});
 }
 
 // An angle with its horizontal leg along the top; the vertical leg at the
-// left (pointing right) or mirrored.
+// left (pointing right) or mirrored; root radius r1, toe radius r2.
 QPainterPath Angle(double x1, double x2, double y1, double y2, double c, double d,
-                   bool legLeft) {
+                   bool legLeft, double r1 = 0, double r2 = 0) {
   if (legLeft)
-    return Polygon({{x1, y1}, {x2, y1}, {x2, y1 + c}, {x1 + d, y1 + c}, {x1 + d, y2}, {x1, y2}});
-  return Polygon({{x1, y1}, {x2, y1}, {x2, y2}, {x2 - d, y2}, {x2 - d, y1 + c}, {x1, y1 + c}});
+    return Rounded({{x1, y1, 0}, {x2, y1, 0}, {x2, y1 + c, r2}, {x1 + d, y1 + c, r1}, {x1 + d, y2, r2},
+                    {x1, y2, 0}});
+  return Rounded({{x1, y1, 0}, {x2, y1, 0}, {x2, y2, 0}, {x2 - d, y2, r2}, {x2 - d, y1 + c, r1},
+                  {x1, y1 + c, r2}});
 }
 
 const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"),
-              d = QStringLiteral("d"), e = QStringLiteral("e");
+              d = QStringLiteral("d"), e = QStringLiteral("e"), f = QStringLiteral("f");
 
 // Two profiles with their webs or legs back to back and the gap e between
 // them, dimensioned alike; the depth's lower extension line starts from the
@@ -236,27 +271,38 @@ void PaintRectangular(QPainter& p) {
   DepthOnLeft(p, 29, 95, 40, 40, b, 28);
 }
 
-// T, flange on top.
+// T, flange on top; e the root radius.
 void PaintSeccionT(QPainter& p) {
-  PlateProfile(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 95}, {57, 95}, {57, 39}, {32, 39}}),
+  PlateProfile(p, Rounded({{32, 29, 0}, {92, 29, 0}, {92, 39, 0}, {67, 39, 5}, {67, 95, 0}, {57, 95, 0},
+                           {57, 39, 5}, {32, 39, 0}}),
                32, 92, 57, 20, 100, 57, 67, 84, 82);
+  Leader(p, QPointF(68.5, 40.5), QPointF(80, 52), e);
 }
 
-// L, vertical leg at the left, horizontal leg along the top.
+// L, vertical leg at the left, horizontal leg along the top; e the root
+// radius, f the toes'.
 void PaintSeccionL(QPainter& p) {
-  PlateProfile(p, Angle(36, 90, 29, 95, 10, 10, true), 36, 90, 36, 24, 100, 36, 46, 84, 61);
+  PlateProfile(p, Angle(36, 90, 29, 95, 10, 10, true, 6, 3), 36, 90, 36, 24, 100, 36, 46, 84, 61);
+  Leader(p, QPointF(47.8, 40.8), QPointF(58, 52), e);
+  Leader(p, QPointF(89.1, 38.1), QPointF(84, 50), f);
 }
 
-// Box.
+// Box; e the outer corner radius, f the inner.
 void PaintCajon(QPainter& p) {
-  PlateProfile(p, Holed(Rect(36, 29, 88, 95), Rect(44, 39, 80, 85)), 36, 88, 36, 24, 98, 80, 88, 76, 68);
+  PlateProfile(p, Holed(Rounded({{36, 29, 6}, {88, 29, 6}, {88, 95, 6}, {36, 95, 6}}),
+                        Rounded({{44, 39, 3}, {80, 39, 3}, {80, 85, 3}, {44, 85, 3}})),
+               36, 88, 36, 24, 98, 80, 88, 76, 68);
+  Leader(p, QPointF(86.2, 93.2), QPointF(96, 104), e);
+  Leader(p, QPointF(44.9, 84.1), QPointF(52, 76), f);
 }
 
-// I.
+// I; e the root radius, f the slope of the flanges (drawn tapered).
 void PaintSeccionI(QPainter& p) {
-  PlateProfile(p, Polygon({{32, 29}, {92, 29}, {92, 39}, {67, 39}, {67, 85}, {92, 85}, {92, 95},
-                           {32, 95}, {32, 85}, {57, 85}, {57, 39}, {32, 39}}),
+  PlateProfile(p, Rounded({{32, 29, 0}, {92, 29, 0}, {92, 37, 2}, {67, 41, 5}, {67, 83, 5}, {92, 87, 2},
+                           {92, 95, 0}, {32, 95, 0}, {32, 87, 2}, {57, 83, 5}, {57, 41, 5}, {32, 37, 2}}),
                32, 92, 32, 20, 100, 57, 67, 74, 82);
+  Leader(p, QPointF(68.5, 42.5), QPointF(80, 53), e);
+  Leader(p, QPointF(86, 86), QPointF(102, 80), f);
 }
 
 // Circle.
@@ -274,9 +320,12 @@ void PaintTubular(QPainter& p) {
   WallBelow(p, 82, 84, 92, b);
 }
 
-// U, web at the left, open to the right.
+// U, web at the left, open to the right; e the root radius, f the slope of
+// the flanges (drawn tapered).
 void PaintSeccionU(QPainter& p) {
-  PlateProfile(p, Channel(36, 90, 29, 95, 10, 10, true), 36, 90, 36, 24, 100, 36, 46, 74, 61);
+  PlateProfile(p, Channel(36, 90, 29, 95, 10, 10, true, 5, 2), 36, 90, 36, 24, 100, 36, 46, 74, 61);
+  Leader(p, QPointF(47.5, 42.5), QPointF(58, 53), e);
+  Leader(p, QPointF(70, 84), QPointF(78, 76), f);
 }
 
 // Ellipse.
@@ -297,14 +346,18 @@ void PaintElipticaHueca(QPainter& p) {
 }
 
 // Two channels, webs back to back, gap e between the webs.
+// f the root radius of each.
 void PaintDobleUTipoI(QPainter& p) {
-  BackToBack(p, Channel(33, 57, 29, 95, 9, 7, false), Channel(67, 91, 29, 95, 9, 7, true), 33);
+  BackToBack(p, Channel(33, 57, 29, 95, 9, 7, false, 4), Channel(67, 91, 29, 95, 9, 7, true, 4), 33);
+  Leader(p, QPointF(75.2, 39.2), QPointF(84, 50), f);
 }
 
 // Two channels, open sides facing, gap e between the flange tips.
+// f the root radius of each.
 void PaintDobleUTipoII(QPainter& p) {
-  Fill(p, Channel(32, 54, 29, 95, 9, 7, true));
-  Fill(p, Channel(70, 92, 29, 95, 9, 7, false));
+  Fill(p, Channel(32, 54, 29, 95, 9, 7, true, 4));
+  Fill(p, Channel(70, 92, 29, 95, 9, 7, false, 4));
+  Leader(p, QPointF(40.2, 39.2), QPointF(48, 50), f);
   Axes(p);
   WidthOnTop(p, 32, 54, 29, 29);
   WidthOnTop(p, 54, 70, 29, 29, e);
@@ -316,8 +369,10 @@ void PaintDobleUTipoII(QPainter& p) {
 }
 
 // Two angles, vertical legs back to back, gap e between them.
+// f the root radius of each.
 void PaintDobleL(QPainter& p) {
-  BackToBack(p, Angle(33, 57, 29, 95, 9, 7, false), Angle(67, 91, 29, 95, 9, 7, true), 50);
+  BackToBack(p, Angle(33, 57, 29, 95, 9, 7, false, 4), Angle(67, 91, 29, 95, 9, 7, true, 4), 50);
+  Leader(p, QPointF(75.2, 39.2), QPointF(84, 50), f);
 }
 
 // The pictures' column of the table of shape types (model/shape_types.h),

@@ -100,6 +100,7 @@ enum class StringId : int {
   kCsvOpenQuote = 15536,           // an unclosed quote, or text after it
   kCsvTypeNotKept = 15537,         // a section of a type a table cannot keep
   kLostRadii = 15431,              // "los radios de %s secciones"
+  kLostSlopes = 15435,             // "las pendientes de ala de %s secciones"
   kLostNamedMaterial = 15550,      // "el material %s"
   kLostMaterial = 15551,           // "el material"
   kLostSeriesType = 15552,         // "el tipo de la serie"

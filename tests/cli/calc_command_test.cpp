@@ -72,8 +72,9 @@ TEST(CliCalc, PropertiesASectionLacksAreEmpty) {
 }
 
 TEST(CliCalc, JsonHoldsEverySectionFieldInStoredUnits) {
-  // e is the I's root radius (0: sharp corners); f is unused.
-  const CliResult r = RunCli({"calc", "--json", "--dims", "10,20,1,0.6,0,7", "--type", "5", "--pe", "2500"});
+  // e is the I's root radius (0: sharp corners), f its flange slope (0:
+  // parallel flanges); g is unused.
+  const CliResult r = RunCli({"calc", "--json", "--dims", "10,20,1,0.6,0,0,7", "--type", "5", "--pe", "2500"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::string& j = r.out;
   // Keys in record order, then the properties as the one nested object.
@@ -93,7 +94,7 @@ TEST(CliCalc, JsonHoldsEverySectionFieldInStoredUnits) {
   EXPECT_EQ(JsonValue(j, "Tipo"), 5);
   EXPECT_EQ(JsonValue(j, "d"), 0.006);
   EXPECT_EQ(JsonValue(j, "e"), 0);
-  EXPECT_EQ(JsonValue(j, "f"), 0);  // unused by the I section
+  EXPECT_EQ(JsonValue(j, "g"), 0);  // unused by the I section
   EXPECT_NEAR(JsonValue(j, "A"), 0.00308, 1e-17);
   EXPECT_NEAR(JsonValue(j, "It"), 7.79675486e-08, 1e-16);
   EXPECT_NEAR(JsonValue(j, "p"), 0.00308 * 2.5, 1e-16);

@@ -125,11 +125,11 @@ TEST(CliAddProfile, AppendsEachProfileWithItsShapeComputedAsTheSectionPageDoes) 
   ASSERT_EQ(doc.Serie.Secciones.Count(), 5u);
   EXPECT_EQ(doc.Serie.Tipo, 5);
   // The dimensions in metres with the row's radii (the angle's toes half
-  // its root radius), then the centroid from (0, 0) and the terms with the
+  // its root radius) and the UPN's flange slope, then the centroid from (0, 0) and the terms with the
   // series material's weight (t/m3).
   const TSeccion expected[] = {TSeccion("out", "HEB 300", kSeccionI, 0.3, 0.3, 0.019, 0.011, 0.027),
                                TSeccion("out", "CHS 168.3x5", kTubular, 0.1683, 0.005),
-                               TSeccion("out", "UPN 200", kSeccionU, 0.075, 0.2, 0.0115, 0.0085, 0.011),
+                               TSeccion("out", "UPN 200", kSeccionU, 0.075, 0.2, 0.0115, 0.0085, 0.011, 0.08),
                                TSeccion("out", "L 100x10", kSeccionL, 0.1, 0.1, 0.01, 0.01, 0.012, 0.006)};
   for (size_t i = 0; i < std::size(expected); ++i) {
     TSeccion want = expected[i];

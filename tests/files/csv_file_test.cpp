@@ -511,8 +511,8 @@ TEST(CsvFile, ChosenCheckColumnsAreWrittenAfterTheOwnAndNeverRead) {
 
   // Opened again: the same sections as the plain table gives.
   SeriesDocument withExtra, without;
-  ASSERT_EQ(ParseCsvFile(bytes, withExtra, ReadPurpose::kOpen, "x.csv"), ReadOutcome::kOk);
-  ASSERT_EQ(ParseCsvFile(plain, without, ReadPurpose::kOpen, "p.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseAndShow(bytes, withExtra, ReadPurpose::kOpen, "x.csv"), ReadOutcome::kOk);
+  ASSERT_EQ(ParseAndShow(plain, without, ReadPurpose::kOpen, "p.csv"), ReadOutcome::kOk);
   ASSERT_EQ(withExtra.Serie.Secciones.Count(), without.Serie.Secciones.Count());
   for (size_t i = 0; i < without.Serie.Secciones.Count(); ++i)
     EXPECT_TRUE(SameRecord(withExtra.Serie.Secciones[i], without.Serie.Secciones[i])) << i;
@@ -520,7 +520,7 @@ TEST(CsvFile, ChosenCheckColumnsAreWrittenAfterTheOwnAndNeverRead) {
   // Whatever a spreadsheet left in them, they are passed by.
   MessageRecorder rec;
   SeriesDocument edited;
-  ASSERT_EQ(ParseCsvFile("Nombre,Tipo,a (cm),b (cm),\"Npl,Rd/Nc,Rd (kN)\",Clase compresi\u00F3n,\"Av,z (cm2)\"\r\n"
+  ASSERT_EQ(ParseAndShow("Nombre,Tipo,a (cm),b (cm),\"Npl,Rd/Nc,Rd (kN)\",Clase compresi\u00F3n,\"Av,z (cm2)\"\r\n"
                          "R,Rectangular,10,20,mucho,x,#N/A\r\n",
                          edited, ReadPurpose::kOpen, "e.csv"),
             ReadOutcome::kOk);

@@ -124,6 +124,12 @@ TEST(SeriesLoss, EachFormatNamesWhatItCannotGiveBack) {
   EXPECT_EQ(LossText(WhatSavingLoses(filleted, SeriesFormat::kPrf)), "los radios de 1 secciones");
   for (SeriesFormat f : {SeriesFormat::kNative, SeriesFormat::kText})
     EXPECT_EQ(LossText(WhatSavingLoses(filleted, f)), "") << static_cast<int>(f);
+  // Nor for the slope of tapered flanges, named on its own.
+  TSerie tapered = filleted;
+  tapered.Secciones[0] = TSeccion("S", "IPN 200", kSeccionI, 0.09, 0.2, 0.0113, 0.0075, 0.0075, 0.14);
+  EXPECT_EQ(LossText(WhatSavingLoses(tapered, SeriesFormat::kPrf)),
+            "los radios de 1 secciones y las pendientes de ala de 1 secciones");
+  EXPECT_EQ(LossText(WhatSavingLoses(tapered, SeriesFormat::kText)), "");
 }
 
 // Section types alone keep their question of always; anything more is one

@@ -60,14 +60,17 @@ const Goal kGoals[] = {
     {"L", {Q::kA, Q::kIy, Q::kIz, Q::kMass}, 0.005},
     {"RHS", {Q::kA, Q::kIy, Q::kIz, Q::kWely, Q::kWelz, Q::kWply, Q::kWplz, Q::kMass}, 0.01},
     {"CHS", {Q::kA, Q::kIy, Q::kIz, Q::kWely, Q::kWelz, Q::kWply, Q::kWplz, Q::kIt, Q::kMass}, 0.005},
-    // Tapered flanges taken as parallel ones of the mean thickness with the
-    // root radius: the differences the help states, kept true here.
-    {"IPN", {Q::kA, Q::kMass}, 0.03},
-    {"IPN", {Q::kIy, Q::kWely, Q::kWply}, 0.03},
-    {"UPN", {Q::kA, Q::kMass}, 0.03},
-    {"UPN", {Q::kIy, Q::kWely, Q::kWply}, 0.035},
-    {"IPN", {Q::kIz, Q::kWelz}, 0.19},
-    {"UPN", {Q::kIz, Q::kWelz}, 0.20},
+    // Tapered flanges with their slope (IPN 14 %, UPN 8 %, 5 % deeper than
+    // 300 mm), root and toe radii: A and I within the table's rounding; the
+    // rows' own scatter beyond it stated (UPN 400 Iz, UPN 350 Wpl,y, IPN 600
+    // Wpl,z, UPN 80 Wpl,z); It by the rolled sections' formula on the taper.
+    {"IPN", {Q::kA, Q::kIy, Q::kIz, Q::kWely, Q::kWelz, Q::kiy, Q::kMass}, 0.005},
+    {"IPN", {Q::kiz, Q::kWply, Q::kWplz}, 0.01},
+    {"IPN", {Q::kIt}, 0.03},
+    {"UPN", {Q::kA, Q::kIy, Q::kWely, Q::kiz, Q::kMass}, 0.005},
+    {"UPN", {Q::kIz, Q::kWelz}, 0.007},
+    {"UPN", {Q::kWply, Q::kWplz}, 0.025},
+    {"UPN", {Q::kIt}, 0.08},
 };
 
 // This row holds the values of the hot-finished section of EN 10210-2

@@ -121,9 +121,12 @@ TEST(CatalogueComparison, ReasonsWithRadii) {
   EXPECT_EQ(ComparisonReasonId("IPE", sharp), 15338);
   EXPECT_EQ(ComparisonReasonId("IPE", withRadius), 15427);
   EXPECT_EQ(ComparisonReasonId("IPN", withRadius), 15428);
+  TSeccion tapered = withRadius;
+  tapered.f = 0.14;  // the slope the catalogue fills
+  EXPECT_EQ(ComparisonReasonId("IPN", tapered), 15434);
   EXPECT_EQ(ComparisonReasonId("RHS", box), 15429);
   EXPECT_EQ(ComparisonReasonId("SHS", box), 15430);
-  for (int id : {15427, 15428, 15429, 15430}) EXPECT_FALSE(StringById(id).empty());
+  for (int id : {15427, 15428, 15429, 15430, 15434}) EXPECT_FALSE(StringById(id).empty());
 }
 
 }  // namespace

@@ -95,6 +95,36 @@ TEST_P(WithRadii, PrincipalAxesAndRadiiOfGyration) {
   EXPECT_DOUBLE_EQ(p->iv, std::sqrt(p->Iv / p->A));
 }
 
+// The one-pass sums give each quantity to the same bits as its own
+// function: the properties may take either.
+TEST_P(WithRadii, OnePassSumsAreTheSeparateOnesBitForBit) {
+  const auto g = FilletedRegion(GetParam());
+  ASSERT_TRUE(g.has_value());
+  double a, my, mz, iyy, izz;
+  g->AreaAndMoments(a, my, mz);
+  EXPECT_EQ(a, g->Area());
+  EXPECT_EQ(my, g->MomentY());
+  EXPECT_EQ(mz, g->MomentZ());
+  const double y0 = my / a, z0 = mz / a;
+  g->SecondMoments(y0, z0, iyy, izz);
+  EXPECT_EQ(iyy, g->Iyy(y0));
+  EXPECT_EQ(izz, g->Izz(z0));
+  const double height = GetParam().b, width = 3 * GetParam().a + GetParam().e;  // beyond the region
+  EXPECT_EQ(g->PlasticModulusZ(0, height, z0, a, mz), g->PlasticModulusZ(0, height, z0));
+  EXPECT_EQ(g->PlasticModulusY(0, width, y0, a, my), g->PlasticModulusY(0, width, y0));
+  double ba, bm, w, ba2, bm2;
+  g->BelowZAndWidth(z0, ba, bm, w);
+  g->BelowZ(z0, ba2, bm2);
+  EXPECT_EQ(ba, ba2);
+  EXPECT_EQ(bm, bm2);
+  EXPECT_EQ(w, g->WidthAtZ(z0));
+  g->LeftOfYAndWidth(y0, ba, bm, w);
+  g->LeftOfY(y0, ba2, bm2);
+  EXPECT_EQ(ba, ba2);
+  EXPECT_EQ(bm, bm2);
+  EXPECT_EQ(w, g->WidthAtY(y0));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryTypeWithRadii, WithRadii, ::testing::ValuesIn(kWithRadii));
 
 // ---- Random sections of every type ----
@@ -155,6 +185,7 @@ TEST_P(RandomOfEveryType, ZeroRadiiGiveTheSharpFormulasBitForBit) {
     if (i % 2) {
       // A radius of -0 is 0 too.
       if (FirstRadiusDimension(s.Tipo) == 4) s.e = -0.0;
+      if (s.Tipo == kSeccionI || s.Tipo == kSeccionU) s.f = -0.0;  // a slope of -0 too
     }
     ASSERT_FALSE(HasRadii(s));
     TSeccion computed = s;
@@ -347,16 +378,19 @@ INSTANTIATE_TEST_SUITE_P(
 // Each radius has its name and each failed condition its text.
 TEST(FilletedSections, NamesAndTexts) {
   EXPECT_EQ(RadiusNameId(kSeccionI, 4), 15420);
-  EXPECT_EQ(RadiusNameId(kSeccionI, 5), 0);
+  EXPECT_EQ(RadiusNameId(kSeccionI, 5), 15432);  // the flange slope
+  EXPECT_EQ(RadiusNameId(kSeccionU, 5), 15432);
+  EXPECT_EQ(RadiusNameId(kSeccionT, 5), 0);
   EXPECT_EQ(RadiusNameId(kSeccionL, 5), 15421);
   EXPECT_EQ(RadiusNameId(kCajon, 4), 15422);
   EXPECT_EQ(RadiusNameId(kCajon, 5), 15423);
   EXPECT_EQ(RadiusNameId(kDobleL, 4), 0);  // the gap
   EXPECT_EQ(RadiusNameId(kDobleL, 5), 15420);
   EXPECT_EQ(RadiusNameId(kTubular, 4), 0);
-  for (int id = 15420; id <= 15423; ++id) EXPECT_FALSE(StringById(id).empty());
+  for (int id : {15420, 15421, 15422, 15423, 15432}) EXPECT_FALSE(StringById(id).empty());
   EXPECT_EQ(CondicionRadioStringId(CondicionRadio::kCumple), 0);
-  for (auto c : {CondicionRadio::kRadioNoNegativo, CondicionRadio::kRadioCabe, CondicionRadio::kEsquinaInterior})
+  for (auto c : {CondicionRadio::kRadioNoNegativo, CondicionRadio::kRadioCabe, CondicionRadio::kEsquinaInterior,
+                 CondicionRadio::kPendienteAla})
     EXPECT_FALSE(StringById(CondicionRadioStringId(c)).empty());
 }
 

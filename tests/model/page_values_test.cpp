@@ -142,8 +142,9 @@ TEST(UnitSystemEdits, ClassicIsTheEditsOwnFactorsAndEurocodeItsUnits) {
 
 TEST(DimensionUsed, FollowsTheShapeType) {
   // Used dimensions per type code 0..13: the radii are dimensions (e of the
-  // T, I and U; e and f of the L and the box; f of the double types).
-  const int used[14] = {8, 2, 5, 6, 6, 5, 1, 2, 5, 2, 3, 6, 6, 6};
+  // T, I and U; e and f of the L and the box; f of the double types), and so
+  // is the flange slope f of the I and U.
+  const int used[14] = {8, 2, 5, 6, 6, 6, 1, 2, 6, 2, 3, 6, 6, 6};
   for (int tipo = 0; tipo < 14; ++tipo)
     for (int i = 0; i < 8; ++i)
       EXPECT_EQ(DimensionUsed(tipo, i), i < used[tipo]) << "type " << tipo << " dim " << i;

@@ -55,11 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
     Families, FamilyMapping,
     ::testing::Values(
         MappingCase{Profile("IPE", "IPE 200", 200, 100, 5.6, 8.5), kSeccionI, 0.1, 0.2, 0.0085, 0.0056},
-        MappingCase{Profile("IPN", "IPN 80", 80, 42, 3.9, 5.9), kSeccionI, 0.042, 0.08, 0.0059, 0.0039},
+        // IPN and UPN get their flange slope (EN 10024: 14 %; EN 10279: 8 %).
+        MappingCase{Profile("IPN", "IPN 80", 80, 42, 3.9, 5.9), kSeccionI, 0.042, 0.08, 0.0059, 0.0039, 0, 0.14},
         MappingCase{Profile("HEA", "HEA 100", 96, 100, 5, 8), kSeccionI, 0.1, 0.096, 0.008, 0.005},
         MappingCase{Profile("HEB", "HEB 300", 300, 300, 11, 19), kSeccionI, 0.3, 0.3, 0.019, 0.011},
         MappingCase{Profile("HEM", "HEM 180", 200, 186, 14.5, 24), kSeccionI, 0.186, 0.2, 0.024, 0.0145},
-        MappingCase{Profile("UPN", "UPN 200", 200, 75, 8.5, 11.5), kSeccionU, 0.075, 0.2, 0.0115, 0.0085},
+        MappingCase{Profile("UPN", "UPN 200", 200, 75, 8.5, 11.5), kSeccionU, 0.075, 0.2, 0.0115, 0.0085, 0, 0.08},
         MappingCase{Profile("L", "L 100x10", 100, 100, 10, 10), kSeccionL, 0.1, 0.1, 0.01, 0.01},
         MappingCase{Profile("CHS", "CHS 168.3x5", 168.3, 168.3, 5, 5), kTubular, 0.1683, 0.005, 0, 0},
         // Hollow sections get the corner radii of EN 10219-2: ro = 2.5 t, 2 t.
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{WithRadius(Profile("IPE", "IPE 200", 200, 100, 5.6, 8.5), 12), kSeccionI, 0.1, 0.2, 0.0085,
                     0.0056, 0.012},
         MappingCase{WithRadius(Profile("UPN", "UPN 200", 200, 75, 8.5, 11.5), 11.5), kSeccionU, 0.075, 0.2, 0.0115,
-                    0.0085, 0.0115},
+                    0.0085, 0.0115, 0.08},
         MappingCase{WithRadius(Profile("L", "L 100x10", 100, 100, 10, 10), 12), kSeccionL, 0.1, 0.1, 0.01, 0.01,
                     0.012, 0.006},
         MappingCase{WithRadius(Profile("CHS", "CHS 168.3x5", 168.3, 168.3, 5, 5), 3), kTubular, 0.1683, 0.005, 0,

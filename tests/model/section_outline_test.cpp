@@ -113,8 +113,8 @@ TEST(Outline, RoundShapesGetAtLeastEightPoints) {
 }
 
 TEST(Outline, UnusedDimensionsDoNotCount) {
-  // e is the I's root radius; f, g and h it does not use.
-  const TSeccion withExtra("", "", kSeccionI, 0.1, 0.2, 0.01, 0.006, 0, 6, 7, 8);
+  // e and f are the I's root radius and flange slope; g and h it does not use.
+  const TSeccion withExtra("", "", kSeccionI, 0.1, 0.2, 0.01, 0.006, 0, 0, 7, 8);
   EXPECT_EQ(OutlineOf(withExtra).width, 0.1);
   // Nothing to draw where the properties overflow.
   EXPECT_TRUE(OutlineOf(TSeccion("", "", kCajon, 1e308, 1e308, 1e307, 1e307)).rings.empty());

@@ -45,7 +45,7 @@ TEST(ShapeTypeRow, DimensionsUsedAreTheRowsOwn) {
   EXPECT_FALSE(tube.UsesDimension(-1));
   EXPECT_FALSE(tube.UsesDimension(8));
   EXPECT_EQ(UsedDimensions(kDobleL), 6);  // the gap e and the root radius f
-  EXPECT_EQ(UsedDimensions(kSeccionI), 5);  // the root radius e
+  EXPECT_EQ(UsedDimensions(kSeccionI), 6);  // the root radius e, the flange slope f
   EXPECT_EQ(UsedDimensions(kCajon), 6);     // the corner radii e and f
   EXPECT_EQ(UsedDimensions(kGenerica), 8);
 }

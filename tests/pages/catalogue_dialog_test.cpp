@@ -309,7 +309,7 @@ TEST(CatalogueDialog, PropertiesPageComparesWhileTheSectionIsTheProfile) {
   sheet.Run();
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[0].columns, 11);
-  EXPECT_EQ(seen[0].reason, StringText(15428));  // the UPN with its root radius
+  EXPECT_EQ(seen[0].reason, StringText(15434));  // the UPN with its taper and radii
   EXPECT_EQ(seen[1].columns, 0);
   EXPECT_EQ(seen[1].reason, StringText(15342));
   EXPECT_EQ(seen[2].columns, 11);

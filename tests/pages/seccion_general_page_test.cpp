@@ -233,7 +233,7 @@ TEST(SeccionGeneralPage, NamesAreCutToTwentyCharacters) {
 
 TEST(SeccionGeneralPage, TabFollowsTheLayoutSkippingDisabledEditsAndEnterAccepts) {
   TSeccion working;
-  PageRun run;  // an I section: e is its root radius, f to h are disabled
+  PageRun run;  // an I section: e is its root radius, f its flange slope, g and h are disabled
   QStringList visited;
   const bool ok = run.Run(working, kIdCancel, [&](QWidget* w) {
     for (int i = 0; i < 11; ++i) {
@@ -246,7 +246,7 @@ TEST(SeccionGeneralPage, TabFollowsTheLayoutSkippingDisabledEditsAndEnterAccepts
     QTest::keyClick(w->focusWidget(), Qt::Key_Return);
   });
   EXPECT_TRUE(ok);  // Enter pressed Aceptar before the closer could cancel
-  EXPECT_EQ(visited.join(' '), "5002 5005 5006 5007 5008 5009 5013 5016 5019 5022 5014");
+  EXPECT_EQ(visited.join(' '), "5002 5005 5006 5007 5008 5009 5010 5013 5016 5019 5022");
 }
 
 struct TypeCase {
@@ -285,10 +285,10 @@ TEST_P(DimensionsPerType, UnusedOnesAreZeroedAndDisabled) {
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, DimensionsPerType,
                          // The radii: e of the T, I and U; e and f of the L and the box; f of
-                         // the double types.
+                         // the double types; and the flange slope f of the I and U.
                          ::testing::Values(TypeCase{0, 8}, TypeCase{1, 2}, TypeCase{2, 5}, TypeCase{3, 6},
-                                           TypeCase{4, 6}, TypeCase{5, 5}, TypeCase{6, 1}, TypeCase{7, 2},
-                                           TypeCase{8, 5}, TypeCase{9, 2}, TypeCase{10, 3}, TypeCase{11, 6},
+                                           TypeCase{4, 6}, TypeCase{5, 6}, TypeCase{6, 1}, TypeCase{7, 2},
+                                           TypeCase{8, 6}, TypeCase{9, 2}, TypeCase{10, 3}, TypeCase{11, 6},
                                            TypeCase{12, 6}, TypeCase{13, 6}));
 
 // Anything typed reads with the edit rule and never upsets the live
