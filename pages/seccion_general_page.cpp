@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/dialog_builder.h"
 #include "gui/qt_text.h"
 #include "model/filleted_sections.h"
 #include "model/page_values.h"
@@ -15,6 +16,7 @@
 #include "pages/pictures.h"
 #include "pages/templates.h"
 #include "pages/unit_labels.h"
+#include "platform/string_ids.h"
 #include "platform/messages.h"
 #include "resources/string_table.h"
 #include "resources/control_ids.h"
@@ -164,7 +166,26 @@ void SectionGeneralPage::EnableDimensions() {
     // A radius says which one it is ("Radio de acuerdo"...).
     const int radius = RadiusNameId(working_.Tipo, i);
     edit->setToolTip(radius ? StringText(radius) : QString());
+    LabelDimension(i);
   }
+}
+
+// The flange slope of an I or U is held in f as a length per metre of
+// flange: its label gives it as a share (cm/m is per cent, mm/m per mille)
+// instead of as a length; every other type keeps the length label.
+void SectionGeneralPage::LabelDimension(int index) {
+  auto* edit = Control<QLineEdit>(table_.dimensions[index].id);
+  QLabel* label = nullptr;
+  for (QLabel* l : findChildren<QLabel*>())
+    if (l->buddy() == edit) label = l;
+  if (!label) return;
+  if (!label->property("lengthLabel").isValid()) label->setProperty("lengthLabel", label->text());
+  const bool slope = index == 5 && (working_.Tipo == kSeccionI || working_.Tipo == kSeccionU);
+  const QString text = slope ? StringText(units_ == UnitSystem::kClassic ? Number(StringId::kSlopeLabelPercent)
+                                                                           : Number(StringId::kSlopeLabelPerMille))
+                             : label->property("lengthLabel").toString();
+  label->setText(text);
+  edit->setAccessibleName(AccessibleLabelText(text));
 }
 
 void SectionGeneralPage::ShowTerms() {

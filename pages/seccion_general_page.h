@@ -54,6 +54,7 @@ class SectionGeneralPage : public PropertyPage {
   void DimensionChanged(int index);
   // Sets the dimensions the type does not use to "0" and disables them.
   void EnableDimensions();
+  void LabelDimension(int index);
   void ShowTerms();
   // Picks a profile of the series' type and takes its name and dimensions;
   // the centroid and terms are computed once, even without live

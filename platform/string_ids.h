@@ -36,6 +36,8 @@ enum class StringId : int {
 
   // Sections: names and list columns.
   kProposedSectionName = 15053,    // "Sección %d"
+  kSlopeLabelPercent = 15436,      // "f (%):", the flange slope in cm/m
+  kSlopeLabelPerMille = 15437,     // "f (‰):", the flange slope in mm/m
   kNewSectionCaption = 15052,      // "Nueva Sección", also for a copy
   kNotACatalogueProfile = 15342,   // why there is no catalogue comparison
   kGenericHasNoFormulas = 15381,   // why a generic section's terms are typed

@@ -265,11 +265,14 @@ constexpr Entry kStrings[] = {
     // Tapered flanges of I and U sections: the slope's label (rise per
     // metre of flange: cm/m is per cent), why a slope gives no terms, the
     // comparison with the catalogue of a tapered profile
-    {15432, "Pendiente del ala por metro (cm/m = %)"},
-    {15433, "la pendiente del ala debe estar entre 0 y 0,25 (25 cm por metro) y dejar espesor en el extremo del ala."},
+    {15432, "Pendiente del ala (0: alas paralelas)"},
+    {15433, "la pendiente del ala debe estar entre 0 y el 25 % (25 cm o 250 mm por metro) y dejar espesor en el extremo del ala."},
     {15434, "Zenquil y el cat\xE1logo cuentan las alas inclinadas y los redondeos del perfil: las diferencias son de redondeo."},
     // An item of 11040, as 15431
     {15435, "las pendientes de ala de %s secciones"},
+    // The slope's edit label, per cent with cm, per mille with mm
+    {15436, "f (%):"},
+    {15437, "f (\x89):"},
     // The cross-section check (15450 to 15499): EN 1993-1-1 and EN 1993-1-5
     {15450, "Comprobaci\xF3n"},
     {15451, "Compresi\xF3n"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -349,6 +351,37 @@ TEST(SeccionGeneralPage, EurocodeUnitsAreShownAndRead) {
   EXPECT_DOUBLE_EQ(working.b, 0.25);
   working.b = before.b;
   EXPECT_EQ(Image(working), Image(before));
+}
+
+// The flange slope of an I or U (dimension f, a length per metre of flange)
+// is labelled as a share: per cent in centimetres, per mille in millimetres.
+// Other types keep f's length label; the edit is named as its label.
+TEST(SeccionGeneralPage, TheFlangeSlopeIsLabelledAsAShare) {
+  struct Case {
+    bool eurocode;
+    int32_t tipo;
+    const char* label;
+  };
+  const Case cases[] = {
+      {false, kSeccionU, "f (%):"},     {true, kSeccionU, "f (\u2030):"},
+      {false, kSeccionI, "f (%):"},     {true, kSeccionI, "f (\u2030):"},
+      {false, kCajon, "f (cm):"},       {true, kCajon, "f (mm):"},
+  };
+  for (const Case& c : cases) {
+    std::optional<test::EurocodeUnits> eurocode;
+    if (c.eurocode) eurocode.emplace();
+    TSeccion working("UPN", "100", c.tipo, 0.05, 0.1, 0.0085, 0.006, 0.0085, c.tipo == kCajon ? 0 : 0.08);
+    PageRun run;
+    run.tipo = c.tipo;
+    run.Run(working, kIdOk, [&](QWidget* w) {
+      const QString label = QString::fromUtf8(c.label);
+      EXPECT_TRUE(test::HasLabel(w, label)) << c.label;
+      EXPECT_EQ(ControlById<QLineEdit>(w, 5010)->accessibleName(), label.chopped(1)) << c.label;
+      if (c.tipo != kCajon) {
+        EXPECT_EQ(Text(w, 5010), c.eurocode ? "80" : "8");
+      }
+    });
+  }
 }
 
 }  // namespace
