@@ -40,8 +40,13 @@ int RunAddProfile(std::span<const std::string> args) {
 
   SeriesDocument doc;
   if (!OpenDocument(doc, positional[0], *out)) return kExitFailed;
-  for (const CatalogueProfile* p : chosen)
-    doc.Serie.Append(*ComputedSeccionOfProfile(*p, doc.Serie.Material.Pe));
+  // Named as the written file's series will be named.
+  const std::string serieName = SeriesNameOf(*out);
+  for (const CatalogueProfile* p : chosen) {
+    TSeccion s = *ComputedSeccionOfProfile(*p, doc.Serie.Material.Pe);
+    s.SetNombre(SectionNameInSeries(*p, serieName));
+    doc.Serie.Append(s);
+  }
   return SaveDocumentAs(doc, *out) ? kExitOk : kExitFailed;
 }
 

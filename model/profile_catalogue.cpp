@@ -128,6 +128,14 @@ std::optional<TSeccion> SeccionOfProfile(const CatalogueProfile& p) {
   return Sound(sharp);
 }
 
+std::string SectionNameInSeries(const CatalogueProfile& profile, std::string_view serieName) {
+  const std::string prefix = profile.Family + " ";
+  if (!profile.Family.empty() && serieName == profile.Family && profile.Name.size() > prefix.size() &&
+      profile.Name.compare(0, prefix.size(), prefix) == 0)
+    return profile.Name.substr(prefix.size());
+  return profile.Name;
+}
+
 std::optional<TSeccion> ComputedSeccionOfProfile(const CatalogueProfile& profile, double pe) {
   auto s = SeccionOfProfile(profile);
   if (!s) return std::nullopt;

@@ -56,6 +56,12 @@ std::optional<TSeccion> SeccionOfProfile(const CatalogueProfile& profile);
 // centroid from (0, 0), then the terms with the specific weight pe (t/m3).
 std::optional<TSeccion> ComputedSeccionOfProfile(const CatalogueProfile& profile, double pe);
 
+// The name a profile's section takes in a series: its size alone in a series
+// named by its family ("100" in series "IPE", which the list shows as
+// "IPE 100"), its full name in any other series ("IPE 100" in "Vigas").
+// serieName is Windows-1252, as the record holds it.
+std::string SectionNameInSeries(const CatalogueProfile& profile, std::string_view serieName);
+
 // The search of the catalogue: every whitespace-separated term of search must
 // begin one of the name's words, ignoring case ("hea 2" finds "HEA 200" but
 // not "HEA 120"). An empty search finds every name. Windows-1252 text.

@@ -230,6 +230,7 @@ bool AddFromCatalogue(QWidget* parent, TSerie& serie, const std::string& serieNa
     auto s = ComputedSeccionOfProfile(*p, serie.Material.Pe);
     if (!s) continue;
     s->SetSerie(serieName);
+    s->SetNombre(SectionNameInSeries(*p, serieName));
     serie.Append(*s);
     added = true;
   }

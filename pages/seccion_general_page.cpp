@@ -124,9 +124,10 @@ void SectionGeneralPage::ChooseFromCatalogue() {
   if (catalogue.empty()) return;  // the reader has said why
   CatalogueDialog dialog(this, catalogue, FamiliesForType(tipo_), false, pe_, units_, mark_);
   if (!dialog.Run() || dialog.Chosen().empty()) return;
-  const auto made = SeccionOfProfile(*dialog.Chosen().front());
+  const CatalogueProfile& chosen = *dialog.Chosen().front();
+  const auto made = SeccionOfProfile(chosen);
   if (!made || made->Tipo != working_.Tipo) return;
-  SetEditText(Control<QLineEdit>(kControlSectionName), FromCp1252(made->NombreText()));
+  SetEditText(Control<QLineEdit>(kControlSectionName), FromCp1252(SectionNameInSeries(chosen, serieName_)));
   for (int i = 0; i < 8; ++i) {
     const SectionEdit& dim = table_.dimensions[i];
     const double stored = (*made).*dim.field;

@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
       doc.Serie.Tipo = *tipo;
     }
     zq::TSeccion s = *zq::ComputedSeccionOfProfile(p, doc.Serie.Material.Pe);
-    const std::string prefix = p.Family + " ";
-    if (p.Name.compare(0, prefix.size(), prefix) == 0) s.SetNombre(p.Name.substr(prefix.size()));
+    s.SetNombre(zq::SectionNameInSeries(p, p.Family));
     doc.Serie.Secciones.Append(s);
   }
   int status = 0;

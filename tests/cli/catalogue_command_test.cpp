@@ -149,6 +149,22 @@ TEST(CliAddProfile, AppendsEachProfileWithItsShapeComputedAsTheSectionPageDoes) 
   EXPECT_GT(doc.Serie.Secciones[4].yG, 0.02);  // the angle's centroid, found before its terms
 }
 
+// Written to a series named by a family, that family's profiles are named
+// by their size ("300" in "HEB", read "HEB 300"); others keep their names.
+TEST(CliAddProfile, InTheSeriesOfTheirFamilyProfilesAreNamedBySize) {
+  TempDir dir;
+  UseCatalogue(dir, kCatalogue);
+  WriteAll(dir.File("base.zql"), BaseSeries());
+  const CliResult r = RunCli({"add-profile", dir.File("base.zql"), "HEB 300", "UPN 200", "-o", dir.File("HEB.zql")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  MessageRecorder messages;
+  SeriesDocument doc;
+  ASSERT_EQ(ReadNativeFile(doc, dir.File("HEB.zql"), test::Shown()), ReadOutcome::kOk);
+  ASSERT_EQ(doc.Serie.Secciones.Count(), 3u);
+  EXPECT_EQ(doc.Serie.Secciones[1].NombreText(), "300");
+  EXPECT_EQ(doc.Serie.Secciones[2].NombreText(), "UPN 200");
+}
+
 // A row with dimensions no section may have (a web thicker than the flange
 // is wide, 1e300 mm) is named as skipped, never listed and never added.
 TEST(CliAddProfile, ImpossibleRowsAreNeitherListedNorAdded) {

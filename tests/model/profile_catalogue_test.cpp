@@ -230,5 +230,23 @@ TEST(ProfileCatalogue, FilterFindAndTheProfileASectionStillStandsFor) {
   EXPECT_EQ(ProfileOfSeccion(all, sized), nullptr);
 }
 
+// A profile added to the series of its family is named by its size, so the
+// list reads "IPE 100"; in any other series it keeps its full name.
+TEST(ProfileCatalogue, SectionNameInSeries) {
+  const CatalogueProfile ipe = Profile("IPE", "IPE 100", 100, 55, 4.1, 5.7);
+  const CatalogueProfile rhs = Profile("RHS", "RHS 100x50x4", 100, 50, 4, 4);
+  const struct {
+    const CatalogueProfile& profile;
+    const char* serie;
+    const char* name;
+  } cases[] = {
+      {ipe, "IPE", "100"},          {ipe, "Vigas", "IPE 100"}, {ipe, "ipe", "IPE 100"},
+      {ipe, "IPE 100", "IPE 100"},  {ipe, "", "IPE 100"},      {rhs, "RHS", "100x50x4"},
+      {Profile("IPE", "IPE ", 100, 55, 4.1, 5.7), "IPE", "IPE "},  // nothing after the family
+      {Profile("HEB", "IPE 100", 100, 55, 4.1, 5.7), "HEB", "IPE 100"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SectionNameInSeries(c.profile, c.serie), c.name) << c.serie;
+}
+
 }  // namespace
 }  // namespace zq
