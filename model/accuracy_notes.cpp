@@ -34,12 +34,17 @@ bool HasBoxWtOnThickerWall(const TSeccion& s) {
   return s.Tipo == kCajon && s.e == 0 && s.f == 0 && s.c > 0 && s.d > 0 && s.c != s.d;
 }
 
+bool HasTaperedFlangeTorsion(const TSeccion& s) {
+  return (s.Tipo == kSeccionI || s.Tipo == kSeccionU) && s.f > 0;
+}
+
 std::vector<int> AccuracyNoteIds(const TSeccion& s) {
   std::vector<int> ids;
   if (s.Tipo == kElipticaHueca) ids.push_back(kNoteHollowEllipse);
   if (HasThickWalls(s)) ids.push_back(kNoteThickWalls);
   if (IsTouchingPair(s)) ids.push_back(kNoteTouchingPair);
   if (HasBoxWtOnThickerWall(s)) ids.push_back(kNoteBoxWtThickerWall);
+  if (HasTaperedFlangeTorsion(s)) ids.push_back(kNoteTaperedTorsion);
   return ids;
 }
 

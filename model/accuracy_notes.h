@@ -26,6 +26,10 @@ bool IsTouchingPair(const TSeccion& s);
 // taken on the thicker wall, above what the thinner wall can carry.
 bool HasBoxWtOnThickerWall(const TSeccion& s);
 
+// An I or U with tapered flanges (a slope in f): its It comes from an
+// approximation no standard publishes, up to 7 % above the steel tables.
+bool HasTaperedFlangeTorsion(const TSeccion& s);
+
 // The string ids of the notes that apply to the section, in the order shown.
 std::vector<int> AccuracyNoteIds(const TSeccion& s);
 
@@ -34,5 +38,6 @@ inline constexpr int kNoteHollowEllipse = 15574;
 inline constexpr int kNoteThickWalls = 15575;
 inline constexpr int kNoteTouchingPair = 15576;
 inline constexpr int kNoteBoxWtThickerWall = 15561;
+inline constexpr int kNoteTaperedTorsion = 15438;
 
 }  // namespace zq

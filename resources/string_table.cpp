@@ -273,6 +273,8 @@ constexpr Entry kStrings[] = {
     // The slope's edit label, per cent with cm, per mille with mm
     {15436, "f (%):"},
     {15437, "f (\x89):"},
+    // The accuracy note of tapered flanges
+    {15438, "Alas inclinadas: It se calcula con cada ala como su espesor variable y la uni\xF3n con el espesor medio; frente a las tablas sale hasta un 3 % mayor en los IPN y un 7 % en los UPN (del lado inseguro)."},
     // The cross-section check (15450 to 15499): EN 1993-1-1 and EN 1993-1-5
     {15450, "Comprobaci\xF3n"},
     {15451, "Compresi\xF3n"},

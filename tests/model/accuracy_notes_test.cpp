@@ -21,6 +21,7 @@ struct NoteCase {
   int32_t tipo;
   double a, b, c, d, e;
   std::vector<int> notes;
+  double f = 0;
 };
 
 const NoteCase kCases[] = {
@@ -39,6 +40,10 @@ const NoteCase kCases[] = {
     {"box 200x300, walls 10 and 25", kCajon, 0.2, 0.3, 0.01, 0.025, 0, {kNoteThickWalls, kNoteBoxWtThickerWall}},
     {"box, thin unequal walls", kCajon, 0.3, 0.3, 0.006, 0.008, 0, {kNoteBoxWtThickerWall}},
     {"box, unequal walls, corner radius", kCajon, 0.3, 0.3, 0.006, 0.008, 0.012, {}},
+    // Tapered flanges (a slope in f): It is approximate.
+    {"IPN 200", kSeccionI, 0.09, 0.2, 0.0113, 0.0075, 0.0075, {kNoteThickWalls, kNoteTaperedTorsion}, 0.14},
+    {"UPN 100", kSeccionU, 0.05, 0.1, 0.0085, 0.006, 0.0085, {kNoteThickWalls, kNoteTaperedTorsion}, 0.08},
+    {"box with f, no slope", kCajon, 0.3, 0.3, 0.008, 0.008, 0.016, {}, 0.008},
     // Types whose formulas are exact or that have no walls.
     {"tube", kTubular, 0.1, 0.02, 0, 0, 0, {}},
     {"rectangle", kRectangular, 0.2, 0.4, 0, 0, 0, {}},
@@ -61,13 +66,13 @@ const NoteCase kCases[] = {
 
 TEST(AccuracyNotes, NamesTheHollowEllipseThickWallsAndTouchingPairs) {
   for (const NoteCase& c : kCases) {
-    TSeccion s("S", c.name, c.tipo, c.a, c.b, c.c, c.d, c.e);
+    TSeccion s("S", c.name, c.tipo, c.a, c.b, c.c, c.d, c.e, c.f);
     EXPECT_EQ(AccuracyNoteIds(s), c.notes) << c.name;
   }
 }
 
 TEST(AccuracyNotes, EveryNoteHasItsText) {
-  for (int id : {kNoteHollowEllipse, kNoteThickWalls, kNoteTouchingPair, kNoteBoxWtThickerWall}) {
+  for (int id : {kNoteHollowEllipse, kNoteThickWalls, kNoteTouchingPair, kNoteBoxWtThickerWall, kNoteTaperedTorsion}) {
     EXPECT_TRUE(HasString(id)) << id;
   }
   EXPECT_NE(StringById(kNoteThickWalls).find("1/10"), std::string::npos);
