@@ -12,7 +12,8 @@
 namespace zq::cli {
 namespace {
 
-constexpr std::string_view kUsage = "zenquil-cli add-profile BASE NAME... -o OUT";
+constexpr std::string_view kUsage =
+    "zenquil-cli add-profile BASE NAME... -o OUT [--units clasicas|eurocodigo] [--csv-dialect coma|punto-y-coma]";
 
 // Appends catalogue profiles to a series, each with its own family's shape
 // type, computed as the section page computes a new section with the series
@@ -20,10 +21,14 @@ constexpr std::string_view kUsage = "zenquil-cli add-profile BASE NAME... -o OUT
 // opened or written.
 int RunAddProfile(std::span<const std::string> args) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, {"-o"}, {}, &error);
+  const auto parsed = Arguments::Parse(args, {"-o", "--units", "--csv-dialect"}, {}, &error);
   if (!parsed) return UsageError(kUsage, error);
   const auto out = parsed->Value("-o");
   if (!out) return UsageError(kUsage, "-o OUT is missing");
+  const auto units = UnitsArgument(*parsed, &error);  // the units of a CSV OUT
+  if (!units) return UsageError(kUsage, error);
+  const auto dialect = CsvDialectArgument(*parsed, &error);  // the dialect of a CSV OUT
+  if (!dialect) return UsageError(kUsage, error);
   const auto& positional = parsed->Positional();
   if (positional.size() < 2) return UsageError(kUsage, "BASE and at least one NAME are needed");
 
@@ -47,7 +52,7 @@ int RunAddProfile(std::span<const std::string> args) {
     s.SetNombre(SectionNameInSeries(*p, serieName));
     doc.Serie.Append(s);
   }
-  return SaveDocumentAs(doc, *out) ? kExitOk : kExitFailed;
+  return SaveDocumentAs(doc, *out, *units, *dialect) ? kExitOk : kExitFailed;
 }
 
 }  // namespace

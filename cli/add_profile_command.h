@@ -4,6 +4,6 @@
 
 namespace zq::cli {
 
-extern const CliCommand kAddProfileCommand;  // add-profile BASE NAME... -o OUT
+extern const CliCommand kAddProfileCommand;  // add-profile BASE NAME... -o OUT [--units U] [--csv-dialect D]
 
 }  // namespace zq::cli

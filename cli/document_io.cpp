@@ -36,8 +36,8 @@ WriteOutcome SaveWithoutAsking(SeriesDocument& doc, const std::string& out, Unit
   return outcome;
 }
 
-bool SaveDocumentAs(SeriesDocument& doc, const std::string& out) {
-  return SaveWithoutAsking(doc, out, UnitSystem::kClassic) == WriteOutcome::kOk;
+bool SaveDocumentAs(SeriesDocument& doc, const std::string& out, UnitSystem units, CsvDialect dialect) {
+  return SaveWithoutAsking(doc, out, units, dialect) == WriteOutcome::kOk;
 }
 
 }  // namespace zq::cli

@@ -25,7 +25,9 @@ bool OpenDocument(SeriesDocument& doc, const std::string& fileName, const std::s
 WriteOutcome SaveWithoutAsking(SeriesDocument& doc, const std::string& out, UnitSystem units,
                                CsvDialect dialect = CsvDialect::kComma);
 
-// Save As out; false when it failed (the message has been shown).
-bool SaveDocumentAs(SeriesDocument& doc, const std::string& out);
+// Save As out, a CSV out in units and dialect; false when it failed (the
+// message has been shown).
+bool SaveDocumentAs(SeriesDocument& doc, const std::string& out, UnitSystem units = UnitSystem::kClassic,
+                    CsvDialect dialect = CsvDialect::kComma);
 
 }  // namespace zq::cli

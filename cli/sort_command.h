@@ -4,6 +4,6 @@
 
 namespace zq::cli {
 
-extern const CliCommand kSortCommand;  // sort IN -o OUT
+extern const CliCommand kSortCommand;  // sort IN -o OUT [--units U] [--csv-dialect D]
 
 }  // namespace zq::cli

@@ -313,6 +313,23 @@ TEST(CliConvert, CsvDialectsAndNumbersAtTheEndsOfTheRange) {
   EXPECT_NE(r.out.find("\"a\": 1e+306"), std::string::npos) << r.out;
 }
 
+// sort and add-profile write a CSV OUT with the same --units and
+// --csv-dialect as convert; a wrong value is wrong usage.
+TEST(CliConvert, SortAndAddProfileTakeTheCsvUnitsAndDialect) {
+  TempDir dir;
+  WriteAll(dir.File("in.zql"), SeriesFile());
+  CliResult r = RunCli({"sort", dir.File("in.zql"), "-o", dir.File("Hoja.csv"), "--units", "eurocodigo",
+                        "--csv-dialect", "punto-y-coma"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string table = ReadAll(dir.File("Hoja.csv"));
+  EXPECT_EQ(table.substr(0, 31), "\xEF\xBB\xBFNombre;Tipo;a (mm);b (mm);c ");
+  EXPECT_NE(table.find("\r\nCa\u00F1o 1;Secci\u00F3n I;200;300;10;6;"), std::string::npos) << table;
+  EXPECT_EQ(RunCli({"sort", dir.File("in.zql"), "-o", dir.File("x.csv"), "--csv-dialect", "tab"}).exitCode, 2);
+  EXPECT_EQ(RunCli({"add-profile", dir.File("in.zql"), "IPE 100", "-o", dir.File("x.csv"), "--units", "si"}).exitCode,
+            2);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("x.csv")));
+}
+
 // A section of a type no table can name is not converted to a table: the
 // table would come back without it.
 TEST(CliConvert, TypesATableCannotNameAreNotWritten) {
