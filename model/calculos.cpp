@@ -304,7 +304,8 @@ Terminos Eliptica(const TSeccion& s) {
   r.It = kPi16 * Cube(a) * Cube(b) / (Sq(a) + Sq(b));
   r.Iy = kPi64 * a * Cube(b);
   r.Iz = kPi64 * Cube(a) * b;
-  // The largest shear stress is at the ends of the minor axis.
+  // The largest shear stress is at the ends of the minor axis (Roark,
+  // Table 10.7, case 2), whichever of a and b that is.
   const double major = Max(a, b), minor = Min(a, b);
   r.Wt = kPi16 * major * Sq(minor);
   r.Wy = 2 * r.Iy / b;

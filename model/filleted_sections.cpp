@@ -554,15 +554,7 @@ std::optional<SectionProperties> TaperedProperties(const TSeccion& s) {
   p.Welz_der = p.Iz / (s.a - p.yG);
   p.Wply = g->Wply;
   p.Wplz = g->Wplz;
-  if (p.Iy >= p.Iz) {
-    p.Iu = p.Iy, p.Iv = p.Iz, p.alfa = 0;
-  } else {
-    p.Iu = p.Iz, p.Iv = p.Iy, p.alfa = kHalfPi;
-  }
-  p.iy = std::sqrt(p.Iy / p.A);
-  p.iz = std::sqrt(p.Iz / p.A);
-  p.iu = std::sqrt(p.Iu / p.A);
-  p.iv = std::sqrt(p.Iv / p.A);
+  SetPrincipalAxesAndRadii(p, true);
   if (s.Tipo == kSeccionI) {
     // Doubly symmetric; the tables' warping constant Iz (h - tf)^2 / 4.
     p.yS = p.yG;
@@ -713,21 +705,8 @@ std::optional<SectionProperties> FilletedProperties(const TSeccion& s) {
   // Off an axis of symmetry the centroid took the first moment.
   p.Wply = level ? g->AbsoluteMomentZ(p.zG, p.A, p.A * p.zG) : g->PlasticModulusZ(0, height, p.zG, p.A, geometry->Mz);
   p.Wplz = upright ? g->AbsoluteMomentY(p.yG, p.A, p.A * p.yG) : g->PlasticModulusY(0, width, p.yG, p.A, geometry->My);
-  if (s.Tipo == kSeccionL) {
-    SetPrincipalAxesFromProduct(p);
-  } else if (p.Iy >= p.Iz) {
-    p.Iu = p.Iy;
-    p.Iv = p.Iz;
-    p.alfa = 0;
-  } else {
-    p.Iu = p.Iz;
-    p.Iv = p.Iy;
-    p.alfa = kHalfPi;
-  }
-  p.iy = std::sqrt(p.Iy / p.A);
-  p.iz = std::sqrt(p.Iz / p.A);
-  p.iu = std::sqrt(p.Iu / p.A);
-  p.iv = std::sqrt(p.Iv / p.A);
+  // Only the angle lacks an axis of symmetry.
+  SetPrincipalAxesAndRadii(p, s.Tipo != kSeccionL);
   // The shear centres on the mid-lines do not move with the radii; the
   // tables give rolled I and H sections the warping constant Iz (h - tf)^2/4.
   if (s.Tipo == kSeccionI) p.Iw = p.Iz * Sq(s.b - s.c) / 4;

@@ -350,6 +350,24 @@ void SetPrincipalAxesFromProduct(SectionProperties& p) {
   if (p.alfa == 0) p.alfa = 0;  // never -0
 }
 
+void SetPrincipalAxesAndRadii(SectionProperties& p, bool alongYZ) {
+  if (!alongYZ) {
+    SetPrincipalAxesFromProduct(p);
+  } else if (p.Iy >= p.Iz) {
+    p.Iu = p.Iy;
+    p.Iv = p.Iz;
+    p.alfa = 0;
+  } else {
+    p.Iu = p.Iz;
+    p.Iv = p.Iy;
+    p.alfa = kHalfPi;
+  }
+  p.iy = std::sqrt(p.Iy / p.A);
+  p.iz = std::sqrt(p.Iz / p.A);
+  p.iu = std::sqrt(p.Iu / p.A);
+  p.iv = std::sqrt(p.Iv / p.A);
+}
+
 std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
   if (!IsDrawableShape(s)) return std::nullopt;
   // Root fillets or rounded corners: the exact shape's properties.
@@ -375,29 +393,8 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s) {
   p.Welz_izq = p.Iz / p.yG;
   p.Welz_der = p.Iz / (width - p.yG);
 
-  if (symmetric) {
-    // y and z are the principal axes.
-    if (p.Iy >= p.Iz) {
-      p.Iu = p.Iy;
-      p.Iv = p.Iz;
-      p.alfa = 0;
-    } else {
-      p.Iu = p.Iz;
-      p.Iv = p.Iy;
-      p.alfa = kHalfPi;
-    }
-  } else {
-    SetPrincipalAxesFromProduct(p);
-  }
-  p.iy = std::sqrt(p.Iy / p.A);
-  p.iz = std::sqrt(p.Iz / p.A);
-  if (symmetric) {
-    p.iu = p.alfa == 0 ? p.iy : p.iz;
-    p.iv = p.alfa == 0 ? p.iz : p.iy;
-  } else {
-    p.iu = std::sqrt(p.Iu / p.A);
-    p.iv = std::sqrt(p.Iv / p.A);
-  }
+  // With an axis of symmetry, y and z are the principal axes.
+  SetPrincipalAxesAndRadii(p, symmetric);
 
   if (!AllRepresentable(p)) return std::nullopt;
   return p;

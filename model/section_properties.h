@@ -49,6 +49,10 @@ std::optional<SectionProperties> ComputeSectionProperties(const TSeccion& s);
 // never -0. Shared by the sharp and the filleted shapes.
 void SetPrincipalAxesFromProduct(SectionProperties& p);
 
+// Iu, Iv and alfa, then the four radii of gyration: along y and z where they
+// are principal (an axis of symmetry), else from the product of inertia.
+void SetPrincipalAxesAndRadii(SectionProperties& p, bool alongYZ);
+
 // True when the used dimensions describe the type's shape as drawn: finite,
 // the type's conditions met, a web or leg of positive depth, a hole in the
 // hollow ellipse, and flanges at least as wide as the web is thick.

@@ -209,7 +209,10 @@ TEST(TerminosEllipse, StandingUprightTwistsLikeLyingDown) {
     EXPECT_DOUBLE_EQ(standing.Wt, lying.Wt) << tipo;
     EXPECT_DOUBLE_EQ(standing.Iy, lying.Iz) << tipo;
   }
-  // The solid one: pi/16 times the major axis times the minor axis squared.
+  // The solid one: pi/16 times the major axis times the minor axis squared,
+  // the largest stress 2T/(pi a b^2) at the ends of the minor axis for
+  // semi-axes a >= b (Roark's Formulas for Stress and Strain, Table 10.7,
+  // case 2): full axes 0.1 and 0.2 give pi/16 * 0.2 * 0.01.
   TSeccion standing = Section(kEliptica, 0.1, 0.2, 0, 0);
   CalcularTerminos(standing, 7.85);
   EXPECT_TRUE(SameDigits(standing.Wt, 0.000392699082, 9));

@@ -55,15 +55,7 @@ TEST_P(WithRadii, AgreeWithAnIntegrationOverTheOutlineWithFineArcs) {
   ASSERT_TRUE(p.has_value());
   const auto ref = polygon::Extrapolated(polygon::FromRings(FilletedOutlineOf(s, 1024).rings),
                                          polygon::FromRings(FilletedOutlineOf(s, 2048).rings));
-  const double size = std::max(s.a, s.b), tol = 1e-9;
-  EXPECT_NEAR(p->A, ref.A, tol * ref.A);
-  EXPECT_NEAR(p->yG, ref.yG, tol * size);
-  EXPECT_NEAR(p->zG, ref.zG, tol * size);
-  EXPECT_NEAR(p->Iy, ref.Iy, tol * ref.Iy);
-  EXPECT_NEAR(p->Iz, ref.Iz, tol * ref.Iz);
-  EXPECT_NEAR(p->Iyz, ref.Iyz, tol * std::max(ref.Iy, ref.Iz));
-  EXPECT_NEAR(p->Wply, ref.Wply, tol * ref.Wply);
-  EXPECT_NEAR(p->Wplz, ref.Wplz, tol * ref.Wplz);
+  EXPECT_TRUE(polygon::Agree(*p, ref, std::max(s.a, s.b), 1e-9));
 
   // The terms are the same exact values; the elastic moduli divide by the
   // larger fibre distance.

@@ -3,11 +3,16 @@
 // An integrator over closed polygons, independent of the section code:
 // Green's theorem for the area and the moments, Sutherland-Hodgman against
 // one half-plane and bisection for the plastic modulus.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "model/section_outline.h"
+#include "model/section_properties.h"
 
 namespace zq::polygon {
 
@@ -110,6 +115,25 @@ inline Reference Extrapolated(const Reference& coarse, const Reference& fine) {
   auto x = [](double c, double f) { return (4 * f - c) / 3; };
   return {x(coarse.A, fine.A),   x(coarse.yG, fine.yG),   x(coarse.zG, fine.zG),     x(coarse.Iy, fine.Iy),
           x(coarse.Iz, fine.Iz), x(coarse.Iyz, fine.Iyz), x(coarse.Wply, fine.Wply), x(coarse.Wplz, fine.Wplz)};
+}
+
+// Whether the section's area, centroid, second moments and plastic moduli
+// agree with the polygon's to tol: relative for the areas and moments, of
+// size for the centroid; the product Iyz of the larger second moment.
+inline ::testing::AssertionResult Agree(const SectionProperties& p, const Reference& ref, double size, double tol) {
+  const struct {
+    const char* name;
+    double got, want, scale;
+  } rows[] = {{"A", p.A, ref.A, ref.A},         {"yG", p.yG, ref.yG, size},
+              {"zG", p.zG, ref.zG, size},       {"Iy", p.Iy, ref.Iy, ref.Iy},
+              {"Iz", p.Iz, ref.Iz, ref.Iz},     {"Iyz", p.Iyz, ref.Iyz, std::max(ref.Iy, ref.Iz)},
+              {"Wply", p.Wply, ref.Wply, ref.Wply}, {"Wplz", p.Wplz, ref.Wplz, ref.Wplz}};
+  std::string wrong;
+  for (const auto& r : rows)
+    if (!(std::fabs(r.got - r.want) <= tol * r.scale))
+      wrong += std::string(r.name) + " " + std::to_string(r.got) + " against " + std::to_string(r.want) + "; ";
+  if (wrong.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << wrong;
 }
 
 }  // namespace zq::polygon

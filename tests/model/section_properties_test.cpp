@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/section_outline.h"
+#include "tests/model/polygon_integrator.h"
 #include "resources/string_table.h"
 
 namespace zq {
@@ -32,85 +33,7 @@ TSeccion Section(int32_t tipo, double a, double b = 0, double c = 0, double d = 
                                        << (actual - expected) << " (allowed " << allowed << ")";
 }
 
-// ---- An independent integrator over the outline (Green's theorem) ----
-
-struct Moments {
-  double A = 0, Sy = 0, Sz = 0;   // area, integrals of z and of y
-  double Yy = 0, Zz = 0, Yz = 0;  // integrals of y*y, z*z and y*z about the origin
-};
-
-Moments Integrate(const std::vector<OutlineRing>& rings) {
-  Moments m;
-  for (const auto& ring : rings) {
-    const auto& p = ring.points;
-    for (size_t i = 0; i < p.size(); ++i) {
-      const OutlinePoint& u = p[i];
-      const OutlinePoint& v = p[(i + 1) % p.size()];
-      const double cross = u.y * v.z - v.y * u.z;
-      m.A += cross / 2;
-      m.Sz += cross * (u.y + v.y) / 6;
-      m.Sy += cross * (u.z + v.z) / 6;
-      m.Yy += cross * (u.y * u.y + u.y * v.y + v.y * v.y) / 12;
-      m.Zz += cross * (u.z * u.z + u.z * v.z + v.z * v.z) / 12;
-      m.Yz += cross * (2 * u.y * u.z + u.y * v.z + v.y * u.z + 2 * v.y * v.z) / 24;
-    }
-  }
-  return m;
-}
-
-// The part of every ring at or above z = level (Sutherland-Hodgman against
-// one half-plane; the edges it leaves along the cut cancel in the integrals).
-std::vector<OutlineRing> Above(const std::vector<OutlineRing>& rings, double level) {
-  std::vector<OutlineRing> out;
-  for (const auto& ring : rings) {
-    OutlineRing cut;
-    const auto& p = ring.points;
-    for (size_t i = 0; i < p.size(); ++i) {
-      const OutlinePoint& u = p[i];
-      const OutlinePoint& v = p[(i + 1) % p.size()];
-      const bool uIn = u.z >= level, vIn = v.z >= level;
-      if (uIn) cut.points.push_back(u);
-      if (uIn != vIn) {
-        const double t = (level - u.z) / (v.z - u.z);
-        cut.points.push_back({u.y + t * (v.y - u.y), level});
-      }
-    }
-    if (cut.points.size() >= 3) out.push_back(cut);
-  }
-  return out;
-}
-
-// Plastic modulus about a horizontal axis: the level that halves the area
-// found by bisection, then the first moments of both sides about it.
-double PlasticModulusByBisection(const std::vector<OutlineRing>& rings) {
-  const Moments all = Integrate(rings);
-  double low = std::numeric_limits<double>::max(), high = -low;
-  for (const auto& ring : rings)
-    for (const auto& q : ring.points) {
-      low = std::min(low, q.z);
-      high = std::max(high, q.z);
-    }
-  for (int i = 0; i < 200 && low < high; ++i) {
-    const double mid = (low + high) / 2;
-    if (mid <= low || mid >= high) break;
-    if (Integrate(Above(rings, mid)).A > all.A / 2)
-      low = mid;
-    else
-      high = mid;
-  }
-  const double level = (low + high) / 2;
-  const Moments up = Integrate(Above(rings, level));
-  const double firstAbove = up.Sy - level * up.A;
-  const double firstAll = all.Sy - level * all.A;
-  return 2 * firstAbove - firstAll;  // above minus below
-}
-
-// The rings turned a quarter turn clockwise: the old y becomes the height.
-std::vector<OutlineRing> Turned(std::vector<OutlineRing> rings) {
-  for (auto& ring : rings)
-    for (auto& q : ring.points) q = {-q.z, q.y};
-  return rings;
-}
+// ---- An independent integrator over the outline (polygon_integrator.h) ----
 
 // Everything the polygon tells about a section.
 struct Reference {
@@ -118,17 +41,8 @@ struct Reference {
 };
 
 Reference FromPolygon(const SectionOutline& outline) {
-  const Moments m = Integrate(outline.rings);
-  Reference r;
-  r.A = m.A;
-  r.yG = m.Sz / m.A;
-  r.zG = m.Sy / m.A;
-  r.Iy = m.Zz - m.A * r.zG * r.zG;
-  r.Iz = m.Yy - m.A * r.yG * r.yG;
-  r.Iyz = m.Yz - m.A * r.yG * r.zG;
-  r.Wply = PlasticModulusByBisection(outline.rings);
-  r.Wplz = PlasticModulusByBisection(Turned(outline.rings));
-  r.top = r.right = 0;
+  const polygon::Reference p = polygon::FromRings(outline.rings);
+  Reference r{p.A, p.yG, p.zG, p.Iy, p.Iz, p.Iyz, p.Wply, p.Wplz, 0, 0};
   for (const auto& ring : outline.rings)
     for (const auto& q : ring.points) {
       r.top = std::max(r.top, q.z);
